@@ -1,0 +1,17 @@
+# Third-party packages, all from the distribution.
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(SDL2 IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
+if(SDL2_FOUND AND FONTCONFIG_FOUND)
+    set(DOMINOES_HAVE_SDL ON)
+else()
+    set(DOMINOES_HAVE_SDL OFF)
+    message(WARNING "SDL2 or fontconfig development files not found: building without a window")
+endif()
