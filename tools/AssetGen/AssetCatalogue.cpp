@@ -1,0 +1,60 @@
+// The catalogue of generated resources; the paths are the ones the game loads.
+#include "AssetCatalogue.h"
+
+#include "Sounds.h"
+#include "TilePictures.h"
+#include "UiPictures.h"
+
+namespace AssetGen {
+
+std::vector<PictureAsset> Pictures() {
+    std::vector<PictureAsset> pictures;
+    const std::string tiles = "Images/Dominoes/Domino/bones_sprite_";
+    for (int index = 0; index < BLANK_INDEX; ++index) {
+        pictures.push_back({tiles + std::to_string(index), [index] {
+                                const auto [top, bottom] = FaceValues(index);
+                                return PaintFace(top, bottom);
+                            }});
+    }
+    pictures.push_back({tiles + std::to_string(BLANK_INDEX), PaintBlankFace});
+    pictures.push_back({tiles + std::to_string(BACK_INDEX), PaintBack});
+    for (int value = 0; value <= 6; ++value) {
+        pictures.push_back({"Images/NewImage/Card/Dots/Small/" + std::to_string(value),
+                            [value] { return PaintDots(value); }});
+    }
+    const std::string buttons = "Images/NewImage/Button/";
+    pictures.push_back({buttons + "btn_sound_on", [] { return PaintSoundButton(true); }});
+    pictures.push_back({buttons + "btn_sound_off", [] { return PaintSoundButton(false); }});
+    pictures.push_back({buttons + "btn_music_on", [] { return PaintMusicButton(true); }});
+    pictures.push_back({buttons + "btn_music_off", [] { return PaintMusicButton(false); }});
+    pictures.push_back({buttons + "chip", PaintChip});
+    pictures.push_back({buttons + "star", [] { return PaintStar(true); }});
+    pictures.push_back({buttons + "star_rate2", [] { return PaintStar(false); }});
+    pictures.push_back({buttons + "btn_green", [] { return PaintWideButton(Hex(0x2E9E5B)); }});
+    pictures.push_back({buttons + "btn_orange", [] { return PaintWideButton(Hex(0xE08A1E)); }});
+    for (int pack = 1; pack <= 5; ++pack) {
+        pictures.push_back(
+            {"Images/NewImage/Shop/" + std::to_string(pack), [pack] { return PaintShopPack(pack); }});
+    }
+    pictures.push_back({"Images/NewImage/Table/felt", PaintFelt});
+    pictures.push_back({"Images/NewImage/Frame/panel", PaintPanel});
+    pictures.push_back({"Images/NewImage/Frame/dialog", PaintDialog});
+    return pictures;
+}
+
+std::vector<SoundAsset> Sounds() {
+    return {
+        {"Sound/click", Click},
+        {"Sound/domino_on_table", DominoOnTable},
+        {"Sound/get_domino", GetDomino},
+        {"Sound/shuffle", Shuffle},
+        {"Sound/lucky_domino", LuckyDomino},
+        {"Sound/end_round", EndRound},
+        {"Sound/result", Result},
+        {"Sound/sum_all_fives", SumAllFives},
+        {"Sound/MusicBG2", TableMusic},
+        {"Sound/SFX_MusicMenu2", MenuMusic},
+    };
+}
+
+} // namespace AssetGen
