@@ -26,7 +26,9 @@ public:
         }
     };
 
-    static std::int32_t SpriteIndexOf(Values values) { return Dominoes::Rules::SpriteIndexOf(values.value1, values.value2); }
+    static std::int32_t SpriteIndexOf(Values values) {
+        return Dominoes::Rules::SpriteIndexOf(values.value1, values.value2);
+    }
 
     // Also turn the object so its picture (larger value drawn on top) shows the values where they are.
     void SetUpperLowerValues(std::int32_t upper, std::int32_t lower);

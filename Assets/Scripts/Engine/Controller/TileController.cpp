@@ -65,7 +65,8 @@ bool TileController::InitFromString(std::string_view json) {
         refusal = why;
     }
     if (refusal) {
-        Engine2D::Log::Warning("TileController: stored tiles refused (" + *refusal + "), using the regular set");
+        Engine2D::Log::Warning("TileController: stored tiles refused (" + *refusal +
+                               "), using the regular set");
     }
     BuildObjects();
     return !refusal;
