@@ -2,6 +2,7 @@
 #include "App/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +32,12 @@ struct BadCase {
     const char* named;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const auto& argument : c.arguments) {
+        *os << "'" << argument << "' ";
+    }
+}
+
 class CommandLineRejects : public testing::TestWithParam<BadCase> {};
 
 TEST_P(CommandLineRejects, WithAMessageNamingTheProblem) {
@@ -53,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--lang", "EN"}, "not 'EN'"}, BadCase{{"--lang"}, "--lang needs a value"},
                     BadCase{{"--data-dir", "--headless"}, "--data-dir needs a value"},
                     BadCase{{"--data-dir="}, "--data-dir needs a folder"},
-                    BadCase{{"--headless=yes"}, "--headless takes no value"}));
+                    BadCase{{"--headless=yes"}, "--headless takes no value"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CommandLine, HelpListsEveryFlag) {
     const std::string help = CommandLine::HelpText();

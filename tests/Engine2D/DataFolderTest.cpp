@@ -18,6 +18,10 @@ struct FolderCase {
     std::filesystem::path expected;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DataFolderResolve : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(DataFolderResolve, FollowsTheCommandLineThenTheXdgRules) {

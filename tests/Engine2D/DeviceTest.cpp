@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,13 @@ struct LanguageCase {
     std::map<std::string, std::string> environment;
     const char* expected;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    for (const auto& [name, value] : c.environment) {
+        *os << name << "=\"" << value << "\" ";
+    }
+    *os << "-> " << c.expected;
+}
 
 class DeviceLanguage : public testing::TestWithParam<LanguageCase> {};
 
@@ -39,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{{{"LC_ALL", "vi_VN.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}},
                                  "vi"},
                     LanguageCase{{{"LC_ALL", ""}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "vi_VN"}}, "fr"},
-                    LanguageCase{{{"LC_MESSAGES", ""}, {"LANG", "vi_VN"}}, "vi"}));
+                    LanguageCase{{{"LC_MESSAGES", ""}, {"LANG", "vi_VN"}}, "vi"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index) + "_" + info.param.expected; });
 
 TEST(Device, ReportsTheLanguageTheProgramSetAndTheBuildsVersion) {
     Device::SetLanguage("vi");

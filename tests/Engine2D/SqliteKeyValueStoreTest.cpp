@@ -189,6 +189,10 @@ struct UnreadableCase {
     void (*make)(const std::filesystem::path&);
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SqliteKeyValueStoreUnreadable : public testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(SqliteKeyValueStoreUnreadable, IsMovedAsideAndTheStoreStartsEmptyAndWorks) {
