@@ -7,6 +7,7 @@
 #include "Engine2D/Log.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SqliteKeyValueStore.h"
+#include "support/FakeEnvironment.h"
 #include "support/ScratchFolder.h"
 
 #include <fcntl.h>
@@ -33,11 +34,7 @@ struct RunResult {
 RunResult RunProgram(std::vector<std::string> arguments, std::map<std::string, std::string> environment) {
     std::ostringstream out;
     std::ostringstream err;
-    const auto lookup = [environment](std::string_view name) -> std::optional<std::string> {
-        const auto it = environment.find(std::string(name));
-        return it == environment.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-    const int status = Program(out, err, lookup).Run(arguments);
+    const int status = Program(out, err, TestSupport::FakeEnvironment(std::move(environment))).Run(arguments);
     return {status, out.str(), err.str()};
 }
 

@@ -1,6 +1,7 @@
 // The data folder: chosen on the command line, else from the XDG variables, created when missing.
 #include "Engine2D/DataFolder.h"
 
+#include "support/FakeEnvironment.h"
 #include "support/ScratchFolder.h"
 
 #include <fstream>
@@ -25,11 +26,7 @@ void PrintTo(const FolderCase& c, std::ostream* os) {
 class DataFolderResolve : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(DataFolderResolve, FollowsTheCommandLineThenTheXdgRules) {
-    const auto& environment = GetParam().environment;
-    const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
-        const auto it = environment.find(std::string(name));
-        return it == environment.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
+    const auto lookup = TestSupport::FakeEnvironment(GetParam().environment);
     EXPECT_EQ(DataFolder::Resolve(GetParam().chosen, lookup).Path(), GetParam().expected);
 }
 

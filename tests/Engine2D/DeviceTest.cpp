@@ -4,6 +4,7 @@
 #include "Engine2D/LinkOpener.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/RecordingLinkOpener.h"
+#include "support/FakeEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -28,11 +29,7 @@ void PrintTo(const LanguageCase& c, std::ostream* os) {
 class DeviceLanguage : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(DeviceLanguage, ComesFromTheFirstLocaleVariableThatIsSet) {
-    const auto& environment = GetParam().environment;
-    const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
-        const auto it = environment.find(std::string(name));
-        return it == environment.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
+    const auto lookup = TestSupport::FakeEnvironment(GetParam().environment);
     EXPECT_EQ(Device::ResolveLanguage(lookup), GetParam().expected);
 }
 
