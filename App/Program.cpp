@@ -3,6 +3,7 @@
 
 #include "App/CommandLine.h"
 #include "Engine2D/Device.h"
+#include "Engine2D/Headless/Headless.h"
 #include "Engine2D/LinkOpener.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/MemoryKeyValueStore.h"
@@ -11,8 +12,12 @@
 #include "Engine2D/SqliteKeyValueStore.h"
 
 #include <exception>
+#include <fmt/format.h>
 
 namespace {
+
+// Long enough for a launch sequence's first timed steps, short enough to be instant on a virtual clock.
+constexpr double HEADLESS_RUN_SECONDS = 3.0;
 
 // Undoes what a run installed process-wide, so the process (or the next test) starts clean.
 class InstalledForRun {
@@ -116,9 +121,13 @@ std::string Program::ChooseLanguage(const ProgramOptions& options) const {
 }
 
 int Program::RunHeadless() {
-    _out
-        << "dominoes: the headless frame loop is not built yet; the data folder, log, store, random seed and "
-           "language are set up, and nothing was played.\n";
+    Engine2D::Headless headless;
+    headless.RunFor(HEADLESS_RUN_SECONDS);
+    const auto frames = headless.GetEngine().GetTime().FrameCount();
+    Engine2D::Log::Info(
+        fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, HEADLESS_RUN_SECONDS));
+    _out << "dominoes: ran the engine headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
+         << " frames); the game's scenes are not wired into the program yet, so nothing was played.\n";
     return 0;
 }
 

@@ -27,8 +27,10 @@ private:
     OpenStore(const std::optional<Engine2D::DataFolder>& folder) const;
     void SeedRandom(const ProgramOptions& options) const;
     std::string ChooseLanguage(const ProgramOptions& options) const;
-    // Until the engine's headless frame loop is merged these say so and stop after the set-up.
+    // Runs the engine on a virtual clock for a few seconds. Opening the launcher scene belongs here once
+    // the game's scenes are wired into the program.
     int RunHeadless();
+    // Until the window backend exists this says so and stops after the set-up.
     int RunWindow();
 
     std::ostream& _out;

@@ -52,7 +52,7 @@ TEST(Program, SetsUpTheDataFolderLogStoreSeedAndLanguage) {
     const auto result = RunProgram({"--headless", "--seed", "42"},
                                    {{"XDG_DATA_HOME", (home / "data").string()}, {"LANG", "vi_VN.UTF-8"}});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("not built yet"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("(180 frames)"), std::string::npos) << result.out;
     EXPECT_EQ(Engine2D::Random::Shared().SeedValue(), 42U);
     EXPECT_EQ(Engine2D::Device::Language(), "vi");
     EXPECT_NE(ReadFile(folder / "dominoes.log").find("starting headless"), std::string::npos);
