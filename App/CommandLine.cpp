@@ -45,7 +45,7 @@ std::optional<std::string> Enable(ProgramOptions& options, std::string_view) {
     return std::nullopt;
 }
 
-const CommandLine::OptionSpec* FindOption(std::string_view name) {
+const CommandLine::Option* FindOption(std::string_view name) {
     const auto& options = CommandLine::Options();
     const auto it =
         std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.name == name; });
@@ -58,8 +58,8 @@ CommandLineError OptionError(std::string_view name, std::string_view problem) {
 
 } // namespace
 
-const std::vector<CommandLine::OptionSpec>& CommandLine::Options() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<CommandLine::Option>& CommandLine::Options() {
+    static const std::vector<Option> options = {
         {"--help", "", "show this list of options and exit", Enable<&ProgramOptions::showHelp>},
         {"--version", "", "show the game's version and exit", Enable<&ProgramOptions::showVersion>},
         {"--headless", "", "run without a window", Enable<&ProgramOptions::headless>},
@@ -77,7 +77,7 @@ std::variant<ProgramOptions, CommandLineError> CommandLine::Parse(std::span<cons
         const std::string_view argument = arguments[i];
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const OptionSpec* option = argument.starts_with("--") ? FindOption(name) : nullptr;
+        const Option* option = argument.starts_with("--") ? FindOption(name) : nullptr;
         if (option == nullptr) {
             return CommandLineError{
                 (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") +

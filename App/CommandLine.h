@@ -1,4 +1,4 @@
-// The program's flags: one table of option specs from which both parsing and --help are made.
+// The program's flags: one table of options from which both parsing and --help are made.
 #pragma once
 
 #include "App/ProgramOptions.h"
@@ -19,7 +19,7 @@ public:
     // Exit status for a command line the program cannot follow.
     static constexpr int USAGE_ERROR_STATUS = 2;
 
-    struct OptionSpec {
+    struct Option {
         std::string_view name;
         // Shown in --help after the name; empty for a switch that takes no value.
         std::string_view valueName;
@@ -28,7 +28,7 @@ public:
         std::function<std::optional<std::string>(ProgramOptions&, std::string_view value)> apply;
     };
 
-    static const std::vector<OptionSpec>& Options();
+    static const std::vector<Option>& Options();
     // Values follow their flag as the next argument or after "=".
     static std::variant<ProgramOptions, CommandLineError> Parse(std::span<const std::string> arguments);
     static std::string HelpText();
