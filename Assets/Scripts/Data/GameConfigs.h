@@ -1,0 +1,23 @@
+// Fixed values of the match: its modes and the timings and sizes the table is designed around.
+#pragma once
+
+#include <cstdint>
+
+class GameConfigs {
+public:
+    // Stored in the store and in analytics by value and by name, so the numbers never change.
+    enum class GameMode : std::int32_t {
+        AllFives = 0,
+        Block = 1,
+        Draw = 2,
+    };
+
+    static constexpr float BEGIN_CAM_SIZE = 6.0F;
+    static constexpr float TIME_AI_THINK_MIN = 1.1F;
+    static constexpr float TIME_AI_THINK_MAX = 2.5F;
+    static constexpr float TIME_PER_TURN = 30.0F;
+    static constexpr std::int32_t MAX_SORTING_ORDER = 32767;
+    static constexpr float DESIGN_CAM_SIZE = 13.0F;
+    static constexpr float DESIGN_AVAILABLE_WIDTH = 7.5F;
+    static constexpr float DESIGN_AVAILABLE_HEIGHT = 16.0F;
+};
