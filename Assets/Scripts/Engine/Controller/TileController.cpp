@@ -1,0 +1,162 @@
+// Stock operations on the scene: the rule stock decides, the parked objects mirror it.
+#include "Engine/Controller/TileController.h"
+
+#include "Engine2D/GameObject.h"
+#include "Engine2D/KeyValueStore.h"
+#include "Engine2D/Log.h"
+#include "Engine2D/Random.h"
+#include "Engine2D/SceneGraph.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Store keys of the debug start-up; they move to the game's key table once it is merged.
+constexpr std::string_view loadGameKey = "load_game";
+constexpr std::string_view debugTilesKey = "debug_tiles";
+constexpr std::string_view absentRecord = "null";
+const Engine2D::Vector3 parkedPosition{30.0F, 0.0F, 0.0F};
+
+// A boolean's text as stored ("True", "false", ...); anything else reads as false, with a warning,
+// rather than stopping the table.
+bool ParseBoolean(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }),
+               text.end());
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (text == "true" || text == "false") {
+        return text == "true";
+    }
+    Engine2D::Log::Warning("TileController: load_game is not a boolean, starting from the regular set");
+    return false;
+}
+
+} // namespace
+
+TileController::TileController() : random(&Engine2D::Random::Shared()) {}
+
+void TileController::Awake() {
+    loadFromJson = ParseBoolean(Engine2D::KeyValueStore::Current().GetString(loadGameKey, "false"));
+}
+
+void TileController::Start() {
+    dominoes.reserve(NUMTILE);
+    const auto record = Engine2D::KeyValueStore::Current().GetString(debugTilesKey, absentRecord);
+    if (loadFromJson && record != absentRecord) {
+        InitFromString(record);
+    } else {
+        Init();
+    }
+}
+
+void TileController::Init() {
+    _stock.Init();
+    BuildObjects();
+}
+
+bool TileController::InitFromString(std::string_view json) {
+    std::string why;
+    const auto records = Dominoes::Rules::ItemsFromJson(json, &why);
+    std::optional<std::string> refusal;
+    if (records) {
+        refusal = _stock.InitFromRecords(*records);
+    } else {
+        _stock.Init();
+        refusal = why;
+    }
+    if (refusal) {
+        Engine2D::Log::Warning("TileController: stored tiles refused (" + *refusal + "), using the regular set");
+    }
+    BuildObjects();
+    return !refusal;
+}
+
+void TileController::BuildObjects() {
+    if (dominoes.empty()) {
+        for (std::int32_t k = 0; k < NUMTILE; ++k) {
+            dominoes.push_back(NewTile(dominoTiles));
+        }
+    }
+    SyncEntries();
+    ShowTile();
+}
+
+void TileController::SyncEntries() {
+    const auto entries = _stock.Entries();
+    for (std::size_t k = 0; k < dominoes.size() && k < entries.size(); ++k) {
+        dominoes[k]->SetTile(entries[k]);
+    }
+}
+
+void TileController::ShowTile() {
+    for (auto* tile : dominoes) {
+        tile->GetTransform()->SetPosition(parkedPosition);
+    }
+}
+
+void TileController::Shuffle(Engine2D::Random& source) {
+    _stock.Shuffle(source);
+    SyncEntries();
+    if (onShuffle) {
+        onShuffle();
+    }
+}
+
+void TileController::ResetHand() {
+    _stock.ResetHand();
+    SyncEntries();
+}
+
+DominoController* TileController::NewTile(Engine2D::Transform* parent) {
+    if (exampleDomino) {
+        return exampleDomino(parent);
+    }
+    auto* object = GetGameObject()->Graph().CreateObject("Domino", parent);
+    return object->AddComponent<DominoController>();
+}
+
+DominoController* TileController::DrawInto(Engine2D::Transform* parent, bool faceUp,
+                                           DominoController::GameRole owner) {
+    const auto drawn = _stock.DrawCard();
+    if (!drawn) {
+        return nullptr;
+    }
+    SyncEntries();
+    auto* tile = NewTile(parent);
+    tile->SetUpperLowerValues(drawn->upperValue, drawn->lowerValue);
+    tile->ownership = owner;
+    tile->SetObserveByAll(faceUp);
+    return tile;
+}
+
+DominoController* TileController::DrawCard() {
+    return DrawInto(dominoPlayer, true, DominoController::GameRole::Player1);
+}
+
+DominoController* TileController::DrawLuckyDomino() {
+    return DrawInto(luckyDominos, false, DominoController::GameRole::BoneYard);
+}
+
+void TileController::RemoveAllLuckyDomino() {
+    if (luckyDominos == nullptr) {
+        return;
+    }
+    for (auto* child : luckyDominos->Children()) {
+        GetGameObject()->Graph().Destroy(child->GetGameObject());
+    }
+}
+
+void TileController::ReturnToStock(const DominoController& boardTile) {
+    _stock.ReturnToStock(boardTile.upperValue, boardTile.lowerValue);
+    SyncEntries();
+}
+
+std::string TileController::ShowLog() const {
+    std::vector<Dominoes::Rules::DominoData> records;
+    for (const auto& entry : _stock.Entries()) {
+        records.push_back(Dominoes::Rules::DominoData::FromTile(entry));
+    }
+    auto json = Dominoes::Rules::ItemsToJson(records);
+    Engine2D::Log::Info(json);
+    return json;
+}

@@ -1,0 +1,111 @@
+// Building, checking, shuffling and drawing from the stock.
+#include "Engine/Rules/Stock.h"
+
+#include "Engine2D/Random.h"
+
+#include <bitset>
+#include <utility>
+
+namespace Dominoes::Rules {
+
+namespace {
+
+// Calls visit(k, upper, lower) in the set's creation order.
+template <class Visit>
+void ForEachPair(Visit&& visit) {
+    std::int32_t k = 0;
+    for (std::int32_t upper = 0; upper <= MAXNUM; ++upper) {
+        for (std::int32_t lower = upper; lower <= MAXNUM; ++lower) {
+            visit(k++, upper, lower);
+        }
+    }
+}
+
+std::optional<std::string> CheckIsFullSet(std::span<const DominoData> records) {
+    if (records.size() < static_cast<std::size_t>(NUMTILE)) {
+        return "the record holds " + std::to_string(records.size()) + " tiles, fewer than " +
+               std::to_string(NUMTILE);
+    }
+    std::bitset<NUMTILE> seen;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(NUMTILE); ++k) {
+        const auto index = SpriteIndexOf(records[k].upperValue, records[k].lowerValue);
+        if (index < 0 || seen.test(static_cast<std::size_t>(index))) {
+            return "entry " + std::to_string(k) + " is not a tile of the double-six set or repeats one";
+        }
+        seen.set(static_cast<std::size_t>(index));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Stock::Init() {
+    ForEachPair([this](std::int32_t k, std::int32_t upper, std::int32_t lower) {
+        _entries[k] = Tile::Upright(upper, lower);
+    });
+}
+
+std::optional<std::string> Stock::InitFromRecords(std::span<const DominoData> records) {
+    auto refusal = CheckIsFullSet(records);
+    if (refusal) {
+        Init();
+        return refusal;
+    }
+    ForEachPair([this, records](std::int32_t k, std::int32_t, std::int32_t) {
+        _entries[k] = Tile::Upright(records[k].upperValue, records[k].lowerValue);
+    });
+    return std::nullopt;
+}
+
+void Stock::Shuffle(Engine2D::Random& random) {
+    const auto n = static_cast<std::int32_t>(_entries.size());
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto r = random.Range(0, n);
+        std::swap(_entries[i], _entries[r]);
+    }
+}
+
+void Stock::ResetHand() {
+    for (auto& entry : _entries) {
+        entry.ownership = Ownership::BoneYard;
+    }
+}
+
+std::int32_t Stock::FirstDrawable() const {
+    for (std::int32_t i = 0; i < NUMTILE; ++i) {
+        if (_entries[i].ownership == Ownership::BoneYard) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::int32_t Stock::DrawableCount() const {
+    std::int32_t count = 0;
+    for (const auto& entry : _entries) {
+        count += entry.ownership == Ownership::BoneYard ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<Tile> Stock::DrawCard() {
+    const auto index = FirstDrawable();
+    if (index < 0) {
+        return std::nullopt;
+    }
+    auto& entry = _entries[index];
+    entry.ownership = Ownership::Player1;
+    auto drawn = Tile::Upright(entry.upperValue, entry.lowerValue);
+    drawn.ownership = Ownership::Player1;
+    return drawn;
+}
+
+void Stock::ReturnToStock(std::int32_t upperValue, std::int32_t lowerValue) {
+    for (auto& entry : _entries) {
+        if (entry.upperValue == upperValue && entry.lowerValue == lowerValue) {
+            entry.ownership = Ownership::BoneYard;
+        }
+    }
+}
+
+} // namespace Dominoes::Rules

@@ -1,0 +1,144 @@
+// The stock: creation order, dealing, drawing, the seeded shuffle and stored sets that are refused.
+#include "Engine/Rules/Stock.h"
+
+#include "Engine2D/Random.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <set>
+#include <string>
+
+namespace {
+
+using Dominoes::Rules::DominoData;
+using Dominoes::Rules::ItemsFromJson;
+using Dominoes::Rules::ItemsToJson;
+using Dominoes::Rules::Ownership;
+using Dominoes::Rules::Stock;
+using Dominoes::Rules::Tile;
+
+std::vector<DominoData> RecordsOf(const Stock& stock) {
+    std::vector<DominoData> records;
+    for (const auto& entry : stock.Entries()) {
+        records.push_back(DominoData::FromTile(entry));
+    }
+    return records;
+}
+
+TEST(Stock, InitBuildsEveryPairOnceInCreationOrder) {
+    Stock stock;
+    stock.Init();
+    std::size_t k = 0;
+    for (int upper = 0; upper <= 6; ++upper) {
+        for (int lower = upper; lower <= 6; ++lower, ++k) {
+            const auto& entry = stock.Entries()[k];
+            EXPECT_EQ(entry.upperValue, upper);
+            EXPECT_EQ(entry.lowerValue, lower);
+            EXPECT_EQ(entry.ownership, Ownership::BoneYard);
+        }
+    }
+    EXPECT_EQ(k, stock.Entries().size());
+}
+
+TEST(Stock, FourSeatDealEmptiesItAndResetHandRefillsIt) {
+    Stock stock;
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int i = 0; i < Dominoes::Rules::NUMDEAL; ++i) {
+            const auto expected = stock.Entries()[static_cast<std::size_t>(seat * 7 + i)];
+            const auto drawn = stock.DrawCard();
+            ASSERT_TRUE(drawn.has_value());
+            EXPECT_TRUE(drawn->CompareValueTo(expected));
+            EXPECT_EQ(drawn->ownership, Ownership::Player1);
+        }
+    }
+    EXPECT_FALSE(stock.IsDrawable());
+    EXPECT_FALSE(stock.DrawCard().has_value());
+    for (const auto& entry : stock.Entries()) {
+        EXPECT_EQ(entry.ownership, Ownership::Player1);
+    }
+    stock.ResetHand();
+    EXPECT_EQ(stock.DrawableCount(), 28);
+}
+
+TEST(Stock, TileGivenBackIsDrawnAgain) {
+    Stock stock;
+    const auto first = *stock.DrawCard();
+    const auto second = *stock.DrawCard();
+    stock.ReturnToStock(first.upperValue, first.lowerValue);
+    EXPECT_TRUE(stock.DrawCard()->CompareValueTo(first));
+    EXPECT_FALSE(stock.DrawCard()->CompareValueTo(second));
+}
+
+TEST(Stock, ShuffleIsAPermutationPinnedBySeed) {
+    Stock a;
+    Stock b;
+    Engine2D::Random ra(42);
+    Engine2D::Random rb(42);
+    a.Shuffle(ra);
+    b.Shuffle(rb);
+    EXPECT_EQ(RecordsOf(a), RecordsOf(b));
+
+    std::set<int> identities;
+    for (const auto& entry : a.Entries()) {
+        identities.insert(entry.spriteIndex);
+    }
+    EXPECT_EQ(identities.size(), 28U);
+
+    // Visit i, swap with Range(0, 28): replayed here on indices so a changed shuffle is noticed.
+    Engine2D::Random replay(42);
+    std::vector<int> order(28);
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = 0; i < 28; ++i) {
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(replay.Range(0, 28))]);
+    }
+    Stock regular;
+    for (std::size_t i = 0; i < 28; ++i) {
+        EXPECT_TRUE(a.Entries()[i].CompareValueTo(regular.Entries()[static_cast<std::size_t>(order[i])]));
+    }
+}
+
+TEST(Stock, StoredRecordRoundTripsInItsOrder) {
+    Stock shuffled;
+    Engine2D::Random random(7);
+    shuffled.Shuffle(random);
+    const auto json = ItemsToJson(RecordsOf(shuffled));
+    EXPECT_EQ(json.rfind(R"({"Items":[{"leftValue":-1,"rightValue":-1,"upperValue":)", 0), 0U);
+
+    const auto records = ItemsFromJson(json);
+    ASSERT_TRUE(records.has_value());
+    Stock restored;
+    EXPECT_FALSE(restored.InitFromRecords(*records).has_value());
+    EXPECT_EQ(RecordsOf(restored), RecordsOf(shuffled));
+}
+
+TEST(Stock, RecordThatIsNotTheFullSetIsRefusedAndTheRegularSetBuilt) {
+    const auto full = RecordsOf(Stock{});
+    auto shortList = full;
+    shortList.pop_back();
+    auto repeated = full;
+    repeated[3] = repeated[4];
+    auto outOfRange = full;
+    outOfRange[0].upperValue = 9;
+    for (const auto& records : {shortList, repeated, outOfRange, std::vector<DominoData>{}}) {
+        Stock stock;
+        Engine2D::Random random(3);
+        stock.Shuffle(random);
+        EXPECT_TRUE(stock.InitFromRecords(records).has_value());
+        EXPECT_EQ(RecordsOf(stock), full);
+    }
+}
+
+TEST(Stock, MalformedItemsRecordsAreRefused) {
+    for (const std::string json :
+         {"", "null", "[1,2]", R"({"Items":3})", R"({"Items":[{"leftValue":-1}]})",
+          R"({"Items":[{"leftValue":-1,"rightValue":-1,"upperValue":"1","lowerValue":2}]})",
+          R"({"Items":[{"leftValue":-1,"rightValue":-1,"upperValue":1e12,"lowerValue":2}]})",
+          R"({"Items":[)"}) {
+        std::string why;
+        EXPECT_FALSE(ItemsFromJson(json, &why).has_value()) << json;
+        EXPECT_FALSE(why.empty()) << json;
+    }
+}
+
+} // namespace
