@@ -1,16 +1,14 @@
 // Fixed values of the match: its modes and the timings and sizes the table is designed around.
 #pragma once
 
+#include "Engine/Rules/GameMode.h"
+
 #include <cstdint>
 
 class GameConfigs {
 public:
-    // Stored in the store and in analytics by value and by name, so the numbers never change.
-    enum class GameMode : std::int32_t {
-        AllFives = 0,
-        Block = 1,
-        Draw = 2,
-    };
+    // The rules' own mode, so the match setup and the line of play speak of the same values.
+    using GameMode = Dominoes::Rules::GameMode;
 
     static constexpr float BEGIN_CAM_SIZE = 6.0F;
     static constexpr float TIME_AI_THINK_MIN = 1.1F;

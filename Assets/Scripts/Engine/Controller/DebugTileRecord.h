@@ -1,7 +1,8 @@
 // The JSON form of the debug records of the stock and of the line: {"Items":[{tile values}, ...]}.
 #pragma once
 
-#include <compare>
+#include "Engine/Rules/DominoData.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,14 +11,7 @@
 #include <vector>
 
 // One tile as the records hold it: -1 marks the pair its orientation does not use.
-struct DebugTile {
-    std::int32_t leftValue = -1;
-    std::int32_t rightValue = -1;
-    std::int32_t upperValue = -1;
-    std::int32_t lowerValue = -1;
-
-    friend bool operator==(const DebugTile&, const DebugTile&) = default;
-};
+using DebugTile = Dominoes::Rules::DominoData;
 
 class DebugTileRecord {
 public:
