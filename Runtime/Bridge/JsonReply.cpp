@@ -54,6 +54,17 @@ std::int32_t JsonReply::RequiredInt(std::string_view key) const {
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
+double JsonReply::Double(std::string_view key) const {
+    const auto* value = Find(key, false);
+    if (value == nullptr) {
+        return 0.0;
+    }
+    if (!value->is_number()) {
+        Malformed(key, "a number");
+    }
+    return value->get<double>();
+}
+
 bool JsonReply::Bool(std::string_view key) const {
     const auto* value = Find(key, false);
     if (value == nullptr) {

@@ -17,6 +17,7 @@ public:
     static JsonReply Parse(std::string_view text);
 
     std::int32_t Int(std::string_view key) const;
+    double Double(std::string_view key) const;
     bool Bool(std::string_view key) const;
     std::string String(std::string_view key) const;
     std::vector<std::string> Strings(std::string_view key) const;
