@@ -7,7 +7,7 @@
 namespace Ovra {
 
 // Its operations arrive with the ads manager service itself; the registry only needs the name.
-class IAdsManager : public IService {};
+class IAdsManager : public virtual IService {};
 
 template <>
 struct ServiceAttribute<IAdsManager> {

@@ -7,7 +7,7 @@
 namespace Ovra {
 
 // Its operations arrive with the analytics service itself; the registry only needs the name.
-class IAnalyticsManager : public IService {};
+class IAnalyticsManager : public virtual IService {};
 
 template <>
 struct ServiceAttribute<IAnalyticsManager> {

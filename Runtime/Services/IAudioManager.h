@@ -7,7 +7,7 @@
 namespace Ovra {
 
 // Its operations arrive with the audio service; nothing in the game implements it yet.
-class IAudioManager : public IService {};
+class IAudioManager : public virtual IService {};
 
 template <>
 struct ServiceAttribute<IAudioManager> {

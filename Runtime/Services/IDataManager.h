@@ -7,7 +7,7 @@
 namespace Ovra {
 
 // Its operations arrive with the data store service itself; the registry only needs the name.
-class IDataManager : public IService {};
+class IDataManager : public virtual IService {};
 
 template <>
 struct ServiceAttribute<IDataManager> {

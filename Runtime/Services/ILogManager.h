@@ -7,7 +7,7 @@
 namespace Ovra {
 
 // Its operations arrive with the log service itself; the registry only needs the name.
-class ILogManager : public IService {};
+class ILogManager : public virtual IService {};
 
 template <>
 struct ServiceAttribute<ILogManager> {

@@ -7,7 +7,7 @@
 namespace Ovra {
 
 // Its operations arrive with the remote configuration service itself; the registry only needs the name.
-class IRemoteConfigManager : public IService {};
+class IRemoteConfigManager : public virtual IService {};
 
 template <>
 struct ServiceAttribute<IRemoteConfigManager> {

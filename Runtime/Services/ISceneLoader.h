@@ -7,7 +7,7 @@
 namespace Ovra {
 
 // Its operations arrive with the scene loader; nothing in the game implements it yet.
-class ISceneLoader : public IService {};
+class ISceneLoader : public virtual IService {};
 
 template <>
 struct ServiceAttribute<ISceneLoader> {
