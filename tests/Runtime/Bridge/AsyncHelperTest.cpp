@@ -1,5 +1,6 @@
 // Single-flight requests and the shared full-screen displayer.
 #include "Runtime/Bridge/AsyncHelper.h"
+
 #include "Runtime/Bridge/MediationManager.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@ TEST(AsyncHelperTest, CallersDuringARequestShareItAndNoSecondRequestIsSent) {
     AsyncHelper<int> helper;
     int requests = 0;
     std::vector<std::string> order;
-    auto first = helper.Process([&] { ++requests; }, [&](const int& r) { order.push_back("finalizer " + std::to_string(r)); });
-    auto second = helper.Process([&] { ++requests; }, [&](const int&) { order.push_back("second finalizer"); });
+    auto first = helper.Process([&] { ++requests; },
+                                [&](const int& r) { order.push_back("finalizer " + std::to_string(r)); });
+    auto second =
+        helper.Process([&] { ++requests; }, [&](const int&) { order.push_back("second finalizer"); });
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(helper.IsProcessing());
     first.OnCompleted([&] { order.push_back("resumed"); });

@@ -1,10 +1,10 @@
 // The message bridge: callback tags, reply matching, its three failures and bad native payloads.
-#include "Runtime/Bridge/JsonReply.h"
 #include "Runtime/Bridge/MessageBridge.h"
-#include "Runtime/Core/PluginManager.h"
-#include "support/OvraTestHost.h"
 
 #include "Engine2D/Log.h"
+#include "Runtime/Bridge/JsonReply.h"
+#include "Runtime/Core/PluginManager.h"
+#include "support/OvraTestHost.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -66,7 +66,8 @@ TEST_F(MessageBridgeTest, RegistrationFailuresKeepTheHandlerMap) {
 
 TEST_F(MessageBridgeTest, BadNativeMessagesAreLoggedOnceAndDroppedWhileTheGameGoesOn) {
     bridge->RegisterHandler(
-        [](const std::string& m) { Ovra::Internal::JsonReply::Parse(m).RequiredInt("code"); }, "Ad_onFailedToLoad_1");
+        [](const std::string& m) { Ovra::Internal::JsonReply::Parse(m).RequiredInt("code"); },
+        "Ad_onFailedToLoad_1");
     int good = 0;
     bridge->RegisterHandler([&](const std::string&) { ++good; }, "Ad_onLoaded_1");
     const std::vector<std::pair<std::string, std::string>> bad = {

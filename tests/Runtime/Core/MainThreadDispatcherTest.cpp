@@ -1,8 +1,7 @@
 // The main-thread hand-off: foreign-thread actions wait for the next frame and keep their order.
+#include "Engine2D/Log.h"
 #include "Runtime/Core/Thread.h"
 #include "support/OvraTestHost.h"
-
-#include "Engine2D/Log.h"
 
 #include <gtest/gtest.h>
 #include <thread>

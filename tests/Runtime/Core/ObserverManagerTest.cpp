@@ -1,6 +1,7 @@
 // Observer ids, dispatch order and the undo handles of registrations.
-#include "Runtime/Core/ObserverHandle.h"
 #include "Runtime/Core/ObserverManager.h"
+
+#include "Runtime/Core/ObserverHandle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Plugin bootstrap order and one adapter per plugin interface.
-#include "Runtime/Ads/Adapters/IAdMob.h"
 #include "Runtime/Core/PluginManager.h"
+
+#include "Runtime/Ads/Adapters/IAdMob.h"
 #include "support/OvraTestHost.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,8 @@
 namespace {
 
 struct FakeAdMob : Ovra::IAdMob {
-    explicit FakeAdMob(bool device, std::function<void()> destroyer) : device(device), destroyer(std::move(destroyer)) {}
+    explicit FakeAdMob(bool device, std::function<void()> destroyer)
+        : device(device), destroyer(std::move(destroyer)) {}
     bool device;
     std::function<void()> destroyer;
 };
@@ -23,7 +25,9 @@ Ovra::PluginManager::PluginFactory FactoryFor(bool device) {
 
 class PluginManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Ovra::PluginManager::SetFactories<Ovra::IAdMob>(FactoryFor(true), FactoryFor(false)); }
+    void SetUp() override {
+        Ovra::PluginManager::SetFactories<Ovra::IAdMob>(FactoryFor(true), FactoryFor(false));
+    }
     void TearDown() override { Ovra::PluginManager::SetFactories<Ovra::IAdMob>({}, {}); }
 };
 

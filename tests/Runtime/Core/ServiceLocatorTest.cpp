@@ -1,5 +1,6 @@
 // The service registry: names by first named interface, replacement, and its two failure messages.
 #include "Runtime/Core/ServiceLocator.h"
+
 #include "Runtime/Services/IAnalyticsManager.h"
 #include "Runtime/Services/ILogManager.h"
 #include "Runtime/Services/ISceneLoader.h"

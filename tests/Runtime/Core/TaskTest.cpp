@@ -1,11 +1,10 @@
 // Tasks: shared awaiting, failures for every awaiter, lifetimes, main-thread resumption and combinators.
+#include "Engine2D/Log.h"
 #include "Runtime/Core/TaskCombinators.h"
 #include "Runtime/Core/TaskCompletionSource.h"
 #include "Runtime/Core/Thread.h"
 #include "Runtime/Core/Utils.h"
 #include "support/OvraTestHost.h"
-
-#include "Engine2D/Log.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

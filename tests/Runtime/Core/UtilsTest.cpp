@@ -7,7 +7,8 @@ namespace {
 
 TEST(UtilsTest, OnlyExactlyTrueIsTrue) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"true", true}, {"True", false}, {"TRUE", false}, {"", false}, {"1", false}, {" true", false}, {"false", false},
+        {"true", true}, {"True", false},  {"TRUE", false},  {"", false},
+        {"1", false},   {" true", false}, {"false", false},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(Ovra::Utils::ToBool(text), expected) << '"' << text << '"';
