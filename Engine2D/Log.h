@@ -9,7 +9,11 @@
 
 namespace Engine2D {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel {
+    Info,
+    Warning,
+    Error
+};
 
 std::string_view ToString(LogLevel level);
 

@@ -1,0 +1,131 @@
+// Resource lookup across root folders, and text/JSON loading.
+#include "Engine2D/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace Engine2D {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resource paths come from game data too (configuration documents); keep them inside the roots.
+bool IsContained(const fs::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name() ||
+        relative.has_root_directory()) {
+        return false;
+    }
+    for (const fs::path& part : relative) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+fs::path ProgramFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program.parent_path();
+}
+
+} // namespace
+
+std::vector<fs::path> Resources::DefaultRoots() {
+    std::vector<fs::path> roots;
+    if (const char* setting = std::getenv("DOMINOES_RESOURCES"); setting != nullptr) {
+        std::stringstream folders(setting);
+        for (std::string folder; std::getline(folders, folder, ':');) {
+            if (!folder.empty()) {
+                roots.emplace_back(folder);
+            }
+        }
+    }
+    roots.emplace_back(fs::path(DOMINOES_SOURCE_DIR) / "Assets" / "Resources");
+    roots.emplace_back(fs::path(DOMINOES_GENERATED_DIR) / "Resources");
+    if (const fs::path folder = ProgramFolder(); !folder.empty()) {
+        roots.push_back(folder / "Resources");
+    }
+    return roots;
+}
+
+void Resources::PrependRoot(fs::path root) {
+    _roots.insert(_roots.begin(), std::move(root));
+}
+
+std::optional<fs::path> Resources::Find(std::string_view path,
+                                        std::initializer_list<std::string_view> extensions) const {
+    const fs::path relative(path);
+    if (!IsContained(relative)) {
+        return std::nullopt;
+    }
+    std::vector<fs::path> candidates;
+    for (std::string_view extension : extensions) {
+        if (relative.extension() == extension) {
+            candidates.insert(candidates.begin(), relative);
+        }
+    }
+    for (std::string_view extension : extensions) {
+        candidates.emplace_back(std::string(path) + std::string(extension));
+    }
+    for (const fs::path& root : _roots) {
+        for (const fs::path& candidate : candidates) {
+            if (IsFile(root / candidate)) {
+                return root / candidate;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view path) const {
+    return Find(path, {".json", ".txt", ".png", ".wav"}).has_value();
+}
+
+fs::path Resources::Require(std::string_view path, std::initializer_list<std::string_view> extensions,
+                            std::string_view kind) const {
+    if (auto found = Find(path, extensions)) {
+        return *found;
+    }
+    throw std::runtime_error("Resource not found: " + std::string(path) + " (" + std::string(kind) + ")");
+}
+
+std::string Resources::LoadText(std::string_view path) const {
+    const fs::path file = Require(path, {".txt", ".json"}, "text");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in && !in.eof()) {
+        throw std::runtime_error("Resource could not be read: " + std::string(path));
+    }
+    return content.str();
+}
+
+Json Resources::LoadJson(std::string_view path) const {
+    const fs::path file = Require(path, {".json", ".txt"}, "JSON");
+    std::ifstream in(file, std::ios::binary);
+    try {
+        return Json::parse(in);
+    } catch (const Json::exception& e) {
+        throw std::runtime_error("Resource is not valid JSON: " + std::string(path) + ": " + e.what());
+    }
+}
+
+fs::path Resources::FindPicture(std::string_view path) const {
+    return Require(path, {".png"}, "picture");
+}
+
+fs::path Resources::FindSound(std::string_view path) const {
+    return Require(path, {".wav"}, "sound");
+}
+
+} // namespace Engine2D

@@ -1,0 +1,248 @@
+// Object lifetime and the per-frame calls: creation, activity, Start/Update/LateUpdate, destruction.
+#include "Engine2D/SceneGraph.h"
+
+#include "Engine2D/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Engine2D {
+
+template <class Call>
+void SceneGraph::Guard(Component& component, const char* what, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() +
+                   "' failed: unknown exception");
+    }
+}
+
+SceneGraph::~SceneGraph() {
+    DestroyAll();
+}
+
+void SceneGraph::DestroyAll() {
+    // Objects that OnDestroy creates are destroyed too; a few passes bound an OnDestroy that always does.
+    constexpr int Passes = 8;
+    for (int pass = 0; pass < Passes && !_roots.empty(); ++pass) {
+        for (Transform* root : std::vector<Transform*>(_roots)) {
+            Destroy(root->GetGameObject());
+        }
+        DestroyPending();
+    }
+}
+
+GameObject* SceneGraph::CreateObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* raw = object.get();
+    _objects.emplace(raw, std::move(object));
+    _creationOrder.push_back(raw);
+    _roots.push_back(&raw->_transform);
+    if (parent != nullptr) {
+        raw->_transform.SetParent(parent, false);
+    }
+    return raw;
+}
+
+void SceneGraph::Register(Component& component) {
+    _components.push_back(&component);
+    RefreshComponent(component);
+}
+
+void SceneGraph::RefreshActivity(GameObject& object) {
+    const Transform* parent = object._transform.Parent();
+    const bool active =
+        object._activeSelf && (parent == nullptr || parent->GetGameObject()->_activeInHierarchy);
+    if (active == object._activeInHierarchy) {
+        return;
+    }
+    object._activeInHierarchy = active;
+    // Copies: a callback may add components or children.
+    const auto components = object._components.size();
+    for (std::size_t i = 0; i < components; ++i) {
+        RefreshComponent(*object._components[i]);
+    }
+    for (Transform* child : std::vector<Transform*>(object._transform.Children())) {
+        RefreshActivity(*child->GetGameObject());
+    }
+}
+
+void SceneGraph::RefreshComponent(Component& component) {
+    GameObject& object = *component._gameObject;
+    if (object._activeInHierarchy && !component._awoken) {
+        component._awoken = true;
+        Guard(component, "Awake", [&] { component.Awake(); });
+    }
+    const bool wanted = component._enabled && object._activeInHierarchy;
+    if (wanted && !component._enableNotified) {
+        component._enableNotified = true;
+        Guard(component, "OnEnable", [&] { component.OnEnable(); });
+    } else if (!wanted && component._enableNotified) {
+        component._enableNotified = false;
+        Guard(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (!object._activeInHierarchy) {
+        _scheduler->StopAll(&component);
+    }
+}
+
+void SceneGraph::Destroy(GameObject* object) {
+    if (object == nullptr || object->_destroying) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(*object, subtree);
+    for (GameObject* each : subtree) {
+        each->_destroying = true;
+    }
+    _pendingDestroy.push_back(object->Handle());
+}
+
+void SceneGraph::DontDestroyOnLoad(GameObject* object) {
+    if (object != nullptr) {
+        object->_transform.Root()->GetGameObject()->_survivesLoad = true;
+    }
+}
+
+GameObject* SceneGraph::Find(std::string_view name) const {
+    for (GameObject* object : _creationOrder) {
+        if (object != nullptr && object->_activeInHierarchy && object->_name == name) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* SceneGraph::FindWithTag(std::string_view tag) const {
+    for (GameObject* object : _creationOrder) {
+        if (object != nullptr && object->_activeInHierarchy && object->_tag == tag) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> SceneGraph::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (GameObject* object : _creationOrder) {
+        if (object != nullptr && object->_activeInHierarchy && object->_tag == tag) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+void SceneGraph::RunUpdate() {
+    const std::int64_t frame = _time->FrameCount();
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        // _enableNotified is "enabled and active" kept on the component, so no hop to its object.
+        if (component == nullptr || !component->_enableNotified) {
+            continue;
+        }
+        if (!component->_started) {
+            if (component->_createdFrame >= frame) {
+                continue;
+            }
+            component->_started = true;
+            Guard(*component, "Start", [&] { component->Start(); });
+            // Start may have disabled or destroyed it.
+            if (_components[i] == nullptr || !component->_enableNotified) {
+                continue;
+            }
+        }
+        Guard(*component, "Update", [&] { component->Update(); });
+    }
+}
+
+void SceneGraph::RunLateUpdate() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && component->_enableNotified) {
+            Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
+        }
+    }
+}
+
+bool SceneGraph::HasPendingStart() const {
+    return std::any_of(_components.begin(), _components.end(), [](const Component* c) {
+        return c != nullptr && !c->_started && c->IsActiveAndEnabled();
+    });
+}
+
+void SceneGraph::DestroyPending() {
+    while (!_pendingDestroy.empty()) {
+        const std::vector<ObjectHandle> batch = std::exchange(_pendingDestroy, {});
+        for (const ObjectHandle& handle : batch) {
+            if (GameObject* object = handle.Get()) {
+                DestroyNow(*object);
+            }
+        }
+    }
+    if (_compactPending) {
+        std::erase(_components, nullptr);
+        std::erase(_creationOrder, nullptr);
+        _compactPending = false;
+    }
+}
+
+void SceneGraph::DestroyAllButSurvivors() {
+    for (Transform* root : std::vector<Transform*>(_roots)) {
+        if (!root->GetGameObject()->_survivesLoad) {
+            Destroy(root->GetGameObject());
+        }
+    }
+    DestroyPending();
+}
+
+void SceneGraph::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object._transform.Children()) {
+        CollectSubtree(*child->GetGameObject(), out);
+    }
+}
+
+void SceneGraph::DestroyNow(GameObject& object) {
+    std::erase(object._transform.Siblings(), &object._transform);
+    object._transform._parent = nullptr;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    // Parents hear first, while their children still exist.
+    for (GameObject* each : subtree) {
+        for (std::size_t i = 0; i < each->_components.size(); ++i) {
+            Component& component = *each->_components[i];
+            if (component._enableNotified) {
+                component._enableNotified = false;
+                Guard(component, "OnDisable", [&] { component.OnDisable(); });
+            }
+            if (component._awoken) {
+                Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+            }
+        }
+    }
+    // OnDestroy may have added children to a dying object; they go with it.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        Release(**it);
+    }
+}
+
+void SceneGraph::Release(GameObject& object) {
+    for (const auto& component : object._components) {
+        _scheduler->StopAll(component.get());
+        _scheduler->Delayed().CancelAll(component.get());
+        std::replace(_components.begin(), _components.end(), component.get(),
+                     static_cast<Component*>(nullptr));
+    }
+    std::replace(_creationOrder.begin(), _creationOrder.end(), &object, static_cast<GameObject*>(nullptr));
+    _compactPending = true;
+    _objects.erase(&object);
+}
+
+} // namespace Engine2D

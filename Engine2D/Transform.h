@@ -1,0 +1,75 @@
+// Position, rotation and scale of a scene object relative to its parent, and its place among siblings.
+#pragma once
+
+#include "Engine2D/Vector2.h"
+#include "Engine2D/Vector3.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Engine2D {
+
+class GameObject;
+
+class Transform {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* GetGameObject() const { return _owner; }
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    // Euler angles in degrees; a 2D scene rotates about z only, x and y are kept for callers that set them.
+    Vector3 LocalEulerAngles() const { return _localEulerAngles; }
+    void SetLocalEulerAngles(Vector3 angles) { _localEulerAngles = angles; }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(Vector3 angles);
+    // World scale, ignoring the skew a rotated parent with unequal scale would add.
+    Vector3 LossyScale() const;
+
+    // Maps a point between this transform's local space and the world.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* Parent() const { return _parent; }
+    Transform* Root();
+    // Moves under `parent` (nullptr: to the scene root) as its last child; with worldPositionStays the
+    // object keeps where it is on screen, otherwise its local values stay. Throws std::invalid_argument
+    // when `parent` is this transform or one of its descendants.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& ancestor) const;
+
+    std::size_t ChildCount() const { return _children.size(); }
+    // Throws std::out_of_range for an index past the last child.
+    Transform* GetChild(std::size_t index) const;
+    const std::vector<Transform*>& Children() const { return _children; }
+    // A direct child by name, or a path of names separated by '/'; nullptr when there is none.
+    Transform* Find(std::string_view path) const;
+
+    std::size_t GetSiblingIndex() const;
+    // Indexes past the end clamp to the last place.
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    friend class GameObject;
+    friend class SceneGraph;
+    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    std::vector<Transform*>& Siblings() const;
+
+    GameObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition;
+    Vector3 _localEulerAngles;
+    Vector3 _localScale = Vector3::One();
+};
+
+} // namespace Engine2D
