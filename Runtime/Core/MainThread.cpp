@@ -34,6 +34,11 @@ void MainThread::Install(Engine2D::TimerQueue& timers, const PumpRegistrar& addP
     }
 }
 
+void MainThread::Install(Engine2D::Engine& engine) {
+    Install(engine.RealTimers(),
+            [&engine](std::function<void()> pump) { engine.AddDispatchPump(std::move(pump)); });
+}
+
 void MainThread::Uninstall() {
     std::lock_guard lock(Current().lock);
     Current().timers = nullptr;

@@ -1,6 +1,7 @@
 // The one place that wires the services package to the frame loop: its timers and its dispatcher pump.
 #pragma once
 
+#include "Engine2D/Engine.h"
 #include "Engine2D/TimerQueue.h"
 #include "Runtime/Core/MainThreadDispatcher.h"
 
@@ -17,6 +18,8 @@ public:
     // pump is handed to `addPump` for the frame loop to call once per frame (tests leave it empty and pump
     // by hand). A second call replaces the first.
     static void Install(Engine2D::TimerQueue& timers, const PumpRegistrar& addPump = {});
+    // The program's one call: the engine's real-time timers and its dispatched-actions stage.
+    static void Install(Engine2D::Engine& engine);
     static void Uninstall();
     static bool IsInstalled();
 
