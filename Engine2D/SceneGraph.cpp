@@ -140,7 +140,8 @@ void SceneGraph::RunUpdate() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component == nullptr || !component->IsActiveAndEnabled()) {
+        // _enableNotified is "enabled and active" kept on the component, so no hop to its object.
+        if (component == nullptr || !component->_enableNotified) {
             continue;
         }
         if (!component->_started) {
@@ -150,7 +151,7 @@ void SceneGraph::RunUpdate() {
             component->_started = true;
             Guard(*component, "Start", [&] { component->Start(); });
             // Start may have disabled or destroyed it.
-            if (_components[i] == nullptr || !component->IsActiveAndEnabled()) {
+            if (_components[i] == nullptr || !component->_enableNotified) {
                 continue;
             }
         }
@@ -162,7 +163,7 @@ void SceneGraph::RunLateUpdate() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+        if (component != nullptr && component->_started && component->_enableNotified) {
             Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
         }
     }

@@ -1,13 +1,13 @@
 // Timed routines: game-time and real-time waits, frames, conditions, nesting, stopping and failures.
+#include "Engine2D/Routine.h"
+
 #include "Engine2D/Component.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Log.h"
-#include "Engine2D/Routine.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 

@@ -4,9 +4,8 @@
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
