@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,16 @@ TEST_F(RoutineTest, GameTimeWaitFreezesAtTimeScaleZeroAndResumesWhereItStopped) 
     EXPECT_FALSE(done) << "the frozen stretch must not count";
     headless.RunFor(0.1);
     EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, ANegativeOrNaNWaitResumesInTheNextFrame) {
+    for (const double seconds : {-1.0, std::numeric_limits<double>::quiet_NaN(), 0.0}) {
+        bool done = false;
+        host->StartRoutine(WaitThenMark(seconds, done));
+        EXPECT_FALSE(done);
+        headless.Step();
+        EXPECT_TRUE(done) << seconds;
+    }
 }
 
 Routine WaitRealThenMark(double seconds, bool& done) {

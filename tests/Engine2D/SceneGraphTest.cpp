@@ -103,7 +103,7 @@ TEST_F(SceneGraphTest, DestructionIsDeferredToTheFrameEndAndTakesTheChildren) {
     log.clear();
     killer->onUpdate = [&] {
         if (parentHandle) {
-            scene.Destroy(parentHandle.Get());
+            GameObject::Destroy(parentHandle.Get());
             seenInSameFrame = scene.Find("grandchild") != nullptr && childRef.Get() != nullptr;
         }
     };
