@@ -181,6 +181,30 @@ TEST_F(SceneGraphTest, LayerOutsideTheThirtyTwoIsRefused) {
     EXPECT_EQ(object->Layer(), 31);
 }
 
+TEST_F(SceneGraphTest, ChildrenAddedByOnDestroyGoWithTheirParentAndHearIt) {
+    class Spawner : public Component {
+    public:
+        explicit Spawner(std::vector<std::string>& log) : _log(&log) {}
+
+    protected:
+        void OnDestroy() override {
+            GetGameObject()
+                ->Graph()
+                .CreateObject("spawned", GetTransform())
+                ->AddComponent<Recorder>(*_log, "spawned");
+        }
+
+    private:
+        std::vector<std::string>* _log;
+    };
+    GameObject* dying = scene.CreateObject("dying");
+    dying->AddComponent<Spawner>(log);
+    GameObject::Destroy(dying);
+    headless.Step();
+    EXPECT_EQ(log, (Calls{"spawned.Awake", "spawned.OnEnable", "spawned.OnDisable", "spawned.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0U);
+}
+
 TEST_F(SceneGraphTest, OnDestroyMayDestroyOthersInTheSamePass) {
     class Chain : public Component {
     public:
