@@ -43,9 +43,10 @@ struct Scheduler::Entry {
 
 Scheduler::Scheduler(const Time& time) : _time(&time), _delayed(time) {}
 
+// Loops here index the entries: a routine's locals, destroyed on release, may start another routine.
 Scheduler::~Scheduler() {
-    for (auto& entry : _entries) {
-        Release(*entry);
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Release(*_entries[i]);
     }
 }
 
@@ -86,9 +87,9 @@ bool Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const void* owner) {
-    for (const auto& entry : _entries) {
-        if (entry->owner == owner && !entry->finished) {
-            Stop(RoutineHandle{entry->id});
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i]->owner == owner && !_entries[i]->finished) {
+            Stop(RoutineHandle{_entries[i]->id});
         }
     }
 }

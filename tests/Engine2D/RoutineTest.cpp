@@ -226,6 +226,34 @@ TEST_F(RoutineTest, PendingRoutinesAreReleasedWhenTheEngineGoes) {
     EXPECT_FALSE(resumed);
 }
 
+// A guard whose destruction starts a follow-up routine, as a fade-out on cancel would.
+struct StartsOnRelease {
+    Scheduler* scheduler;
+    int* followUps;
+    ~StartsOnRelease() {
+        for (int i = 0; i < 8; ++i) {
+            scheduler->Start(CountFrames(*followUps));
+        }
+    }
+};
+
+Routine HoldsAStarter(Scheduler& scheduler, int& followUps) {
+    StartsOnRelease guard{&scheduler, &followUps};
+    co_await WaitForSeconds(10.0);
+}
+
+TEST_F(RoutineTest, StoppingARoutineWhoseLocalsStartOthersIsSafe) {
+    Scheduler& scheduler = headless.GetEngine().GetScheduler();
+    int followUps = 0;
+    for (int i = 0; i < 4; ++i) {
+        host->StartRoutine(HoldsAStarter(scheduler, followUps));
+    }
+    host->StopAllRoutines();
+    EXPECT_EQ(followUps, 32) << "each follow-up ran to its first wait";
+    headless.Step();
+    EXPECT_EQ(followUps, 64);
+}
+
 Routine Throws() {
     co_await NextFrame();
     throw std::runtime_error("routine exploded");
