@@ -211,26 +211,37 @@ void SceneGraph::DestroyNow(GameObject& object) {
     std::erase(object._transform.Siblings(), &object._transform);
     object._transform._parent = nullptr;
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    // Parents hear first, while their children still exist.
-    for (GameObject* each : subtree) {
-        for (std::size_t i = 0; i < each->_components.size(); ++i) {
-            Component& component = *each->_components[i];
-            if (component._enableNotified) {
-                component._enableNotified = false;
-                Guard(component, "OnDisable", [&] { component.OnDisable(); });
-            }
-            if (component._awoken) {
-                Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+    // Parents hear first, while their children still exist. OnDestroy may add children or components
+    // to a dying object: they go with it, and hear too in another pass.
+    for (bool notified = true; notified;) {
+        notified = false;
+        subtree.clear();
+        CollectSubtree(object, subtree);
+        for (GameObject* each : subtree) {
+            each->_destroying = true;
+            for (std::size_t i = 0; i < each->_components.size(); ++i) {
+                notified = NotifyDestroy(*each->_components[i]) || notified;
             }
         }
     }
-    // OnDestroy may have added children to a dying object; they go with it.
-    subtree.clear();
-    CollectSubtree(object, subtree);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Release(**it);
     }
+}
+
+bool SceneGraph::NotifyDestroy(Component& component) {
+    if (component._destroyNotified) {
+        return false;
+    }
+    component._destroyNotified = true;
+    if (component._enableNotified) {
+        component._enableNotified = false;
+        Guard(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (component._awoken) {
+        Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+    return true;
 }
 
 void SceneGraph::Release(GameObject& object) {

@@ -98,6 +98,16 @@ TEST(Engine, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(log->Count(LogLevel::Error, "tween broke"), 2U);
 }
 
+TEST(Engine, AFrameRequestedFromInsideAFrameIsRefused) {
+    ScopedLogCapture log;
+    Headless headless;
+    Engine& engine = headless.GetEngine();
+    engine.AddDispatchPump([&] { engine.Frame(); });
+    headless.Step();
+    EXPECT_EQ(engine.GetTime().FrameCount(), 1);
+    EXPECT_TRUE(log->Contains("Frame() called from inside a frame"));
+}
+
 TEST(Engine, UiHandlersSeeAPointerEventBeforeTheWorldAndMayKeepIt) {
     Headless headless;
     PointerRouter& router = headless.GetEngine().GetDefaultPointerRouter();
