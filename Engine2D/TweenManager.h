@@ -52,9 +52,13 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    // Marks the manager busy for a scope: while any walk over the tweens runs (an update, a kill that
+    // runs completion callbacks), none is removed from under it.
+    class Walk;
     void RemoveFinished();
 
     std::vector<std::shared_ptr<Tween>> _tweens;
+    int _walks = 0;
     bool _updating = false;
 };
 

@@ -59,6 +59,30 @@ TEST(TweenManager, CallbacksMayKillOtherTweensAndAddNewOnesDuringTheUpdate) {
     EXPECT_EQ(manager.ActiveCount(), 1U);
 }
 
+TEST(TweenManager, KillsNestedInsideCompletionCallbacksOfAKillAreSafe) {
+    TweenManager manager;
+    Box a;
+    Box b;
+    Box c;
+    Box late;
+    std::vector<std::string> completed;
+    manager.To<float>(a.Get(), a.Set(), 1.0f, 1.0f)->OnComplete([&] {
+        completed.push_back("a");
+        // Completes and removes b while the outer kill is still walking the tweens.
+        manager.KillTweensOf(&b, true);
+        manager.To<float>(late.Get(), late.Set(), 1.0f, 1.0f);
+    });
+    manager.To<float>(b.Get(), b.Set(), 2.0f, 1.0f)->SetTarget(&b).OnComplete([&] {
+        completed.push_back("b");
+    });
+    manager.To<float>(c.Get(), c.Set(), 3.0f, 1.0f)->OnComplete([&] { completed.push_back("c"); });
+    manager.KillAll(true);
+    EXPECT_EQ(completed, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(b.value, 2.0f);
+    EXPECT_EQ(c.value, 3.0f);
+    EXPECT_EQ(manager.ActiveCount(), 1U); // the tween started from a callback
+}
+
 TEST(TweenManager, ATweenKillingItselfWithCompleteFromItsStepCallbackFinishesCleanly) {
     TweenManager manager;
     Box box;
