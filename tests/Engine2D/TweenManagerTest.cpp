@@ -3,6 +3,7 @@
 #include "Engine2D/TweenManager.h"
 
 #include "Engine2D/Log.h"
+#include "support/TweenedValue.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -14,15 +15,7 @@ namespace {
 using Engine2D::Ease;
 using Engine2D::TweenManager;
 
-struct Box {
-    float value = 0.0f;
-    auto Get() {
-        return [this] { return value; };
-    }
-    auto Set() {
-        return [this](const float& v) { value = v; };
-    }
-};
+using Box = TestSupport::TweenedValue;
 
 TEST(TweenManager, CallbacksMayKillOtherTweensAndAddNewOnesDuringTheUpdate) {
     TweenManager manager;
@@ -33,13 +26,13 @@ TEST(TweenManager, CallbacksMayKillOtherTweensAndAddNewOnesDuringTheUpdate) {
     std::shared_ptr<Engine2D::TweenProperty<float>> victimTween;
     std::shared_ptr<Engine2D::TweenProperty<float>> addedTween;
     // Ends in the second update, before the tweens created after it have moved in that update.
-    auto killer = manager.To<float>(first.Get(), first.Set(), 1.0f, 0.1f);
-    victimTween = manager.To<float>(victim.Get(), victim.Set(), 10.0f, 1.0f);
-    auto bystanderTween = manager.To<float>(bystander.Get(), bystander.Set(), 10.0f, 1.0f);
+    auto killer = manager.To<float>(first.Getter(), first.Setter(), 1.0f, 0.1f);
+    victimTween = manager.To<float>(victim.Getter(), victim.Setter(), 10.0f, 1.0f);
+    auto bystanderTween = manager.To<float>(bystander.Getter(), bystander.Setter(), 10.0f, 1.0f);
     killer->OnComplete([&] {
         victimTween->Kill();
         manager.KillAll(); // everything that exists now, the bystander included
-        addedTween = manager.To<float>(added.Get(), added.Set(), 1.0f, 0.5f);
+        addedTween = manager.To<float>(added.Getter(), added.Setter(), 1.0f, 0.5f);
         addedTween->SetEase(Ease::Linear);
     });
     manager.Update(0.05f, 0.05f);
@@ -66,16 +59,16 @@ TEST(TweenManager, KillsNestedInsideCompletionCallbacksOfAKillAreSafe) {
     Box c;
     Box late;
     std::vector<std::string> completed;
-    manager.To<float>(a.Get(), a.Set(), 1.0f, 1.0f)->OnComplete([&] {
+    manager.To<float>(a.Getter(), a.Setter(), 1.0f, 1.0f)->OnComplete([&] {
         completed.push_back("a");
         // Completes and removes b while the outer kill is still walking the tweens.
         manager.KillTweensOf(&b, true);
-        manager.To<float>(late.Get(), late.Set(), 1.0f, 1.0f);
+        manager.To<float>(late.Getter(), late.Setter(), 1.0f, 1.0f);
     });
-    manager.To<float>(b.Get(), b.Set(), 2.0f, 1.0f)->SetTarget(&b).OnComplete([&] {
+    manager.To<float>(b.Getter(), b.Setter(), 2.0f, 1.0f)->SetTarget(&b).OnComplete([&] {
         completed.push_back("b");
     });
-    manager.To<float>(c.Get(), c.Set(), 3.0f, 1.0f)->OnComplete([&] { completed.push_back("c"); });
+    manager.To<float>(c.Getter(), c.Setter(), 3.0f, 1.0f)->OnComplete([&] { completed.push_back("c"); });
     manager.KillAll(true);
     EXPECT_EQ(completed, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(b.value, 2.0f);
@@ -87,7 +80,7 @@ TEST(TweenManager, ATweenKillingItselfWithCompleteFromItsStepCallbackFinishesCle
     TweenManager manager;
     Box box;
     int completions = 0;
-    auto tween = manager.To<float>(box.Get(), box.Set(), 4.0f, 1.0f);
+    auto tween = manager.To<float>(box.Getter(), box.Setter(), 4.0f, 1.0f);
     tween->SetEase(Ease::Linear).SetLoops(Engine2D::Tween::INFINITE_LOOPS);
     tween->OnStepComplete([&] { tween->Kill(true); }).OnComplete([&] { ++completions; });
     manager.Update(1.5f, 1.5f);
@@ -102,8 +95,10 @@ TEST(TweenManager, AThrowingCallbackIsLoggedAndTheOtherTweensStillRun) {
     TweenManager manager;
     Box a;
     Box b;
-    manager.To<float>(a.Get(), a.Set(), 1.0f, 0.1f)->OnComplete([] { throw std::runtime_error("boom"); });
-    manager.To<float>(b.Get(), b.Set(), 1.0f, 0.1f);
+    manager.To<float>(a.Getter(), a.Setter(), 1.0f, 0.1f)->OnComplete([] {
+        throw std::runtime_error("boom");
+    });
+    manager.To<float>(b.Getter(), b.Setter(), 1.0f, 0.1f);
     manager.Update(0.2f, 0.2f);
     EXPECT_EQ(a.value, 1.0f);
     EXPECT_EQ(b.value, 1.0f);
@@ -115,8 +110,10 @@ TEST(TweenManager, NextEventTimeReportsEachClockAndJumpingByItFiresEveryEventOnT
     Box a;
     Box b;
     std::vector<std::string> fired;
-    manager.To<float>(a.Get(), a.Set(), 1.0f, 1.0f)->SetDelay(0.5f).OnComplete([&] { fired.push_back("a"); });
-    manager.To<float>(b.Get(), b.Set(), 1.0f, 0.3f)->SetUnscaledTime(true);
+    manager.To<float>(a.Getter(), a.Setter(), 1.0f, 1.0f)->SetDelay(0.5f).OnComplete([&] {
+        fired.push_back("a");
+    });
+    manager.To<float>(b.Getter(), b.Setter(), 1.0f, 0.3f)->SetUnscaledTime(true);
     auto sequence = manager.CreateSequence();
     sequence->AppendInterval(0.2f).AppendCallback([&] { fired.push_back("s0.2"); }).AppendInterval(0.7f);
     sequence->OnComplete([&] { fired.push_back("s"); });
@@ -144,7 +141,7 @@ TEST(TweenManager, NextEventTimeReportsEachClockAndJumpingByItFiresEveryEventOnT
 TEST(TweenManager, EndlessLoopsReportOnlyLoopsWithACallback) {
     TweenManager manager;
     Box box;
-    auto tween = manager.To<float>(box.Get(), box.Set(), 1.0f, 0.4f);
+    auto tween = manager.To<float>(box.Getter(), box.Setter(), 1.0f, 0.4f);
     tween->SetLoops(Engine2D::Tween::INFINITE_LOOPS);
     EXPECT_FALSE(manager.NextEventTime().game.has_value());
     tween->OnStepComplete([] {});

@@ -77,6 +77,28 @@ TEST_F(TweensTest, EveryShortcutLandsExactlyOnItsEndValue) {
     }
 }
 
+TEST_F(TweensTest, FadesAreTweensOfAnObjectsColourOrAlpha) {
+    GameObject* label = Create("Label");
+    Engine2D::Color color = Engine2D::Color::White();
+    float groupAlpha = 0.0f;
+    Tweens::To<Engine2D::Color>(
+        *label, [&] { return color; }, [&](const Engine2D::Color& c) { color = c; }, Engine2D::Color::Clear(),
+        0.5f)
+        ->SetEase(Ease::Linear);
+    auto sequence = Tweens::Manager().CreateSequence();
+    sequence
+        ->Append(Tweens::To<float>(
+            *label, [&] { return groupAlpha; }, [&](const float& a) { groupAlpha = a; }, 1.0f, 0.2f))
+        .AppendInterval(0.1f);
+    headless.RunFor(0.25, 0.05);
+    EXPECT_NEAR(color.r, 0.5f, 1e-5f);
+    EXPECT_NEAR(color.a, 0.5f, 1e-5f);
+    EXPECT_EQ(groupAlpha, 1.0f);
+    headless.RunFor(0.25, 0.05);
+    EXPECT_EQ(color, Engine2D::Color::Clear());
+    EXPECT_TRUE(sequence->IsComplete());
+}
+
 TEST_F(TweensTest, DestroyingTheObjectStopsItsTweensWithoutTouchingIt) {
     GameObject* doomed = Create("Doomed");
     GameObject* survivor = Create("Survivor");
