@@ -21,7 +21,8 @@ struct TweenEventTimes {
 
 class TweenManager {
 public:
-    // The manager the frame loop advances; tests make their own.
+    // The manager the frame loop advances once it is hooked in (Tweens::Manager() hooks it into the
+    // current engine on first use; TweenEngineHook::Attach does so explicitly). Tests make their own.
     static TweenManager& Shared();
 
     TweenManager() = default;

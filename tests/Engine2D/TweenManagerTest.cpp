@@ -5,7 +5,9 @@
 #include "Engine2D/Log.h"
 #include "support/TweenedValue.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -103,6 +105,23 @@ TEST(TweenManager, AThrowingCallbackIsLoggedAndTheOtherTweensStillRun) {
     EXPECT_EQ(a.value, 1.0f);
     EXPECT_EQ(b.value, 1.0f);
     EXPECT_EQ(log->Count(Engine2D::LogLevel::Error, "boom"), 1U);
+}
+
+TEST(TweenManager, NegativeOrNonFiniteFrameTimesMoveNothing) {
+    TweenManager manager;
+    Box box;
+    auto tween = box.Linear(manager, 1.0f, 1.0f);
+    for (const float dt : {-1.0f, std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        manager.Update(dt, dt);
+        tween->Advance(dt);
+    }
+    // The first frame starts the tween, writing its start value; none of them moves it.
+    EXPECT_LE(box.writes, 1);
+    EXPECT_EQ(box.value, 0.0f);
+    EXPECT_EQ(tween->Elapsed(), 0.0);
+    EXPECT_FALSE(tween->IsComplete());
+    manager.Update(0.5f, 0.5f);
+    EXPECT_NEAR(box.value, 0.5f, 1e-6f);
 }
 
 TEST(TweenManager, NextEventTimeReportsEachClockAndJumpingByItFiresEveryEventOnTime) {
