@@ -157,6 +157,35 @@ TEST(TweenManager, NextEventTimeReportsEachClockAndJumpingByItFiresEveryEventOnT
     EXPECT_EQ(b.value, 0.0f); // unscaled time never moved
 }
 
+TEST(TweenManager, JumpingByNextEventTimeHitsEventsInsideSequencesAndAcrossYoyoLoops) {
+    TweenManager manager;
+    Box box;
+    double clock = 0.0;
+    std::vector<std::pair<std::string, double>> fired;
+    auto sequence = manager.CreateSequence();
+    auto child = box.Linear(manager, 1.0f, 0.4f);
+    child->OnComplete([&] { fired.emplace_back("step", clock); });
+    sequence->Append(child)
+        .InsertCallback(0.25f, [&] { fired.emplace_back("call", clock); })
+        .AppendInterval(0.6f);
+    sequence->SetLoops(2, Engine2D::LoopType::Yoyo).OnComplete([&] { fired.emplace_back("end", clock); });
+    int frames = 0;
+    while (auto due = manager.NextEventTime().game) {
+        clock += *due;
+        manager.Update(static_cast<float>(*due), 0.0f);
+        ASSERT_LT(++frames, 10);
+    }
+    // Going back through the second loop, the callback fires again at 1 - 0.25 into it.
+    const std::vector<std::pair<std::string, double>> expected = {
+        {"call", 0.25}, {"step", 0.4}, {"call", 1.75}, {"end", 2.0}};
+    ASSERT_EQ(fired.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(fired[i].first, expected[i].first);
+        EXPECT_NEAR(fired[i].second, expected[i].second, 1e-6) << i;
+    }
+    EXPECT_EQ(box.value, 0.0f);
+}
+
 TEST(TweenManager, EndlessLoopsReportOnlyLoopsWithACallback) {
     TweenManager manager;
     Box box;
