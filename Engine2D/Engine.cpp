@@ -65,6 +65,11 @@ bool Engine::HasCurrent() {
 }
 
 void Engine::Frame() {
+    if (_inFrame) {
+        Log::Error("Frame() called from inside a frame; ignored");
+        return;
+    }
+    _inFrame = true;
     _time.BeginFrame(_clock->Now());
     RoutePointerEvents();
     RunHooks();
@@ -76,6 +81,7 @@ void Engine::Frame() {
     _scene.DestroyPending();
     _scenes.ApplyPendingLoad();
     Draw();
+    _inFrame = false;
 }
 
 void Engine::RoutePointerEvents() {

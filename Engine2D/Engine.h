@@ -46,7 +46,8 @@ public:
 
     // One frame: pointer events, dispatch pumps, real-time timers, Update, routines and delayed calls,
     // tweens, LateUpdate, deferred destruction, a pending scene load, drawing. Every callback that
-    // throws is logged and the frame goes on.
+    // throws is logged and the frame goes on. A Frame() called from inside a frame is refused (logged):
+    // the steps are not re-entrant.
     void Frame();
 
     // Clock time at which something next becomes due (a routine wait, a delayed call, a real-time
@@ -100,6 +101,7 @@ private:
     std::vector<std::pair<HookId, TweenHook>> _tweenHooks;
     HookId _nextHookId = 1;
     Engine* _previous = nullptr;
+    bool _inFrame = false;
 };
 
 } // namespace Engine2D
