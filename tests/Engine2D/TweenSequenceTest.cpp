@@ -142,6 +142,20 @@ TEST_F(SequenceTest, PlayedBackwardsRunsItsTimelineFromTheEndCallbacksIncluded) 
     EXPECT_EQ(fired, (std::vector<std::string>{"end", "half", "start"}));
 }
 
+TEST_F(SequenceTest, AStepKillingItsSequenceStopsTheStepsAfterIt) {
+    Box first;
+    Box second;
+    auto sequence = manager.CreateSequence();
+    auto killer = Linear(first, 1.0f, 0.5f);
+    killer->OnComplete([&] { sequence->Kill(); });
+    sequence->Append(killer).Join(Linear(second, 1.0f, 1.0f));
+    RunTo(0.5f, 0.5f);
+    EXPECT_EQ(first.value, 1.0f);
+    EXPECT_EQ(second.value, 0.0f);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_EQ(manager.ActiveCount(), 0U);
+}
+
 TEST_F(SequenceTest, RefusesWhatItCannotHold) {
     Box x;
     auto sequence = manager.CreateSequence();

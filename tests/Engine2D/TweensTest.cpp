@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,16 @@ TEST_F(TweensTest, JumpAheadRunLandsOnADelayedTweensEndInAFewFrames) {
     EXPECT_NEAR(completedAt, 0.7, 1e-6);
     EXPECT_EQ(object->GetTransform().LocalPosition().x, 4.0f);
     EXPECT_LT(headless.GetEngine().GetTime().FrameCount() - framesBefore, 15);
+}
+
+TEST(TweensOnANewEngine, TheSharedManagerFollowsWhicheverEngineIsCurrent) {
+    for (int run = 0; run < 2; ++run) {
+        auto headless = std::make_unique<Headless>(); // likely at the address the last one had
+        GameObject* object = headless->GetEngine().GetSceneGraph().CreateObject("Tile");
+        Tweens::MoveLocalX(object->GetTransform(), 2.0f, 0.2f);
+        headless->RunFor(0.25);
+        EXPECT_EQ(object->GetTransform().LocalPosition().x, 2.0f) << run;
+    }
 }
 
 } // namespace
