@@ -97,8 +97,16 @@ private:
     PointerRouter _defaultRouter;
     IPointerRouter* _router = &_defaultRouter;
     IRenderer* _renderer = nullptr;
+    static constexpr HookId REMOVED_HOOK = 0;
+    template <typename Hook, typename Call>
+    void RunHookList(std::vector<std::pair<HookId, Hook>>& hooks, const char* what, const Call& call);
+    void MovePendingHooks();
+
     std::vector<std::pair<HookId, std::function<void()>>> _pumps;
     std::vector<std::pair<HookId, TweenHook>> _tweenHooks;
+    std::vector<std::pair<HookId, std::function<void()>>> _pendingPumps;
+    std::vector<std::pair<HookId, TweenHook>> _pendingTweenHooks;
+    bool _runningHooks = false;
     HookId _nextHookId = 1;
     Engine* _previous = nullptr;
     bool _inFrame = false;

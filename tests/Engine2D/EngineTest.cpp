@@ -148,4 +148,23 @@ TEST(Engine, NextScheduledTimeMapsGameWaitsThroughTheTimeScale) {
     EXPECT_DOUBLE_EQ(*engine.NextScheduledTime(), 1.5);
 }
 
+TEST(Engine, HooksAddedOrRemovedWhileRunningTakeEffectNextFrame) {
+    Headless headless;
+    Engine& engine = headless.GetEngine();
+    std::vector<std::string> log;
+    Engine::HookId self = 0;
+    self = engine.AddDispatchPump([&] {
+        log.push_back("first");
+        engine.AddDispatchPump([&] { log.push_back("added"); });
+        engine.RemoveHook(self);
+    });
+    const auto later = engine.AddDispatchPump([&] { log.push_back("later"); });
+    headless.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "later"}));
+    EXPECT_TRUE(engine.RemoveHook(later));
+    log.clear();
+    headless.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"added"}));
+}
+
 } // namespace
