@@ -52,30 +52,30 @@ protected:
 
 struct EffectCase {
     const char* clip;
-    void (SoundManager::*play)();
+    void (*play)(SoundManager&);
 };
 
 class SoundManagerEffectTest : public SoundManagerTest, public ::testing::WithParamInterface<EffectCase> {};
 
 TEST_P(SoundManagerEffectTest, PlaysItsClipOnTheEffectsPlayer) {
-    (manager->*GetParam().play)();
+    GetParam().play(*manager);
     ASSERT_EQ(audio->Played().size(), 1u);
     EXPECT_EQ(LastPlay().clip, GetParam().clip);
     EXPECT_FALSE(LastPlay().settings.loop);
     EXPECT_TRUE(manager->efxSource->IsPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, SoundManagerEffectTest,
-                         ::testing::Values(EffectCase{"click", &SoundManager::PlaySoundClick},
-                                           EffectCase{"shuffle", &SoundManager::PlayMusicShuffleDomino},
-                                           EffectCase{"domino_on_table",
-                                                      &SoundManager::PlaySoundDominoOnTable},
-                                           EffectCase{"get_domino", &SoundManager::PlaySoundGetDomino},
-                                           EffectCase{"lucky", &SoundManager::PlayLuckyDomino},
-                                           EffectCase{"end_round", &SoundManager::PlayEndRoundDialog},
-                                           EffectCase{"result", &SoundManager::PlayResultDialog},
-                                           EffectCase{"sum_all_fives", &SoundManager::PlaySumAllFives}),
-                         [](const auto& info) { return std::string(info.param.clip); });
+INSTANTIATE_TEST_SUITE_P(
+    Calls, SoundManagerEffectTest,
+    ::testing::Values(EffectCase{"click", [](SoundManager& m) { m.PlaySoundClick(); }},
+                      EffectCase{"shuffle", [](SoundManager& m) { m.PlayMusicShuffleDomino(); }},
+                      EffectCase{"domino_on_table", [](SoundManager& m) { m.PlaySoundDominoOnTable(); }},
+                      EffectCase{"get_domino", [](SoundManager& m) { m.PlaySoundGetDomino(); }},
+                      EffectCase{"lucky", [](SoundManager& m) { m.PlayLuckyDomino(); }},
+                      EffectCase{"end_round", [](SoundManager& m) { m.PlayEndRoundDialog(); }},
+                      EffectCase{"result", [](SoundManager& m) { m.PlayResultDialog(); }},
+                      EffectCase{"sum_all_fives", [](SoundManager& m) { m.PlaySumAllFives(); }}),
+    [](const auto& info) { return std::string(info.param.clip); });
 
 TEST_F(SoundManagerTest, PlaySingleCutsOffAPlayingEffect) {
     manager->PlaySoundDominoOnTable();
