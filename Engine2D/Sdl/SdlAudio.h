@@ -19,8 +19,9 @@ public:
     static constexpr std::int32_t ChannelCount = 16;
     static constexpr std::int32_t SampleRate = 44100;
 
-    // Opens the sound card; without one (or with SDL's audio unavailable) says so in one log line and
-    // hands back the silent device, so the game goes on without sound.
+    // Opens the sound card (one SdlAudio at a time: SDL_mixer has a single output); without one (or with
+    // SDL's audio unavailable) says so in one log line and hands back the silent device, so the game goes on
+    // without sound.
     static std::shared_ptr<AudioDevice> OpenOrSilent();
 
     ~SdlAudio() override;
