@@ -1,10 +1,10 @@
 // Real-time timers: ordering, cancellation and the no-spin rule.
-#include "Engine2D/Clock.h"
-#include "Engine2D/Log.h"
 #include "Engine2D/TimerQueue.h"
 
-#include <gtest/gtest.h>
+#include "Engine2D/Clock.h"
+#include "Engine2D/Log.h"
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 
