@@ -18,8 +18,13 @@ public:
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
+    // A second colour multiplied in when drawing, kept apart so a button's press tint never overwrites
+    // the colour game code or a fade sets.
+    Color stateTint() const { return _stateTint; }
+    void SetStateTint(Color tint) { _stateTint = tint; }
+
     RectTransform& rectTransform() const;
-    // Colour with the alpha of every canvas group above applied.
+    // Colour times the state tint, with the alpha of every canvas group above applied.
     Color DrawColor() const;
 
 protected:
@@ -27,6 +32,7 @@ protected:
 
 private:
     Color _color = Color::White();
+    Color _stateTint = Color::White();
     bool _raycastTarget = true;
 };
 

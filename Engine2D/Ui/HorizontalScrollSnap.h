@@ -1,5 +1,5 @@
 // A horizontal pager over a scroll area: the content's children are pages one viewport wide, a drag
-// past a fifth of a page (or a quick flick) turns the page, and the content glides to the page's place.
+// past a fifth of a page turns the page, and the content glides to the page's place.
 #pragma once
 
 #include "Engine2D/Ui/ScrollRect.h"

@@ -46,7 +46,8 @@ public:
     // shape centred in it when the aspect is kept.
     Rect DrawScreenRect() const;
     // For horizontal and vertical fills, the drawn part of DrawScreenRect (and the picture's share of
-    // it, 0..1 per axis, as `uv`); radial fills draw the whole box and cut it by angle.
+    // it as `uv`, 0..1 per axis from the picture's top-left); radial fills draw the whole box and cut it by
+    // angle.
     struct FilledPart {
         Rect screen;
         Rect uv;

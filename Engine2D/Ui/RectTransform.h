@@ -57,19 +57,21 @@ public:
     // The canvas this element belongs to (its nearest ancestor with one), or nullptr.
     Canvas* GetCanvas() const;
 
+    // Screen pixels per local unit along x and y (the canvas's scale times every scale above).
+    Vector2 ScreenScale() const;
     // A point in the canvas's units for this element's local point, and back.
     Vector2 LocalToCanvas(Vector2 local) const;
     Vector2 CanvasToLocal(Vector2 canvasPoint) const;
 
 private:
-    struct Space {
+    // How this element's local space (pivot at the origin) maps to canvas units, and its own rect.
+    struct Placement {
         Vector2 origin;
         Vector2 scale{1.0F, 1.0F};
+        Rect rect;
     };
-    // Maps this element's local space (pivot at the origin) to canvas units.
-    Space CanvasSpace() const;
-    // The parent's rect in the parent's own space, or the canvas's area for a top element.
-    Rect ParentRect(Space& parentSpace) const;
+    Placement Resolve() const;
+    RectTransform* ParentRectTransform() const;
 
     Vector2 _anchorMin{0.5F, 0.5F};
     Vector2 _anchorMax{0.5F, 0.5F};

@@ -27,6 +27,7 @@ private:
 
     bool _active = false;
     bool _dragging = false;
+    bool _pressCancelled = false;
     ObjectHandle _pressTarget;
     ObjectHandle _dragTarget;
     Vector2 _pressScreen;
