@@ -25,18 +25,20 @@ void PublishScreenSize(const SdlWindow& window) {
 SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
                        const std::optional<std::string>& fontSetting)
     : _window(window), _fonts(OpenFonts(fontSetting)),
-      _renderer(std::make_unique<SdlRenderer>(_window, resources, _fonts)), _pointer(_window.GetLetterbox()) {
+      _engine(std::make_unique<Engine>(std::make_unique<SteadyClock>(), std::move(resources))),
+      _renderer(std::make_unique<SdlRenderer>(_window, _engine->GetResources(), _fonts)),
+      _pointer(_window.GetLetterbox()) {
     PublishScreenSize(_window);
     if (_fonts) {
         Text::SetMeasurer(std::make_shared<SdlTextMeasurer>(_fonts));
     }
-    _engine = std::make_unique<Engine>(std::make_unique<SteadyClock>(), std::move(resources));
     _engine->SetRenderer(_renderer.get());
     Log::Info("Window open: " + std::to_string(window.width) + "x" + std::to_string(window.height) +
               " drawn by " + _window.DriverName());
 }
 
 SdlBackend::~SdlBackend() {
+    _engine->SetRenderer(nullptr);
     _engine.reset();
     // Texts measured after the window is gone must not reach its fonts.
     Text::SetMeasurer(nullptr);

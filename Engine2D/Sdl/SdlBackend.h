@@ -53,8 +53,9 @@ private:
     SdlLibrary _library;
     SdlWindow _window;
     std::shared_ptr<const FontSet> _fonts;
-    std::unique_ptr<SdlRenderer> _renderer;
     std::unique_ptr<Engine> _engine;
+    // Draws with the engine's resources, so it is made after the engine.
+    std::unique_ptr<SdlRenderer> _renderer;
     PointerEventTranslator _pointer;
     bool _quit = false;
 };
