@@ -11,6 +11,8 @@
 #include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Scenes/DemoScene.h"
+#include "Scenes/Templates/DialogShowcaseScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
 
 #if DOMINOES_WITH_SDL
 #include "Engine2D/Sdl/FontLocator.h"
@@ -130,6 +132,8 @@ std::string Program::ChooseLanguage(const ProgramOptions& options) const {
 bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options) {
     auto& scenes = engine.GetSceneManager();
     Dominoes::Scenes::DemoScene::Register(scenes);
+    Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
+    Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
     if (!options.scene) {
         return true;
     }
