@@ -45,18 +45,20 @@ Vector2 SpreadPoint(Vector2 from, Vector2 to) {
     return from + turned * (std::min(1.0F, length) / turned.Magnitude());
 }
 
-// `element`'s pivot in the local space of `canvas`, the space a chip anchored at its pivot moves in.
-Vector2 PointOn(Engine2D::RectTransform& canvas, Engine2D::GameObject& element) {
-    return canvas.CanvasToLocal(Engine2D::RectTransform::Of(element).LocalToCanvas({0.0F, 0.0F}));
+// Where `element`'s pivot lies on the canvas, in canvas units.
+Vector2 CanvasPoint(Engine2D::GameObject& element) {
+    return Engine2D::RectTransform::Of(element).LocalToCanvas({0.0F, 0.0F});
 }
 
-Engine2D::GameObject* NewChip(Engine2D::RectTransform& canvas, Vector2 size, Vector2 at) {
+// A chip under `canvas`; its moves work on its anchored position, so `origin` tells where the canvas
+// point of anchored position zero lies.
+Engine2D::GameObject* NewChip(Engine2D::Canvas& canvas, Vector2 size, Vector2& origin) {
     Engine2D::GameObject* chip =
         canvas.GetGameObject()->Graph().CreateObject(std::string(Effect::CHIP_NAME), canvas.GetTransform());
     auto& rect = Engine2D::RectTransform::Of(*chip);
-    rect.SetAnchors(canvas.pivot(), canvas.pivot());
     rect.SetSizeDelta(size);
-    chip->GetTransform().SetLocalPosition({at.x, at.y, 0.0F});
+    rect.SetAnchoredPosition({0.0F, 0.0F});
+    origin = rect.LocalToCanvas({0.0F, 0.0F});
     chip->GetTransform().SetLocalScale(Vector3());
     auto* image = chip->AddComponent<Engine2D::Image>(std::string(Effect::CHIP_PICTURE));
     image->SetPreserveAspect(true);
@@ -69,6 +71,7 @@ void Fly(Engine2D::GameObject& chip, Vector2 from, Vector2 to, float delay) {
     using Engine2D::Tweens;
     Engine2D::Transform& transform = chip.GetTransform();
     auto& image = *chip.GetComponent<Engine2D::Image>();
+    transform.SetLocalPosition({from.x, from.y, 0.0F});
     const Vector2 spread = SpreadPoint(from, to);
     auto out = Tweens::MoveLocal(transform, {spread.x, spread.y, 0.0F}, OUT_TIME);
     out->SetEase(Engine2D::Ease::InQuad);
@@ -91,12 +94,13 @@ void Fly(Engine2D::GameObject& chip, Vector2 from, Vector2 to, float delay) {
 
 void Effect::CollectEffect(Engine2D::GameObject& counter, Engine2D::Canvas& canvas,
                            Engine2D::GameObject& target) {
-    auto& canvasRect = Engine2D::RectTransform::Of(*canvas.GetGameObject());
     const Vector2 size = Engine2D::RectTransform::Of(counter).rect().Size();
-    const Vector2 from = PointOn(canvasRect, target);
-    const Vector2 to = PointOn(canvasRect, counter);
+    const Vector2 from = CanvasPoint(target);
+    const Vector2 to = CanvasPoint(counter);
     for (int i = 0; i < CHIP_COUNT; ++i) {
-        Fly(*NewChip(canvasRect, size, from), from, to, static_cast<float>(i) * CHIP_STAGGER);
+        Vector2 origin;
+        Engine2D::GameObject* chip = NewChip(canvas, size, origin);
+        Fly(*chip, from - origin, to - origin, static_cast<float>(i) * CHIP_STAGGER);
     }
 }
 
