@@ -38,6 +38,70 @@ std::optional<std::string> ApplyDataDir(ProgramOptions& options, std::string_vie
     return std::nullopt;
 }
 
+// Largest side accepted: beyond it a window is surely a typo, and textures would fail on most drivers.
+constexpr int MAXIMUM_WINDOW_SIDE = 16384;
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::string> ApplyWindow(ProgramOptions& options, std::string_view value) {
+    const std::size_t x = value.find('x');
+    const auto width = x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(0, x));
+    const auto height = x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > MAXIMUM_WINDOW_SIDE ||
+        *height > MAXIMUM_WINDOW_SIDE) {
+        return "needs a size such as 540x960 (1 to " + std::to_string(MAXIMUM_WINDOW_SIDE) +
+               " per side), not '" + std::string(value) + "'";
+    }
+    options.windowSize = std::pair{*width, *height};
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyScreenshot(ProgramOptions& options, std::string_view value) {
+    if (value.empty()) {
+        return "needs a file";
+    }
+    options.screenshot = std::filesystem::path(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyAfter(ProgramOptions& options, std::string_view value) {
+    double seconds = 0.0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || !(seconds >= 0.0) ||
+        seconds > 3600.0) {
+        return "needs a number of seconds from 0 to 3600, not '" + std::string(value) + "'";
+    }
+    options.screenshotAfter = seconds;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyScene(ProgramOptions& options, std::string_view value) {
+    if (value.empty()) {
+        return "needs a scene name";
+    }
+    options.scene = std::string(value);
+    return std::nullopt;
+}
+
+// Flags that only make sense together.
+std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options) {
+    if (options.screenshotAfter && !options.screenshot) {
+        return CommandLineError{"--after needs --screenshot"};
+    }
+    if (options.headless && (options.screenshot || options.windowSize)) {
+        return CommandLineError{std::string(options.screenshot ? "--screenshot" : "--window") +
+                                " needs a window and cannot be used with --headless"};
+    }
+    return std::nullopt;
+}
+
 // A switch: it takes no value.
 template <bool ProgramOptions::*Field>
 std::optional<std::string> Enable(ProgramOptions& options, std::string_view) {
@@ -67,6 +131,11 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
          ApplyDataDir},
         {"--lang", "en|vi", "show the game in this language instead of the device's", ApplyLanguage},
         {"--seed", "N", "seed every random draw with N, to replay a run exactly", ApplySeed},
+        {"--window", "WxH", "open the window at this size in points (default 540x960)", ApplyWindow},
+        {"--screenshot", "FILE", "save a PNG of the picture to FILE, then exit", ApplyScreenshot},
+        {"--after", "SECONDS", "take the screenshot after this much game time (default 0)", ApplyAfter},
+        {"--scene", "NAME", "open the scene NAME (such as DemoScene) instead of the game's first",
+         ApplyScene},
     };
     return options;
 }
@@ -99,6 +168,9 @@ std::variant<ProgramOptions, CommandLineError> CommandLine::Parse(std::span<cons
         if (const auto problem = option->apply(parsed, value.value_or(""))) {
             return OptionError(name, *problem);
         }
+    }
+    if (auto error = CheckCombinations(parsed)) {
+        return *error;
     }
     return parsed;
 }

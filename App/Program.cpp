@@ -10,9 +10,18 @@
 #include "Engine2D/Random.h"
 #include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/SqliteKeyValueStore.h"
+#include "Scenes/DemoScene.h"
+#include "Scenes/Templates/DialogShowcaseScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+
+#if DOMINOES_WITH_SDL
+#include "Engine2D/Sdl/FontLocator.h"
+#include "Engine2D/Sdl/SdlBackend.h"
+#endif
 
 #include <exception>
 #include <fmt/format.h>
+#include <tuple>
 
 namespace {
 
@@ -81,7 +90,7 @@ int Program::Start(const ProgramOptions& options) {
                         (options.headless ? " headless" : "") + ": data folder \"" +
                         (folder ? folder->Path().string() : std::string("none")) + "\", language " +
                         language + ", seed " + std::to_string(Engine2D::Random::Shared().SeedValue()));
-    return options.headless ? RunHeadless() : RunWindow();
+    return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
 std::optional<Engine2D::DataFolder> Program::PrepareDataFolder(const ProgramOptions& options) const {
@@ -120,20 +129,66 @@ std::string Program::ChooseLanguage(const ProgramOptions& options) const {
     return language;
 }
 
-int Program::RunHeadless() {
+bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options) {
+    auto& scenes = engine.GetSceneManager();
+    Dominoes::Scenes::DemoScene::Register(scenes);
+    Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
+    Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
+    if (!options.scene) {
+        return true;
+    }
+    if (!scenes.HasScene(*options.scene)) {
+        _err << "dominoes: there is no scene named '" << *options.scene << "'\n";
+        return false;
+    }
+    scenes.LoadScene(*options.scene);
+    return true;
+}
+
+int Program::RunHeadless(const ProgramOptions& options) {
     Engine2D::Headless headless;
+    if (!OpenScene(headless.GetEngine(), options)) {
+        return CommandLine::USAGE_ERROR_STATUS;
+    }
     headless.RunFor(HEADLESS_RUN_SECONDS);
     const auto frames = headless.GetEngine().GetTime().FrameCount();
     Engine2D::Log::Info(
         fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, HEADLESS_RUN_SECONDS));
+    if (options.scene) {
+        _out << "dominoes: ran the scene " << *options.scene << " headless for " << HEADLESS_RUN_SECONDS
+             << " virtual seconds (" << frames << " frames, "
+             << headless.GetEngine().GetSceneGraph().ObjectCount() << " objects).\n";
+        return 0;
+    }
     _out << "dominoes: ran the engine headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
          << " frames); the game's scenes are not wired into the program yet, so nothing was played.\n";
     return 0;
 }
 
-int Program::RunWindow() {
-    _out
-        << "dominoes: the window is not built yet; the data folder, log, store, random seed and language are "
-           "set up, and nothing was played.\n";
-    return 0;
+#if DOMINOES_WITH_SDL
+int Program::RunWindow(const ProgramOptions& options) {
+    Engine2D::WindowOptions window;
+    if (options.windowSize) {
+        std::tie(window.width, window.height) = *options.windowSize;
+    }
+    try {
+        Engine2D::SdlBackend backend(window, Engine2D::Resources(),
+                                     _environment(Engine2D::FontLocator::Setting));
+        if (!OpenScene(backend.GetEngine(), options)) {
+            return CommandLine::USAGE_ERROR_STATUS;
+        }
+        return backend.Run({options.screenshot, options.screenshotAfter.value_or(0.0)});
+    } catch (const Engine2D::SdlUnavailableError& error) {
+        Engine2D::Log::Error(std::string("No window: ") + error.what());
+        _err << "dominoes: cannot open a window: " << error.what()
+             << "\nRun 'dominoes --headless' to play without one.\n";
+        return NO_DISPLAY_STATUS;
+    }
 }
+#else
+int Program::RunWindow(const ProgramOptions&) {
+    _err << "dominoes: this build has no window (SDL2 was not found when it was built); run it with "
+            "--headless.\n";
+    return NO_DISPLAY_STATUS;
+}
+#endif

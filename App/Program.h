@@ -4,6 +4,7 @@
 
 #include "App/ProgramOptions.h"
 #include "Engine2D/DataFolder.h"
+#include "Engine2D/Engine.h"
 #include "Engine2D/Environment.h"
 #include "Engine2D/KeyValueStore.h"
 
@@ -17,7 +18,11 @@ class Program {
 public:
     Program(std::ostream& out, std::ostream& err, Engine2D::Environment::Lookup environment);
 
-    // The exit status: 0 after a normal run, 2 for a command line the program cannot follow.
+    // Exit status when a window is wanted and none can be opened.
+    static constexpr int NO_DISPLAY_STATUS = 3;
+
+    // The exit status: 0 after a normal run, 2 for a command line the program cannot follow (or an
+    // unknown scene), 3 when there is no display for the window.
     int Run(std::span<const std::string> arguments);
 
 private:
@@ -27,11 +32,13 @@ private:
     OpenStore(const std::optional<Engine2D::DataFolder>& folder) const;
     void SeedRandom(const ProgramOptions& options) const;
     std::string ChooseLanguage(const ProgramOptions& options) const;
-    // Runs the engine on a virtual clock for a few seconds. Opening the launcher scene belongs here once
-    // the game's scenes are wired into the program.
-    int RunHeadless();
-    // Until the window backend exists this says so and stops after the set-up.
-    int RunWindow();
+    // Runs the engine on a virtual clock for a few seconds, in the scene asked for if any. Opening the
+    // launcher scene belongs here once the game's scenes are wired into the program.
+    int RunHeadless(const ProgramOptions& options);
+    // Opens the window and plays until it is closed (or the screenshot is saved).
+    int RunWindow(const ProgramOptions& options);
+    // Registers the scenes and loads the one asked for; false (with a message) for an unknown one.
+    bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
 
     std::ostream& _out;
     std::ostream& _err;

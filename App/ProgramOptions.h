@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct ProgramOptions {
     bool showHelp = false;
@@ -14,4 +15,11 @@ struct ProgramOptions {
     std::optional<std::string> language;
     // Unset: the random source keeps its clock seed.
     std::optional<std::uint64_t> seed;
+    // Unset: the default portrait window.
+    std::optional<std::pair<int, int>> windowSize;
+    std::optional<std::filesystem::path> screenshot;
+    // Game seconds before the screenshot is taken.
+    std::optional<double> screenshotAfter;
+    // A registered scene to open instead of the launcher's.
+    std::optional<std::string> scene;
 };

@@ -1,0 +1,114 @@
+// The window's frame pump: events, the engine's frame, screenshot, present, pacing.
+#include "Engine2D/Sdl/SdlBackend.h"
+
+#include "Engine2D/Log.h"
+#include "Engine2D/Screen.h"
+#include "Engine2D/Sdl/FontLocator.h"
+#include "Engine2D/Sdl/SdlTextMeasurer.h"
+#include "Engine2D/Ui/Text.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Engine2D {
+
+namespace {
+
+void PublishScreenSize(const SdlWindow& window) {
+    const PixelRect& view = window.GetLetterbox().Viewport();
+    Screen::SetSize(view.w, view.h);
+}
+
+} // namespace
+
+SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
+                       const std::optional<std::string>& fontSetting)
+    : _window(window), _fonts(OpenFonts(fontSetting)),
+      _engine(std::make_unique<Engine>(std::make_unique<SteadyClock>(), std::move(resources))),
+      _renderer(std::make_unique<SdlRenderer>(_window, _engine->GetResources(), _fonts)),
+      _pointer(_window.GetLetterbox()) {
+    PublishScreenSize(_window);
+    if (_fonts) {
+        Text::SetMeasurer(std::make_shared<SdlTextMeasurer>(_fonts));
+    }
+    _engine->SetRenderer(_renderer.get());
+    Log::Info("Window open: " + std::to_string(window.width) + "x" + std::to_string(window.height) +
+              " drawn by " + _window.DriverName());
+}
+
+SdlBackend::~SdlBackend() {
+    _engine->SetRenderer(nullptr);
+    _engine.reset();
+    // Texts measured after the window is gone must not reach its fonts.
+    Text::SetMeasurer(nullptr);
+    Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+}
+
+std::shared_ptr<const FontSet> SdlBackend::OpenFonts(const std::optional<std::string>& setting) {
+    const auto file = FontLocator::Find(setting);
+    if (!file) {
+        Log::Error("No font found (fontconfig knows none); texts are not drawn");
+        return nullptr;
+    }
+    try {
+        return std::make_shared<FontSet>(*file);
+    } catch (const std::runtime_error& failure) {
+        Log::Error(std::string(failure.what()) + "; texts are not drawn");
+        return nullptr;
+    }
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        _quit = true;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        _window.Refit();
+        PublishScreenSize(_window);
+    } else if (const auto pointer = _pointer.Translate(event)) {
+        _engine->GetPointerInput().Push(*pointer);
+    }
+}
+
+bool SdlBackend::Frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+    }
+    if (_quit) {
+        return false;
+    }
+    _engine->Frame();
+    return true;
+}
+
+void SdlBackend::Present() {
+    _window.Present();
+    _renderer->EndFrame();
+}
+
+int SdlBackend::Run(const SdlRunOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const auto target =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetFrameSeconds));
+    auto nextFrame = Clock::now();
+    while (Frame()) {
+        if (options.screenshot && _engine->GetTime().GameTime() >= options.afterSeconds) {
+            const bool saved = _window.SavePng(*options.screenshot);
+            if (saved) {
+                Log::Info("Screenshot saved to \"" + options.screenshot->string() + "\"");
+            }
+            return saved ? 0 : SCREENSHOT_FAILED_STATUS;
+        }
+        Present();
+        // Vsync usually holds the pace already; without it (offscreen, some drivers) this does. A frame
+        // that ran late starts the schedule afresh rather than rushing to catch up.
+        nextFrame = std::max(nextFrame + target, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    Log::Info("Window closed");
+    return 0;
+}
+
+} // namespace Engine2D

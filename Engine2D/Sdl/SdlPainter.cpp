@@ -1,0 +1,135 @@
+// Quads, fans and clips as SDL geometry.
+#include "Engine2D/Sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace Engine2D {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+}
+
+// Premultiplied textures need premultiplied tints, or a faded picture would brighten.
+SDL_Color VertexColor(Color tint, bool premultiplied) {
+    const float k = premultiplied ? std::clamp(tint.a, 0.0F, 1.0F) : 1.0F;
+    return {Channel(tint.r * k), Channel(tint.g * k), Channel(tint.b * k), Channel(tint.a)};
+}
+
+// Where the ray from the centre at `radians` leaves a box of half-size (hw, hh), relative to the centre,
+// in screen axes (y down).
+Vector2 Perimeter(float radians, float hw, float hh) {
+    const float dx = std::cos(radians);
+    const float dy = -std::sin(radians);
+    const float tx = std::abs(dx) > 1e-6F ? hw / std::abs(dx) : INFINITY;
+    const float ty = std::abs(dy) > 1e-6F ? hh / std::abs(dy) : INFINITY;
+    const float t = std::min(tx, ty);
+    return {dx * t, dy * t};
+}
+
+// The sweep's end angles plus every box corner crossed in between, so each fan triangle's outer edge lies
+// on one side of the box.
+std::vector<float> FanAngles(float start, float sweep, float hw, float hh) {
+    std::vector<float> angles{start};
+    const float cornerAngle = std::atan2(hh, hw);
+    const float corners[4] = {cornerAngle, std::numbers::pi_v<float> - cornerAngle,
+                              std::numbers::pi_v<float> + cornerAngle,
+                              2.0F * std::numbers::pi_v<float> - cornerAngle};
+    const float low = std::min(start, start + sweep);
+    const float high = std::max(start, start + sweep);
+    std::vector<float> crossed;
+    for (int turn = -2; turn <= 2; ++turn) {
+        for (float corner : corners) {
+            const float a = corner + static_cast<float>(turn) * 2.0F * std::numbers::pi_v<float>;
+            if (a > low && a < high) {
+                crossed.push_back(a);
+            }
+        }
+    }
+    std::sort(crossed.begin(), crossed.end());
+    if (sweep < 0.0F) {
+        std::reverse(crossed.begin(), crossed.end());
+    }
+    angles.insert(angles.end(), crossed.begin(), crossed.end());
+    angles.push_back(start + sweep);
+    return angles;
+}
+
+} // namespace
+
+ScreenQuad SdlPainter::QuadOf(const Rect& rect) {
+    return {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+            Vector2{rect.x + rect.width, rect.y + rect.height}, Vector2{rect.x, rect.y + rect.height}};
+}
+
+SDL_Vertex SdlPainter::Vertex(Vector2 position, Vector2 uv, const SDL_Color& color) const {
+    return {SDL_FPoint{position.x, position.y}, color, SDL_FPoint{uv.x, uv.y}};
+}
+
+void SdlPainter::Geometry(const Picture* picture, const SDL_Vertex* vertices, int count, const int* indices,
+                          int indexCount) {
+    SDL_RenderGeometry(_renderer, picture != nullptr ? picture->texture : nullptr, vertices, count, indices,
+                       indexCount);
+}
+
+void SdlPainter::DrawQuad(const Picture& picture, const ScreenQuad& quad, const Rect& uv, Color tint) {
+    const SDL_Color color = VertexColor(tint, picture.premultiplied);
+    const SDL_Vertex vertices[4] = {Vertex(quad[0], {uv.x, uv.y}, color),
+                                    Vertex(quad[1], {uv.x + uv.width, uv.y}, color),
+                                    Vertex(quad[2], {uv.x + uv.width, uv.y + uv.height}, color),
+                                    Vertex(quad[3], {uv.x, uv.y + uv.height}, color)};
+    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+    Geometry(&picture, vertices, 4, Indices, 6);
+}
+
+void SdlPainter::FillQuad(const ScreenQuad& quad, Color color) {
+    const SDL_Color vertexColor = VertexColor(color, false);
+    const SDL_Vertex vertices[4] = {Vertex(quad[0], {}, vertexColor), Vertex(quad[1], {}, vertexColor),
+                                    Vertex(quad[2], {}, vertexColor), Vertex(quad[3], {}, vertexColor)};
+    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+    Geometry(nullptr, vertices, 4, Indices, 6);
+}
+
+void SdlPainter::DrawRadial(const Picture* picture, const Rect& rect, float startDegrees, float sweepDegrees,
+                            Color tint) {
+    if (std::abs(sweepDegrees) < 1e-3F || rect.width <= 0.0F || rect.height <= 0.0F) {
+        return;
+    }
+    const float toRadians = std::numbers::pi_v<float> / 180.0F;
+    const float hw = rect.width * 0.5F;
+    const float hh = rect.height * 0.5F;
+    const Vector2 centre = rect.Center();
+    const SDL_Color color = VertexColor(tint, picture != nullptr && picture->premultiplied);
+    const auto place = [&](Vector2 offset) {
+        return Vertex(centre + offset, {(offset.x + hw) / rect.width, (offset.y + hh) / rect.height}, color);
+    };
+    std::vector<SDL_Vertex> vertices{place({})};
+    for (float angle : FanAngles(startDegrees * toRadians, sweepDegrees * toRadians, hw, hh)) {
+        vertices.push_back(place(Perimeter(angle, hw, hh)));
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    Geometry(picture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+             static_cast<int>(indices.size()));
+}
+
+void SdlPainter::SetClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip->x));
+    const int y0 = static_cast<int>(std::floor(clip->y));
+    const int x1 = static_cast<int>(std::ceil(clip->x + clip->width));
+    const int y1 = static_cast<int>(std::ceil(clip->y + clip->height));
+    const SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+} // namespace Engine2D

@@ -1,0 +1,105 @@
+// World and canvas drawing through the painter.
+#include "Engine2D/Sdl/SdlRenderer.h"
+
+#include "Engine2D/Camera.h"
+#include "Engine2D/SceneGraph.h"
+#include "Engine2D/SpriteDrawList.h"
+#include "Engine2D/SpriteRenderer.h"
+#include "Engine2D/Ui/Image.h"
+#include "Engine2D/Ui/Text.h"
+#include "Engine2D/Ui/UiDrawList.h"
+
+namespace Engine2D {
+
+namespace {
+constexpr Rect WholePicture{0.0F, 0.0F, 1.0F, 1.0F};
+} // namespace
+
+SdlRenderer::SdlRenderer(SdlWindow& window, const Resources& resources, std::shared_ptr<const FontSet> fonts)
+    : _window(&window), _painter(window.Renderer()),
+      _pictures(window.Renderer(), resources, window.SupportsPremultipliedAlpha()) {
+    if (fonts) {
+        _texts.emplace(window.Renderer(), std::move(fonts), window.SupportsPremultipliedAlpha());
+    }
+}
+
+void SdlRenderer::Draw(SceneGraph& scene) {
+    _window->BeginFrame();
+    const auto cameras = Camera::allCameras(scene);
+    if (!cameras.empty()) {
+        // The deepest camera's background is the table; cameras above it draw over it.
+        const Color background = cameras.front()->backgroundColor();
+        _painter.FillQuad(
+            SdlPainter::QuadOf({0.0F, 0.0F, static_cast<float>(_window->GetLetterbox().Viewport().w),
+                                static_cast<float>(_window->GetLetterbox().Viewport().h)}),
+            background.WithAlpha(1.0F));
+    }
+    for (const Camera* camera : cameras) {
+        DrawCamera(scene, *camera);
+    }
+    for (const UiDrawItem& item : UiDrawList::Collect(scene)) {
+        _painter.SetClip(item.clip);
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            DrawImage(*image, item);
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            DrawText(*text, item);
+        }
+    }
+    _painter.SetClip(std::nullopt);
+}
+
+void SdlRenderer::EndFrame() {
+    if (_texts) {
+        _texts->EndFrame();
+    }
+}
+
+void SdlRenderer::DrawCamera(const SceneGraph& scene, const Camera& camera) {
+    for (const SpriteDrawItem& item : SpriteDrawList::Collect(scene, camera)) {
+        const Picture& picture = _pictures.Get(item.sprite->sprite());
+        const ScreenQuad quad{item.corners[3], item.corners[2], item.corners[1], item.corners[0]};
+        const Rect uv{item.flipX ? 1.0F : 0.0F, item.flipY ? 1.0F : 0.0F, item.flipX ? -1.0F : 1.0F,
+                      item.flipY ? -1.0F : 1.0F};
+        _painter.DrawQuad(picture, quad, uv, item.color);
+    }
+}
+
+void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
+    const Picture* picture = image.sprite().empty() ? nullptr : &_pictures.Get(image.sprite());
+    if (image.type() == Image::Type::Filled && image.fillMethod() == Image::FillMethod::Radial360) {
+        const auto sweep = image.Radial();
+        _painter.DrawRadial(picture, image.DrawScreenRect(), sweep.startDegrees, sweep.sweepDegrees,
+                            item.color);
+        return;
+    }
+    Rect screen = image.DrawScreenRect();
+    Rect uv = WholePicture;
+    if (image.type() == Image::Type::Filled) {
+        const auto part = image.FilledScreenPart();
+        screen = part.screen;
+        uv = part.uv;
+    }
+    if (picture == nullptr) {
+        _painter.FillQuad(SdlPainter::QuadOf(screen), item.color);
+    } else {
+        _painter.DrawQuad(*picture, SdlPainter::QuadOf(screen), uv, item.color);
+    }
+}
+
+void SdlRenderer::DrawText(const Text& text, const UiDrawItem& item) {
+    if (!_texts) {
+        return;
+    }
+    const TextLayout& layout = text.Layout();
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const Picture* line = _texts->Get(layout.lines[i].text, text.ScreenFontSize());
+        if (line == nullptr) {
+            continue;
+        }
+        const Vector2 at = text.LineScreenPosition(i);
+        const Rect area{at.x, at.y, static_cast<float>(line->width), static_cast<float>(line->height)};
+        _painter.DrawQuad(*line, SdlPainter::QuadOf(area), WholePicture, item.color);
+    }
+}
+
+} // namespace Engine2D

@@ -1,0 +1,127 @@
+// Loading, preparing and keeping the game's pictures.
+#include "Engine2D/Sdl/TextureCache.h"
+
+#include "Engine2D/Log.h"
+#include "Engine2D/Sdl/SdlLibrary.h"
+
+#include <SDL_image.h>
+#include <stdexcept>
+
+namespace Engine2D {
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int PlaceholderSize = 64;
+constexpr int PlaceholderCell = 16;
+
+void Premultiply(SDL_Surface& surface) {
+    // ABGR8888 keeps the bytes as R, G, B, A in memory on every platform SDL runs on little-endian.
+    auto* pixels = static_cast<Uint8*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            Uint8* p = row + x * 4;
+            const unsigned alpha = p[3];
+            for (int c = 0; c < 3; ++c) {
+                p[c] = static_cast<Uint8>((p[c] * alpha + 127U) / 255U);
+            }
+        }
+    }
+}
+
+// Magenta and black squares: nothing in the game looks like it, so a missing picture is seen at once.
+SurfacePtr PlaceholderSurface() {
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, PlaceholderSize, PlaceholderSize, 32, SDL_PIXELFORMAT_ABGR8888),
+        SDL_FreeSurface);
+    if (!surface) {
+        return surface;
+    }
+    for (int cy = 0; cy < PlaceholderSize / PlaceholderCell; ++cy) {
+        for (int cx = 0; cx < PlaceholderSize / PlaceholderCell; ++cx) {
+            const bool magenta = (cx + cy) % 2 == 0;
+            const SDL_Rect cell{cx * PlaceholderCell, cy * PlaceholderCell, PlaceholderCell, PlaceholderCell};
+            SDL_FillRect(surface.get(), &cell,
+                         SDL_MapRGBA(surface->format, magenta ? 255 : 0, 0, magenta ? 255 : 0, 255));
+        }
+    }
+    return surface;
+}
+
+} // namespace
+
+SDL_BlendMode TextureCache::PremultipliedBlendMode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Renderer* renderer, SDL_Surface& surface, bool premultiply) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+    if (!converted) {
+        return nullptr;
+    }
+    if (premultiply) {
+        Premultiply(*converted);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted.get());
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture, premultiply ? PremultipliedBlendMode() : SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, bool premultiplied)
+    : _renderer(renderer), _resources(&resources), _premultiplied(premultiplied) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, picture] : _pictures) {
+        if (!picture.placeholder) {
+            SDL_DestroyTexture(picture.texture);
+        }
+    }
+    SDL_DestroyTexture(_placeholder.texture);
+}
+
+const Picture& TextureCache::Get(std::string_view path) {
+    if (const auto it = _pictures.find(path); it != _pictures.end()) {
+        return it->second;
+    }
+    return _pictures.emplace(std::string(path), Load(path)).first->second;
+}
+
+Picture TextureCache::Load(std::string_view path) {
+    std::string problem;
+    try {
+        const auto file = _resources->FindPicture(path);
+        const SurfacePtr surface(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+        if (surface) {
+            if (SDL_Texture* texture = MakeTexture(_renderer, *surface, _premultiplied)) {
+                return {texture, surface->w, surface->h, false, _premultiplied};
+            }
+            problem = SdlLibrary::LastError();
+        } else {
+            problem = IMG_GetError();
+        }
+    } catch (const std::runtime_error& missing) {
+        problem = missing.what();
+    }
+    Log::Warning("Picture \"" + std::string(path) + "\" is shown as a placeholder: " + problem);
+    return Placeholder();
+}
+
+const Picture& TextureCache::Placeholder() {
+    if (_placeholder.texture == nullptr) {
+        if (const SurfacePtr surface = PlaceholderSurface()) {
+            _placeholder = {MakeTexture(_renderer, *surface, _premultiplied), surface->w, surface->h, true,
+                            _premultiplied};
+        }
+        _placeholder.placeholder = true;
+    }
+    return _placeholder;
+}
+
+} // namespace Engine2D

@@ -1,0 +1,51 @@
+// Pictures by resource path, loaded once as smooth (linear filtered) textures with premultiplied
+// alpha where the driver blends it; a missing or broken picture becomes a visible placeholder.
+#pragma once
+
+#include "Engine2D/Resources.h"
+
+#include <SDL.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine2D {
+
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool placeholder = false;
+    // The texture's colours are multiplied by its alpha, so tints must be too.
+    bool premultiplied = false;
+};
+
+class TextureCache {
+public:
+    // Source colour taken as is, destination kept by the source's transparency.
+    static SDL_BlendMode PremultipliedBlendMode();
+    // A texture of `surface` ready to draw (filtering, blending, premultiplication); nullptr on failure.
+    static SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface& surface, bool premultiply);
+
+    TextureCache(SDL_Renderer* renderer, const Resources& resources, bool premultiplied);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Never fails: a picture that cannot be had is logged once and drawn as the placeholder.
+    const Picture& Get(std::string_view path);
+    std::size_t Size() const { return _pictures.size(); }
+
+private:
+    Picture Load(std::string_view path);
+    const Picture& Placeholder();
+
+    SDL_Renderer* _renderer;
+    const Resources* _resources;
+    bool _premultiplied;
+    std::map<std::string, Picture, std::less<>> _pictures;
+    Picture _placeholder;
+};
+
+} // namespace Engine2D
