@@ -1,7 +1,10 @@
-// The dominoes program: parses the command line and runs the game in a window or headless.
-#include <cstdio>
+// The dominoes program: everything it does lives in Program, so tests can run it as a function.
+#include "App/Program.h"
 
-int main() {
-    std::puts("Dominoes: the engine is being built; nothing to play yet.");
-    return 0;
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return Program(std::cout, std::cerr, Engine2D::Environment::Process()).Run(arguments);
 }

@@ -74,7 +74,7 @@ void StderrLogSink::Write(LogLevel level, std::string_view message) {
                  static_cast<int>(message.size()), message.data());
 }
 
-FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {
+FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "ae")) {
     if (_file == nullptr) {
         std::fprintf(stderr, "[warning] cannot open the log file %s\n", path.c_str());
     }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,12 +16,15 @@ using Engine2D::LogLevel;
 using Engine2D::ScopedLogCapture;
 using Engine2D::Translator;
 
+// The numbers of the {n} placeholders in a text.
 std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{(\d+)\})");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
-         ++it) {
-        found.insert((*it)[1]);
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        const std::string inside = close == std::string::npos ? "" : text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && inside.find_first_not_of("0123456789") == std::string::npos) {
+            found.insert(inside);
+        }
     }
     return found;
 }

@@ -1,0 +1,124 @@
+// Parsing of the program's flags from the option table.
+#include "App/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr std::array<std::string_view, 2> SUPPORTED_LANGUAGES = {"en", "vi"};
+
+std::optional<std::string> ApplyLanguage(ProgramOptions& options, std::string_view value) {
+    if (std::find(SUPPORTED_LANGUAGES.begin(), SUPPORTED_LANGUAGES.end(), value) ==
+        SUPPORTED_LANGUAGES.end()) {
+        return "must be en or vi, not '" + std::string(value) + "'";
+    }
+    options.language = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplySeed(ProgramOptions& options, std::string_view value) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+        return "needs a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+               ", not '" + std::string(value) + "'";
+    }
+    options.seed = seed;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyDataDir(ProgramOptions& options, std::string_view value) {
+    if (value.empty()) {
+        return "needs a folder";
+    }
+    options.dataDir = std::filesystem::path(value);
+    return std::nullopt;
+}
+
+// A switch: it takes no value.
+template <bool ProgramOptions::*Field>
+std::optional<std::string> Enable(ProgramOptions& options, std::string_view) {
+    options.*Field = true;
+    return std::nullopt;
+}
+
+const CommandLine::Option* FindOption(std::string_view name) {
+    const auto& options = CommandLine::Options();
+    const auto it =
+        std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.name == name; });
+    return it == options.end() ? nullptr : &*it;
+}
+
+CommandLineError OptionError(std::string_view name, std::string_view problem) {
+    return {std::string(name) + " " + std::string(problem)};
+}
+
+} // namespace
+
+const std::vector<CommandLine::Option>& CommandLine::Options() {
+    static const std::vector<Option> options = {
+        {"--help", "", "show this list of options and exit", Enable<&ProgramOptions::showHelp>},
+        {"--version", "", "show the game's version and exit", Enable<&ProgramOptions::showVersion>},
+        {"--headless", "", "run without a window", Enable<&ProgramOptions::headless>},
+        {"--data-dir", "DIR", "keep the player's data in DIR (default $XDG_DATA_HOME/dominoes)",
+         ApplyDataDir},
+        {"--lang", "en|vi", "show the game in this language instead of the device's", ApplyLanguage},
+        {"--seed", "N", "seed every random draw with N, to replay a run exactly", ApplySeed},
+    };
+    return options;
+}
+
+std::variant<ProgramOptions, CommandLineError> CommandLine::Parse(std::span<const std::string> arguments) {
+    ProgramOptions parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const Option* option = argument.starts_with("--") ? FindOption(name) : nullptr;
+        if (option == nullptr) {
+            return CommandLineError{
+                (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") +
+                std::string(name) + "'"};
+        }
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (!option->valueName.empty() && i + 1 < arguments.size() &&
+                   !arguments[i + 1].starts_with("--")) {
+            value = arguments[++i];
+        }
+        if (option->valueName.empty() && value) {
+            return OptionError(name, "takes no value");
+        }
+        if (!option->valueName.empty() && !value) {
+            return OptionError(name, "needs a value (" + std::string(option->valueName) + ")");
+        }
+        if (const auto problem = option->apply(parsed, value.value_or(""))) {
+            return OptionError(name, *problem);
+        }
+    }
+    return parsed;
+}
+
+std::string CommandLine::HelpText() {
+    std::size_t width = 0;
+    for (const auto& option : Options()) {
+        width = std::max(width, option.name.size() + 1 + option.valueName.size());
+    }
+    std::string text = "Usage: dominoes [options]\n\nPlays dominoes in a window, or headless.\n\nOptions:\n";
+    for (const auto& option : Options()) {
+        std::string left(option.name);
+        if (!option.valueName.empty()) {
+            left += " " + std::string(option.valueName);
+        }
+        text += "  " + left + std::string(width - left.size() + 2, ' ') + std::string(option.help) + "\n";
+    }
+    return text;
+}
+
+std::string CommandLine::UsageMessage(const CommandLineError& error) {
+    return "dominoes: " + error.message + "\nTry 'dominoes --help' for the list of options.\n";
+}

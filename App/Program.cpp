@@ -1,0 +1,139 @@
+// Start-up of the program: every step that must happen before the first scene, in order.
+#include "App/Program.h"
+
+#include "App/CommandLine.h"
+#include "Engine2D/Device.h"
+#include "Engine2D/Headless/Headless.h"
+#include "Engine2D/LinkOpener.h"
+#include "Engine2D/Log.h"
+#include "Engine2D/MemoryKeyValueStore.h"
+#include "Engine2D/Random.h"
+#include "Engine2D/RecordingLinkOpener.h"
+#include "Engine2D/SqliteKeyValueStore.h"
+
+#include <exception>
+#include <fmt/format.h>
+
+namespace {
+
+// Long enough for a launch sequence's first timed steps, short enough to be instant on a virtual clock.
+constexpr double HEADLESS_RUN_SECONDS = 3.0;
+
+// Undoes what a run installed process-wide, so the process (or the next test) starts clean.
+class InstalledForRun {
+public:
+    InstalledForRun() = default;
+    ~InstalledForRun() {
+        Engine2D::KeyValueStore::SetCurrent(nullptr);
+        Engine2D::LinkOpener::SetCurrent(nullptr);
+        if (logFile) {
+            Engine2D::Log::RemoveSink(logFile);
+        }
+    }
+    InstalledForRun(const InstalledForRun&) = delete;
+    InstalledForRun& operator=(const InstalledForRun&) = delete;
+
+    std::shared_ptr<Engine2D::ILogSink> logFile;
+};
+
+} // namespace
+
+Program::Program(std::ostream& out, std::ostream& err, Engine2D::Environment::Lookup environment)
+    : _out(out), _err(err), _environment(std::move(environment)) {}
+
+int Program::Run(std::span<const std::string> arguments) {
+    const auto parsed = CommandLine::Parse(arguments);
+    if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+        _err << CommandLine::UsageMessage(*error);
+        return CommandLine::USAGE_ERROR_STATUS;
+    }
+    const auto& options = std::get<ProgramOptions>(parsed);
+    if (options.showHelp) {
+        _out << CommandLine::HelpText();
+        return 0;
+    }
+    if (options.showVersion) {
+        _out << "dominoes " << Engine2D::Device::AppVersion() << "\n";
+        return 0;
+    }
+    try {
+        return Start(options);
+    } catch (const std::exception& failure) {
+        Engine2D::Log::Error(std::string("The game stopped: ") + failure.what());
+        return 1;
+    }
+}
+
+int Program::Start(const ProgramOptions& options) {
+    InstalledForRun installed;
+    const auto folder = PrepareDataFolder(options);
+    if (folder) {
+        installed.logFile = std::make_shared<Engine2D::FileLogSink>(folder->LogPath().string());
+        Engine2D::Log::AddSink(installed.logFile);
+    }
+    Engine2D::KeyValueStore::SetCurrent(OpenStore(folder));
+    SeedRandom(options);
+    const std::string language = ChooseLanguage(options);
+    if (options.headless) {
+        Engine2D::LinkOpener::SetCurrent(std::make_shared<Engine2D::RecordingLinkOpener>());
+    }
+    Engine2D::Log::Info("Dominoes " + Engine2D::Device::AppVersion() + " starting" +
+                        (options.headless ? " headless" : "") + ": data folder \"" +
+                        (folder ? folder->Path().string() : std::string("none")) + "\", language " +
+                        language + ", seed " + std::to_string(Engine2D::Random::Shared().SeedValue()));
+    return options.headless ? RunHeadless() : RunWindow();
+}
+
+std::optional<Engine2D::DataFolder> Program::PrepareDataFolder(const ProgramOptions& options) const {
+    const auto folder = Engine2D::DataFolder::Resolve(options.dataDir, _environment);
+    try {
+        folder.Create();
+        return folder;
+    } catch (const Engine2D::DataFolderError& error) {
+        Engine2D::Log::Warning(std::string(error.what()) + "; playing without saving progress or a log file");
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<Engine2D::KeyValueStore>
+Program::OpenStore(const std::optional<Engine2D::DataFolder>& folder) const {
+    if (folder) {
+        try {
+            return std::make_shared<Engine2D::SqliteKeyValueStore>(folder->StorePath());
+        } catch (const Engine2D::StoreUnavailableError& error) {
+            Engine2D::Log::Warning(std::string(error.what()) +
+                                   "; progress is kept in memory and lost on exit");
+        }
+    }
+    return std::make_shared<Engine2D::MemoryKeyValueStore>();
+}
+
+void Program::SeedRandom(const ProgramOptions& options) const {
+    if (options.seed) {
+        Engine2D::Random::Shared().Seed(*options.seed);
+    }
+}
+
+std::string Program::ChooseLanguage(const ProgramOptions& options) const {
+    const std::string language = options.language.value_or(Engine2D::Device::ResolveLanguage(_environment));
+    Engine2D::Device::SetLanguage(language);
+    return language;
+}
+
+int Program::RunHeadless() {
+    Engine2D::Headless headless;
+    headless.RunFor(HEADLESS_RUN_SECONDS);
+    const auto frames = headless.GetEngine().GetTime().FrameCount();
+    Engine2D::Log::Info(
+        fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, HEADLESS_RUN_SECONDS));
+    _out << "dominoes: ran the engine headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
+         << " frames); the game's scenes are not wired into the program yet, so nothing was played.\n";
+    return 0;
+}
+
+int Program::RunWindow() {
+    _out
+        << "dominoes: the window is not built yet; the data folder, log, store, random seed and language are "
+           "set up, and nothing was played.\n";
+    return 0;
+}

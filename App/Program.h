@@ -1,0 +1,39 @@
+// The dominoes program: reads the command line, prepares the data folder, log, store, random seed and
+// language, then runs the game in a window or headless.
+#pragma once
+
+#include "App/ProgramOptions.h"
+#include "Engine2D/DataFolder.h"
+#include "Engine2D/Environment.h"
+#include "Engine2D/KeyValueStore.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+
+class Program {
+public:
+    Program(std::ostream& out, std::ostream& err, Engine2D::Environment::Lookup environment);
+
+    // The exit status: 0 after a normal run, 2 for a command line the program cannot follow.
+    int Run(std::span<const std::string> arguments);
+
+private:
+    int Start(const ProgramOptions& options);
+    std::optional<Engine2D::DataFolder> PrepareDataFolder(const ProgramOptions& options) const;
+    std::shared_ptr<Engine2D::KeyValueStore>
+    OpenStore(const std::optional<Engine2D::DataFolder>& folder) const;
+    void SeedRandom(const ProgramOptions& options) const;
+    std::string ChooseLanguage(const ProgramOptions& options) const;
+    // Runs the engine on a virtual clock for a few seconds. Opening the launcher scene belongs here once
+    // the game's scenes are wired into the program.
+    int RunHeadless();
+    // Until the window backend exists this says so and stops after the set-up.
+    int RunWindow();
+
+    std::ostream& _out;
+    std::ostream& _err;
+    Engine2D::Environment::Lookup _environment;
+};

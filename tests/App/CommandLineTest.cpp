@@ -1,0 +1,74 @@
+// The command line: accepted flags fill the options, every mistake is named and leads to --help.
+#include "App/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+std::variant<ProgramOptions, CommandLineError> Parse(std::vector<std::string> arguments) {
+    return CommandLine::Parse(arguments);
+}
+
+TEST(CommandLine, FillsTheOptionsFromEveryAcceptedForm) {
+    const auto parsed = Parse({"--headless", "--data-dir", "/tmp/d d", "--lang=vi", "--seed",
+                               "18446744073709551615", "--seed=7", "--version", "--help"});
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<CommandLineError>(parsed).message;
+    const auto& options = std::get<ProgramOptions>(parsed);
+    EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.showHelp);
+    EXPECT_TRUE(options.showVersion);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/d d"));
+    EXPECT_EQ(options.language, "vi");
+    EXPECT_EQ(options.seed, 7U) << "the last of a repeated flag wins";
+
+    const auto none = std::get<ProgramOptions>(Parse({}));
+    EXPECT_FALSE(none.headless || none.showHelp || none.showVersion);
+    EXPECT_FALSE(none.seed || none.language || none.dataDir);
+}
+
+struct BadCase {
+    std::vector<std::string> arguments;
+    const char* named;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const auto& argument : c.arguments) {
+        *os << "'" << argument << "' ";
+    }
+}
+
+class CommandLineRejects : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRejects, WithAMessageNamingTheProblem) {
+    const auto parsed = Parse(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed));
+    const std::string message = CommandLine::UsageMessage(std::get<CommandLineError>(parsed));
+    EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
+    EXPECT_NE(message.find("--help"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, CommandLineRejects,
+    testing::Values(BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+                    BadCase{{"-h"}, "unknown option '-h'"}, BadCase{{"play"}, "unexpected argument 'play'"},
+                    BadCase{{"--seed", "x"}, "--seed"}, BadCase{{"--seed", "-1"}, "not '-1'"},
+                    BadCase{{"--seed", "12abc"}, "not '12abc'"},
+                    BadCase{{"--seed", "18446744073709551616"}, "--seed"}, BadCase{{"--seed="}, "--seed"},
+                    BadCase{{"--seed"}, "--seed needs a value"},
+                    BadCase{{"--lang", "fr"}, "--lang must be en or vi"},
+                    BadCase{{"--lang", "EN"}, "not 'EN'"}, BadCase{{"--lang"}, "--lang needs a value"},
+                    BadCase{{"--data-dir", "--headless"}, "--data-dir needs a value"},
+                    BadCase{{"--data-dir="}, "--data-dir needs a folder"},
+                    BadCase{{"--headless=yes"}, "--headless takes no value"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(CommandLine, HelpListsEveryFlag) {
+    const std::string help = CommandLine::HelpText();
+    for (const auto& option : CommandLine::Options()) {
+        EXPECT_NE(help.find(std::string(option.name)), std::string::npos) << option.name;
+        EXPECT_NE(help.find(std::string(option.help)), std::string::npos) << option.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The program as a function and as the built binary: exit statuses, and what a run leaves in its data folder.
+#include "App/Program.h"
+
+#include "App/CommandLine.h"
+#include "Engine2D/Device.h"
+#include "Engine2D/KeyValueStore.h"
+#include "Engine2D/Log.h"
+#include "Engine2D/Random.h"
+#include "Engine2D/SqliteKeyValueStore.h"
+#include "support/FakeEnvironment.h"
+#include "support/ScratchFolder.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using TestSupport::ScratchFolder;
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with an environment of the test's own, so no run can reach the player's real folder.
+RunResult RunProgram(std::vector<std::string> arguments, std::map<std::string, std::string> environment) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Program(out, err, TestSupport::FakeEnvironment(std::move(environment))).Run(arguments);
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Program, SetsUpTheDataFolderLogStoreSeedAndLanguage) {
+    ScratchFolder home;
+    const auto folder = home / "data" / "dominoes";
+    Engine2D::ScopedLogCapture log;
+    const auto result = RunProgram({"--headless", "--seed", "42"},
+                                   {{"XDG_DATA_HOME", (home / "data").string()}, {"LANG", "vi_VN.UTF-8"}});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("(180 frames)"), std::string::npos) << result.out;
+    EXPECT_EQ(Engine2D::Random::Shared().SeedValue(), 42U);
+    EXPECT_EQ(Engine2D::Device::Language(), "vi");
+    EXPECT_NE(ReadFile(folder / "dominoes.log").find("starting headless"), std::string::npos);
+    EXPECT_TRUE(log->Contains("seed 42"));
+
+    Engine2D::SqliteKeyValueStore(folder / "prefs.sqlite3").SetInt("user_chip", 900);
+    EXPECT_EQ(RunProgram({"--headless", "--data-dir", folder.string(), "--lang", "en"}, {}).status, 0);
+    EXPECT_EQ(Engine2D::Device::Language(), "en");
+    EXPECT_EQ(Engine2D::SqliteKeyValueStore(folder / "prefs.sqlite3").GetInt("user_chip"), 900);
+    Engine2D::Device::SetLanguage(Engine2D::Device::DEFAULT_LANGUAGE);
+}
+
+TEST(Program, AnUnwritableDataFolderFallsBackToMemoryWithAWarning) {
+    ScratchFolder home;
+    std::ofstream(home / "file") << "in the way";
+    const auto blocked = home / "file" / "dominoes";
+    Engine2D::ScopedLogCapture log;
+    const auto result = RunProgram({"--headless", "--data-dir", blocked.string()}, {});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(log->Count(Engine2D::LogLevel::Warning, blocked.string()), 1U);
+    EXPECT_TRUE(log->Contains("without saving progress"));
+    EXPECT_TRUE(log->Contains("data folder \"none\""));
+}
+
+TEST(Program, HelpAndVersionPrintAndExitWithoutSettingUp) {
+    const auto help = RunProgram({"--help", "--data-dir", "/nonexistent/never-created"}, {});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, CommandLine::HelpText());
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent/never-created"));
+    const auto version = RunProgram({"--version"}, {});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "dominoes " + Engine2D::Device::AppVersion() + "\n");
+}
+
+TEST(Program, ABadCommandLineExitsWithStatusTwoAndAHint) {
+    const auto result = RunProgram({"--lang", "fr"}, {});
+    EXPECT_EQ(result.status, CommandLine::USAGE_ERROR_STATUS);
+    EXPECT_NE(result.err.find("--lang"), std::string::npos);
+    EXPECT_NE(result.err.find("dominoes --help"), std::string::npos);
+    EXPECT_TRUE(result.out.empty());
+}
+
+TEST(ProgramBinary, ExitsWithStatusTwoForABadFlag) {
+    const auto binary = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dominoes";
+    ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
+    ScratchFolder folder;
+    const auto errPath = folder / "stderr";
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::string program = binary.string();
+    std::string flag = "--seed";
+    std::string value = "x";
+    char* argv[] = {program.data(), flag.data(), value.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string err = ReadFile(errPath);
+    EXPECT_NE(err.find("--seed"), std::string::npos) << err;
+    EXPECT_NE(err.find("--help"), std::string::npos) << err;
+}
+
+} // namespace
