@@ -301,3 +301,24 @@ TEST_F(PagerTest, PagesCanBeTurnedFromCodeAndTellTheirListeners) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointerSetUp, TheFirstCanvasOrColliderBringsTheDispatcherAlong) {
+    Engine2D::Headless headless;
+    auto& graph = headless.GetEngine().GetSceneGraph();
+    EXPECT_EQ(Engine2D::PointerDispatcher::current(), nullptr);
+    Engine2D::GameObject* canvas = graph.CreateObject("Canvas");
+    canvas->AddComponent<Engine2D::Canvas>();
+    Engine2D::GameObject* object = graph.CreateObject("Button", &canvas->GetTransform());
+    object->AddComponent<Engine2D::Image>();
+    int clicks = 0;
+    object->AddComponent<Engine2D::Button>()->AddOnClick([&clicks] { ++clicks; });
+    graph.CreateObject("Tile")->AddComponent<Engine2D::BoxCollider2D>();
+    EXPECT_EQ(graph.FindObjectsOfType<Engine2D::PointerDispatcher>(true).size(), 1U);
+    headless.Tap({270.0F, 480.0F});
+    headless.Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
