@@ -199,9 +199,10 @@ TEST_F(PointerTest, AThrowingHandlerIsLoggedAndTheTouchStaysWithTheUi) {
     int clicks = 0;
     Engine2D::Button* button = ui.AddButton("Button", {0.0F, 0.0F}, {200.0F, 200.0F}, clicks);
     button->AddOnClick([] { throw std::runtime_error("broken handler"); });
+    button->AddOnClick([&clicks] { clicks += 10; });
     Engine2D::ScopedLogCapture log;
     ui.Tap({270.0F, 480.0F});
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 11) << "the handlers around the failing one still run";
     EXPECT_TRUE(log->Contains("broken handler"));
     EXPECT_TRUE(tile->events.empty());
 }
