@@ -121,6 +121,12 @@ TEST_F(WidgetsTest, TranslatableLabelWritesIntoItsTextAndFollowsTheLanguage) {
     plain->AddComponent<MultilingualText>();
     ui.headless.Step();
     EXPECT_EQ(keepText->text(), "50");
+
+    Engine2D::GameObject* late = ui.Graph().CreateObject("LateText", &ui.CanvasTransform());
+    auto* lateLabel = late->AddComponent<MultilingualText>();
+    auto* lateText = late->AddComponent<Engine2D::Text>();
+    lateLabel->setKey("user_coin_key", 3);
+    EXPECT_EQ(lateText->text(), lateLabel->text());
 }
 
 } // namespace
