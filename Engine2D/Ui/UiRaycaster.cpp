@@ -13,10 +13,11 @@ namespace Engine2D {
 namespace {
 
 bool Catches(const Graphic& graphic, Vector2 screen) {
-    if (!graphic.raycastTarget() || !CanvasGroup::BlocksRaycastsFor(*graphic.GetGameObject())) {
+    // Cheapest test first: most graphics are nowhere near the point.
+    if (!graphic.raycastTarget() || !graphic.rectTransform().ScreenRect().Contains(screen)) {
         return false;
     }
-    if (!graphic.rectTransform().ScreenRect().Contains(screen)) {
+    if (!CanvasGroup::BlocksRaycastsFor(*graphic.GetGameObject())) {
         return false;
     }
     const std::optional<Rect> clip = Mask::ClipFor(*graphic.GetGameObject());

@@ -199,9 +199,10 @@ TEST_F(PointerTest, AThrowingHandlerIsLoggedAndTheTouchStaysWithTheUi) {
     int clicks = 0;
     Engine2D::Button* button = ui.AddButton("Button", {0.0F, 0.0F}, {200.0F, 200.0F}, clicks);
     button->AddOnClick([] { throw std::runtime_error("broken handler"); });
+    button->AddOnClick([&clicks] { clicks += 10; });
     Engine2D::ScopedLogCapture log;
     ui.Tap({270.0F, 480.0F});
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 11) << "the handlers around the failing one still run";
     EXPECT_TRUE(log->Contains("broken handler"));
     EXPECT_TRUE(tile->events.empty());
 }
@@ -298,6 +299,27 @@ TEST_F(PagerTest, PagesCanBeTurnedFromCodeAndTellTheirListeners) {
     EXPECT_NEAR(pager->horizontalNormalizedPosition(), 0.5F, 1e-4F);
     pager->GoToScreen(-4);
     EXPECT_EQ(pages, (std::vector<std::int32_t>{2, 1, 0}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PointerSetUp, TheFirstCanvasOrColliderBringsTheDispatcherAlong) {
+    Engine2D::Headless headless;
+    auto& graph = headless.GetEngine().GetSceneGraph();
+    EXPECT_EQ(Engine2D::PointerDispatcher::current(), nullptr);
+    Engine2D::GameObject* canvas = graph.CreateObject("Canvas");
+    canvas->AddComponent<Engine2D::Canvas>();
+    Engine2D::GameObject* object = graph.CreateObject("Button", &canvas->GetTransform());
+    object->AddComponent<Engine2D::Image>();
+    int clicks = 0;
+    object->AddComponent<Engine2D::Button>()->AddOnClick([&clicks] { ++clicks; });
+    graph.CreateObject("Tile")->AddComponent<Engine2D::BoxCollider2D>();
+    EXPECT_EQ(graph.FindObjectsOfType<Engine2D::PointerDispatcher>(true).size(), 1U);
+    headless.Tap({270.0F, 480.0F});
+    headless.Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

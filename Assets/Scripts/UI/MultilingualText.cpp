@@ -53,6 +53,9 @@ void MultilingualText::SetText(std::string text) {
     _text = std::move(text);
     if (_sink) {
         _sink(_text);
+    } else if (auto* label = GetGameObject() != nullptr ? GetComponent<Engine2D::Text>() : nullptr) {
+        // The Text was added after this label woke up.
+        label->SetText(_text);
     }
 }
 
