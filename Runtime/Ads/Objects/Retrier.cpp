@@ -15,7 +15,7 @@ Task<void> Retrier::Process(std::function<Task<bool>()> processor) {
     const auto alive = _lifetime.Watch();
     for (float delay = _baseDelay;; delay = std::min(delay * _multiplier, _limit)) {
         co_await Internal::RealTimeWait::For(delay);
-        if (!ShouldAttempt(alive)) {
+        if (alive.expired() || StopRequested()) {
             co_return;
         }
         bool done = false;
@@ -38,15 +38,12 @@ Task<void> Retrier::Process(std::function<Task<bool>()> processor) {
     }
 }
 
-bool Retrier::ShouldAttempt(const std::weak_ptr<const void>& alive) {
-    if (alive.expired()) {
+bool Retrier::StopRequested() {
+    if (!_stopRequested) {
         return false;
     }
-    if (_stopRequested) {
-        _stopRequested = false;
-        _processing = false;
-        return false;
-    }
+    _stopRequested = false;
+    _processing = false;
     return true;
 }
 

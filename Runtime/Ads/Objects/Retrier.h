@@ -19,8 +19,8 @@ public:
     void Stop() override;
 
 private:
-    // False when the loop is to end without an attempt (a stop was asked for, or the retrier is gone).
-    bool ShouldAttempt(const std::weak_ptr<const void>& alive);
+    // True (and the loop is over) when a stop was asked for.
+    bool StopRequested();
 
     float _baseDelay;
     float _multiplier;
