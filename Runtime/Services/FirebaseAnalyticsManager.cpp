@@ -20,7 +20,8 @@ Task<bool> FirebaseAnalyticsManager::InitializeImpl(std::shared_ptr<FirebaseAnal
 }
 
 Task<bool> FirebaseAnalyticsManager::StartImpl(std::shared_ptr<FirebaseAnalyticsManager> self) {
-    if (!co_await FirebaseManager::Initialize()) {
+    const bool ready = co_await FirebaseManager::Initialize();
+    if (!ready) {
         co_return false;
     }
     self->_impl.emplace(FirebaseRuntime::Find());

@@ -21,7 +21,8 @@ Task<bool> FirebaseLogManager::InitializeImpl(std::shared_ptr<FirebaseLogManager
 }
 
 Task<bool> FirebaseLogManager::StartImpl(std::shared_ptr<FirebaseLogManager> self) {
-    if (!co_await FirebaseManager::Initialize()) {
+    const bool ready = co_await FirebaseManager::Initialize();
+    if (!ready) {
         co_return false;
     }
     self->_impl = FirebaseRuntime::Find();

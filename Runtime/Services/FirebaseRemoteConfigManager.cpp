@@ -35,10 +35,12 @@ Task<bool> FirebaseRemoteConfigManager::InitializeImpl(std::shared_ptr<FirebaseR
 }
 
 Task<bool> FirebaseRemoteConfigManager::StartImpl(std::shared_ptr<FirebaseRemoteConfigManager> self) {
-    if (!co_await self->_dataManager->Initialize()) {
+    const bool stored = co_await self->_dataManager->Initialize();
+    if (!stored) {
         co_return false;
     }
-    if (!co_await FirebaseManager::Initialize()) {
+    const bool ready = co_await FirebaseManager::Initialize();
+    if (!ready) {
         co_return false;
     }
     self->LoadData();
@@ -58,7 +60,8 @@ Task<void> FirebaseRemoteConfigManager::Activate(std::shared_ptr<FirebaseRemoteC
     if (info.LastFetchStatus != LastFetchStatus::Success) {
         co_return;
     }
-    if (co_await self->_impl->ActivateAsync()) {
+    const bool activated = co_await self->_impl->ActivateAsync();
+    if (activated) {
         self->_data.fetch_time = static_cast<std::int32_t>(info.FetchTimeMilliseconds / 1000);
         self->_dataManager->Set(DATA_KEY, self->_data);
     }
