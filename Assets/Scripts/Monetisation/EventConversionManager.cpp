@@ -72,7 +72,7 @@ void EventConversionManager::Load() {
 }
 
 void EventConversionManager::Save() {
-    const nlohmann::json record = {{"NumWatchAd", Data().NumWatchAd}, {"NumPurchase", Data().NumPurchase}};
+    const nlohmann::ordered_json record = {{"NumWatchAd", Data().NumWatchAd}, {"NumPurchase", Data().NumPurchase}};
     Engine2D::KeyValueStore::Current().SetString(Keys::conversion_manager, record.dump());
 }
 
