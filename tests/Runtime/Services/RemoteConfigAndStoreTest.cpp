@@ -24,6 +24,11 @@ const char* const KEY = FirebaseRemoteConfigManager::DATA_KEY;
 class RemoteConfigTest : public ::testing::Test {
 protected:
     ~RemoteConfigTest() override {
+        // A start still waiting on the SDK holds the manager, which holds the SDK: let it end.
+        if (sdk) {
+            sdk->FinishFetch(0);
+            host.Frame();
+        }
         Ovra::FirebaseRuntime::Install(nullptr);
         Ovra::FirebaseManager::Reset();
     }
