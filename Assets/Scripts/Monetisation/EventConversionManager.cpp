@@ -8,9 +8,9 @@
 #include "Monetisation/Track.h"
 
 #include <algorithm>
-#include <optional>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace Dominoes {
 
@@ -72,7 +72,8 @@ void EventConversionManager::Load() {
 }
 
 void EventConversionManager::Save() {
-    const nlohmann::ordered_json record = {{"NumWatchAd", Data().NumWatchAd}, {"NumPurchase", Data().NumPurchase}};
+    const nlohmann::ordered_json record = {{"NumWatchAd", Data().NumWatchAd},
+                                           {"NumPurchase", Data().NumPurchase}};
     Engine2D::KeyValueStore::Current().SetString(Keys::conversion_manager, record.dump());
 }
 
