@@ -147,8 +147,9 @@ struct MatchTable {
     // Rebuilds the hand in play: seat 0 holds `humanHand`, seat 1 `botHand`, the line is empty and the stock
     // holds `stockLeft` of the other tiles (all of them when negative). `leader` then leads, as the first
     // hand of a game when `openingOfGame`.
-    void Rig(const std::vector<std::pair<int, int>>& humanHand, const std::vector<std::pair<int, int>>& botHand,
-             int stockLeft = -1, int leader = 0, bool openingOfGame = false) {
+    void Rig(const std::vector<std::pair<int, int>>& humanHand,
+             const std::vector<std::pair<int, int>>& botHand, int stockLeft = -1, int leader = 0,
+             bool openingOfGame = false) {
         for (auto* seat : game->players) {
             seat->EndTurn();
             seat->ResetHand();
@@ -217,8 +218,9 @@ struct MatchTable {
 
 private:
     // Each hand first in its seven, the rest of the set (in its regular order) filling the gaps.
-    static std::vector<Dominoes::Rules::DominoData> DealOrder(const std::vector<std::pair<int, int>>& humanHand,
-                                                              const std::vector<std::pair<int, int>>& botHand) {
+    static std::vector<Dominoes::Rules::DominoData>
+    DealOrder(const std::vector<std::pair<int, int>>& humanHand,
+              const std::vector<std::pair<int, int>>& botHand) {
         std::vector<DominoController::Values> rest;
         for (int a = 0; a <= 6; ++a) {
             for (int b = a; b <= 6; ++b) {
@@ -247,8 +249,8 @@ private:
         order.insert(order.end(), rest.begin() + static_cast<std::ptrdiff_t>(next), rest.end());
         std::vector<Dominoes::Rules::DominoData> records;
         for (const auto& values : order) {
-            records.push_back(
-                Dominoes::Rules::DominoData::FromTile(Dominoes::Rules::Tile::Upright(values.value1, values.value2)));
+            records.push_back(Dominoes::Rules::DominoData::FromTile(
+                Dominoes::Rules::Tile::Upright(values.value1, values.value2)));
         }
         return records;
     }
