@@ -14,7 +14,7 @@
 #include "Monetisation/MultiAdsController.h"
 #include "Players/AI/GreedyAIController.h"
 #include "UI/PlayerProfileController.h"
-#include "support/ScopedMemoryStore.h"
+#include "tests/support/ScopedMemoryStore.h"
 
 #include <algorithm>
 #include <array>
