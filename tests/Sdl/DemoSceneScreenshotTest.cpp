@@ -81,6 +81,14 @@ protected:
     ScopedVariable renderDriver{"SDL_RENDER_DRIVER", "opengl"};
 };
 
+// The software renderer draws edges differently, so only the GL run is pinned for the other checks; the
+// colours inside each part must agree on both.
+class DemoSceneOnEveryRenderer : public DemoSceneScreenshotTest,
+                                 public testing::WithParamInterface<const char*> {
+protected:
+    ScopedVariable chosenDriver{"SDL_RENDER_DRIVER", GetParam()};
+};
+
 struct ColourCase {
     const char* part;
     Vector2 point;
@@ -103,7 +111,7 @@ bool ButtonGreen(const Rgb& c) {
     return c[1] > 120 && c[1] > c[0] + 50 && c[1] > c[2] + 20;
 }
 
-TEST_F(DemoSceneScreenshotTest, ScreenshotShowsEveryPartInItsColour) {
+TEST_P(DemoSceneOnEveryRenderer, ScreenshotShowsEveryPartInItsColour) {
     const auto file = scratch / "demo.png";
     const auto result = Run({"--scene", DemoScene::Name, "--screenshot", file.string(), "--after", "0.2"});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -126,6 +134,8 @@ TEST_F(DemoSceneScreenshotTest, ScreenshotShowsEveryPartInItsColour) {
                                           << colour[0] << ", " << colour[1] << ", " << colour[2];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DemoSceneOnEveryRenderer, testing::Values("opengl", "software"));
 
 TEST_F(DemoSceneScreenshotTest, WindowOfAnotherShapeIsLetterboxed) {
     const auto file = scratch / "wide.png";

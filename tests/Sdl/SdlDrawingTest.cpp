@@ -32,6 +32,16 @@ protected:
         SDL_FreeSurface(surface);
     }
 
+    // A 2×1 picture "halves": red on the left, blue on the right.
+    void SaveHalves() {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+        auto* pixels = static_cast<Uint32*>(surface->pixels);
+        pixels[0] = SDL_MapRGBA(surface->format, 255, 0, 0, 255);
+        pixels[1] = SDL_MapRGBA(surface->format, 0, 0, 255, 255);
+        IMG_SavePNG(surface, (scratch / "halves.png").string().c_str());
+        SDL_FreeSurface(surface);
+    }
+
     void Clear(Color color) { painter.FillQuad(SdlPainter::QuadOf({0, 0, 540, 960}), color); }
 
     TestSupport::ScratchFolder scratch;
@@ -70,18 +80,50 @@ TEST_F(SdlDrawingTest, TranslucentPicturesBlendWithoutBrightening) {
 }
 
 TEST_F(SdlDrawingTest, FlippedTextureCoordinatesMirrorThePicture) {
-    const std::filesystem::path file = scratch / "halves.png";
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ABGR8888);
-    auto* pixels = static_cast<Uint32*>(surface->pixels);
-    pixels[0] = SDL_MapRGBA(surface->format, 255, 0, 0, 255);
-    pixels[1] = SDL_MapRGBA(surface->format, 0, 0, 255, 255);
-    IMG_SavePNG(surface, file.string().c_str());
-    SDL_FreeSurface(surface);
+    SaveHalves();
     Clear(Black);
     painter.DrawQuad(pictures.Get("halves"), SdlPainter::QuadOf({0, 0, 200, 10}), {1, 0, -1, 1},
                      Color::White());
     EXPECT_GT(screen.Pixel(5, 5)[2], 200) << "blue on the left once mirrored";
     EXPECT_GT(screen.Pixel(195, 5)[0], 200);
+}
+
+struct TurnCase {
+    int quarterTurns;
+    int width;
+    // Where the picture's red left half ends up.
+    const char* redSide;
+};
+
+class QuarterTurns : public SdlDrawingTest, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(QuarterTurns, TurnPicturesClockwise) {
+    SaveHalves();
+    const Picture& turned = pictures.Get("halves", GetParam().quarterTurns);
+    ASSERT_FALSE(turned.placeholder);
+    EXPECT_EQ(turned.width, GetParam().width);
+    EXPECT_EQ(turned.height, 3 - GetParam().width);
+    Clear(Black);
+    painter.DrawQuad(turned,
+                     SdlPainter::QuadOf({0, 0, 100.0F * float(turned.width), 100.0F * float(turned.height)}),
+                     {0, 0, 1, 1}, Color::White());
+    const std::string side = GetParam().redSide;
+    const auto redAt = [&](int x, int y) { return screen.Pixel(x, y)[0] > 200; };
+    EXPECT_EQ(redAt(10, 10), side == "left" || side == "top");
+    EXPECT_EQ(redAt(190, 10), side == "right");
+    EXPECT_EQ(redAt(10, 190), side == "bottom");
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, QuarterTurns,
+                         testing::Values(TurnCase{0, 2, "left"}, TurnCase{1, 1, "top"},
+                                         TurnCase{2, 2, "right"}, TurnCase{3, 1, "bottom"},
+                                         TurnCase{4, 2, "left"}));
+
+TEST_F(SdlDrawingTest, TurnsOfAMissingPictureAreThePlaceholderLoggedOnce) {
+    ScopedLogCapture log;
+    EXPECT_TRUE(pictures.Get("Images/Nowhere", 1).placeholder);
+    EXPECT_TRUE(pictures.Get("Images/Nowhere", 3).placeholder);
+    EXPECT_EQ(log->Count(LogLevel::Warning), 1U);
 }
 
 struct RadialCase {
