@@ -1,11 +1,16 @@
 // Point tests against a box that turns and scales with its object.
 #include "Engine2D/BoxCollider2D.h"
 
+#include "Engine2D/PointerDispatcher.h"
 #include "Engine2D/Transform.h"
 
 #include <cmath>
 
 namespace Engine2D {
+
+void BoxCollider2D::Awake() {
+    PointerDispatcher::EnsureFor(*GetGameObject());
+}
 
 bool BoxCollider2D::OverlapPoint(Vector2 world) const {
     const Transform& t = *GetTransform();

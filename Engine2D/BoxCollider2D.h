@@ -20,6 +20,10 @@ public:
     // Whether a world point lies inside the box as the object is placed, turned and scaled now.
     bool OverlapPoint(Vector2 world) const;
 
+protected:
+    // Makes sure the pointer dispatcher exists, so a collider is touchable without further set-up.
+    void Awake() override;
+
 private:
     Vector2 _size{1.0F, 1.0F};
     Vector2 _offset;

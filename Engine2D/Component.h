@@ -72,6 +72,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableNotified = false;
+    bool _destroyNotified = false;
 };
 
 } // namespace Engine2D

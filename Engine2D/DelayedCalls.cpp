@@ -15,7 +15,8 @@ constexpr double DueSlack = 1e-6;
 
 void DelayedCalls::Invoke(const void* owner, std::string name, double delaySeconds,
                           std::function<void()> call) {
-    const double due = _time->GameTime() + std::max(delaySeconds, 0.0);
+    // NaN counts as 0 too: a NaN due time would never come.
+    const double due = _time->GameTime() + (delaySeconds > 0.0 ? delaySeconds : 0.0);
     _calls.push_back(Call{_nextId++, owner, std::move(name), due, std::move(call)});
 }
 

@@ -16,7 +16,7 @@ class DelayedCalls {
 public:
     explicit DelayedCalls(const Time& time) : _time(&time) {}
 
-    // Runs `call` once after `delaySeconds` of game time (negative counts as 0). Several calls may
+    // Runs `call` once after `delaySeconds` of game time (negative or NaN counts as 0). Several calls may
     // share a name; they all stay pending until run or cancelled.
     void Invoke(const void* owner, std::string name, double delaySeconds, std::function<void()> call);
     void Cancel(const void* owner, std::string_view name);

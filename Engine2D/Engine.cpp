@@ -65,6 +65,11 @@ bool Engine::HasCurrent() {
 }
 
 void Engine::Frame() {
+    if (_inFrame) {
+        Log::Error("Frame() called from inside a frame; ignored");
+        return;
+    }
+    _inFrame = true;
     _time.BeginFrame(_clock->Now());
     RoutePointerEvents();
     RunHooks();
@@ -76,6 +81,7 @@ void Engine::Frame() {
     _scene.DestroyPending();
     _scenes.ApplyPendingLoad();
     Draw();
+    _inFrame = false;
 }
 
 void Engine::RoutePointerEvents() {
@@ -85,18 +91,39 @@ void Engine::RoutePointerEvents() {
 }
 
 void Engine::RunHooks() {
-    // Copies: a pump may add or remove hooks.
-    for (const auto& pump : std::vector(_pumps)) {
-        Guarded("Dispatch pump", pump.second);
-    }
+    RunHookList(_pumps, "Dispatch pump", [](const std::function<void()>& pump) { pump(); });
 }
 
 void Engine::RunTweenHooks() {
     const float dt = _time.DeltaTime();
     const float unscaled = _time.UnscaledDeltaTime();
-    for (const auto& hook : std::vector(_tweenHooks)) {
-        Guarded("Tween step", [&] { hook.second.step(dt, unscaled); });
+    RunHookList(_tweenHooks, "Tween step", [&](const TweenHook& hook) { hook.step(dt, unscaled); });
+}
+
+// Hooks added while a list runs wait in a side list and removed ones are only marked, so the list never
+// moves under a running hook and a frame allocates nothing.
+template <typename Hook, typename Call>
+void Engine::RunHookList(std::vector<std::pair<HookId, Hook>>& hooks, const char* what, const Call& call) {
+    _runningHooks = true;
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        if (hooks[i].first != REMOVED_HOOK) {
+            Guarded(what, [&] { call(hooks[i].second); });
+        }
     }
+    _runningHooks = false;
+    std::erase_if(hooks, [](const auto& entry) { return entry.first == REMOVED_HOOK; });
+    MovePendingHooks();
+}
+
+void Engine::MovePendingHooks() {
+    for (auto& pump : _pendingPumps) {
+        _pumps.push_back(std::move(pump));
+    }
+    for (auto& hook : _pendingTweenHooks) {
+        _tweenHooks.push_back(std::move(hook));
+    }
+    _pendingPumps.clear();
+    _pendingTweenHooks.clear();
 }
 
 void Engine::Draw() {
@@ -106,7 +133,7 @@ void Engine::Draw() {
 }
 
 Engine::HookId Engine::AddDispatchPump(std::function<void()> pump) {
-    _pumps.emplace_back(_nextHookId, std::move(pump));
+    (_runningHooks ? _pendingPumps : _pumps).emplace_back(_nextHookId, std::move(pump));
     return _nextHookId++;
 }
 
@@ -114,13 +141,30 @@ Engine::HookId Engine::AddTweenHook(TweenHook hook) {
     if (!hook.step) {
         throw std::invalid_argument("A tween hook needs a step");
     }
-    _tweenHooks.emplace_back(_nextHookId, std::move(hook));
+    (_runningHooks ? _pendingTweenHooks : _tweenHooks).emplace_back(_nextHookId, std::move(hook));
     return _nextHookId++;
 }
 
 bool Engine::RemoveHook(HookId id) {
     const auto matches = [id](const auto& entry) { return entry.first == id; };
-    return std::erase_if(_pumps, matches) + std::erase_if(_tweenHooks, matches) > 0;
+    if (std::erase_if(_pendingPumps, matches) + std::erase_if(_pendingTweenHooks, matches) > 0) {
+        return true;
+    }
+    if (!_runningHooks) {
+        return std::erase_if(_pumps, matches) + std::erase_if(_tweenHooks, matches) > 0;
+    }
+    bool found = false;
+    const auto mark = [&](auto& hooks) {
+        for (auto& entry : hooks) {
+            if (entry.first == id) {
+                entry.first = REMOVED_HOOK;
+                found = true;
+            }
+        }
+    };
+    mark(_pumps);
+    mark(_tweenHooks);
+    return found;
 }
 
 std::optional<double> Engine::ClockTimeOfGameTime(double gameTime) const {

@@ -46,7 +46,8 @@ public:
 
     // One frame: pointer events, dispatch pumps, real-time timers, Update, routines and delayed calls,
     // tweens, LateUpdate, deferred destruction, a pending scene load, drawing. Every callback that
-    // throws is logged and the frame goes on.
+    // throws is logged and the frame goes on. A Frame() called from inside a frame is refused (logged):
+    // the steps are not re-entrant.
     void Frame();
 
     // Clock time at which something next becomes due (a routine wait, a delayed call, a real-time
@@ -96,10 +97,19 @@ private:
     PointerRouter _defaultRouter;
     IPointerRouter* _router = &_defaultRouter;
     IRenderer* _renderer = nullptr;
+    static constexpr HookId REMOVED_HOOK = 0;
+    template <typename Hook, typename Call>
+    void RunHookList(std::vector<std::pair<HookId, Hook>>& hooks, const char* what, const Call& call);
+    void MovePendingHooks();
+
     std::vector<std::pair<HookId, std::function<void()>>> _pumps;
     std::vector<std::pair<HookId, TweenHook>> _tweenHooks;
+    std::vector<std::pair<HookId, std::function<void()>>> _pendingPumps;
+    std::vector<std::pair<HookId, TweenHook>> _pendingTweenHooks;
+    bool _runningHooks = false;
     HookId _nextHookId = 1;
     Engine* _previous = nullptr;
+    bool _inFrame = false;
 };
 
 } // namespace Engine2D

@@ -12,6 +12,18 @@ GameObject::GameObject(SceneGraph& graph, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::Destroy(GameObject* object) {
+    if (object != nullptr) {
+        object->_graph->Destroy(object);
+    }
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (object != nullptr) {
+        object->_graph->DontDestroyOnLoad(object);
+    }
+}
+
 void GameObject::SetLayer(std::int32_t layer) {
     if (layer < 0 || layer >= LayerCount) {
         throw std::invalid_argument("Layer must be between 0 and 31");

@@ -21,6 +21,10 @@ class GameObject {
 public:
     static constexpr std::int32_t LayerCount = 32;
 
+    // Shortcuts for the owning scene graph's Destroy and DontDestroyOnLoad; nullptr is ignored.
+    static void Destroy(GameObject* object);
+    static void DontDestroyOnLoad(GameObject* object);
+
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();

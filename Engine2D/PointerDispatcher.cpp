@@ -27,6 +27,12 @@ PointerDispatcher& PointerDispatcher::Ensure() {
     return *holder->AddComponent<PointerDispatcher>();
 }
 
+void PointerDispatcher::EnsureFor(const GameObject& object) {
+    if (Engine::HasCurrent() && &Engine::Current().GetSceneGraph() == &object.Graph()) {
+        Ensure();
+    }
+}
+
 void PointerDispatcher::Awake() {
     PointerRouter& router = Engine::Current().GetDefaultPointerRouter();
     _uiHandler =

@@ -19,6 +19,8 @@ public:
     // The dispatcher of the current engine's scene, made (as the object "EventSystem") when missing.
     static PointerDispatcher& Ensure();
     static PointerDispatcher* current();
+    // Ensure, when `object` lives in the current engine's scene (not in a scene graph of its own).
+    static void EnsureFor(const GameObject& object);
 
     // Whether a UI raycast target lies under a screen point, or under the pointer's last position.
     bool IsPointerOverUi(Vector2 screen) const;

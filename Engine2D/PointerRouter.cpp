@@ -35,6 +35,8 @@ bool PointerRouter::Offer(Layer layer, const PointerEvent& event) {
             }
         } catch (const std::exception& e) {
             Log::Error(std::string("Pointer handler failed: ") + e.what());
+        } catch (...) {
+            Log::Error("Pointer handler failed: unknown exception");
         }
     }
     return false;

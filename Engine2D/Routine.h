@@ -1,6 +1,8 @@
-// Timed routines: a coroutine function returning Routine that waits in game time, real time, frames or
-// on a condition, and may await another routine. Started and resumed by the Scheduler.
+// Timed routines: coroutines that wait in game time, real time, frames or on a condition.
 #pragma once
+
+// A routine is a coroutine function returning Routine; it may await another routine, and is started and
+// resumed by the Scheduler. g++ 12 rejects co_await inside a braced initializer: await into a local.
 
 #include <coroutine>
 #include <exception>

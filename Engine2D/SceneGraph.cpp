@@ -140,7 +140,8 @@ void SceneGraph::RunUpdate() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component == nullptr || !component->IsActiveAndEnabled()) {
+        // _enableNotified is "enabled and active" kept on the component, so no hop to its object.
+        if (component == nullptr || !component->_enableNotified) {
             continue;
         }
         if (!component->_started) {
@@ -150,7 +151,7 @@ void SceneGraph::RunUpdate() {
             component->_started = true;
             Guard(*component, "Start", [&] { component->Start(); });
             // Start may have disabled or destroyed it.
-            if (_components[i] == nullptr || !component->IsActiveAndEnabled()) {
+            if (_components[i] == nullptr || !component->_enableNotified) {
                 continue;
             }
         }
@@ -162,7 +163,7 @@ void SceneGraph::RunLateUpdate() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->_started && component->IsActiveAndEnabled()) {
+        if (component != nullptr && component->_started && component->_enableNotified) {
             Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
         }
     }
@@ -210,26 +211,37 @@ void SceneGraph::DestroyNow(GameObject& object) {
     std::erase(object._transform.Siblings(), &object._transform);
     object._transform._parent = nullptr;
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    // Parents hear first, while their children still exist.
-    for (GameObject* each : subtree) {
-        for (std::size_t i = 0; i < each->_components.size(); ++i) {
-            Component& component = *each->_components[i];
-            if (component._enableNotified) {
-                component._enableNotified = false;
-                Guard(component, "OnDisable", [&] { component.OnDisable(); });
-            }
-            if (component._awoken) {
-                Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+    // Parents hear first, while their children still exist. OnDestroy may add children or components
+    // to a dying object: they go with it, and hear too in another pass.
+    for (bool notified = true; notified;) {
+        notified = false;
+        subtree.clear();
+        CollectSubtree(object, subtree);
+        for (GameObject* each : subtree) {
+            each->_destroying = true;
+            for (std::size_t i = 0; i < each->_components.size(); ++i) {
+                notified = NotifyDestroy(*each->_components[i]) || notified;
             }
         }
     }
-    // OnDestroy may have added children to a dying object; they go with it.
-    subtree.clear();
-    CollectSubtree(object, subtree);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Release(**it);
     }
+}
+
+bool SceneGraph::NotifyDestroy(Component& component) {
+    if (component._destroyNotified) {
+        return false;
+    }
+    component._destroyNotified = true;
+    if (component._enableNotified) {
+        component._enableNotified = false;
+        Guard(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (component._awoken) {
+        Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+    return true;
 }
 
 void SceneGraph::Release(GameObject& object) {

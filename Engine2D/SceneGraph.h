@@ -84,6 +84,7 @@ private:
     void RefreshActivity(GameObject& object);
     void RefreshComponent(Component& component);
     void DestroyNow(GameObject& object);
+    bool NotifyDestroy(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Release(GameObject& object);
     template <class Call>

@@ -47,12 +47,16 @@ void SceneManager::ApplyPendingLoad() {
         _builders.find(name)->second(*_graph);
     } catch (const std::exception& e) {
         Log::Error("Building scene '" + name + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error("Building scene '" + name + "' failed: unknown exception");
     }
     for (const auto& hook : std::vector(_hooks)) {
         try {
             hook.second(name);
         } catch (const std::exception& e) {
             Log::Error("Scene loaded hook for '" + name + "' failed: " + e.what());
+        } catch (...) {
+            Log::Error("Scene loaded hook for '" + name + "' failed: unknown exception");
         }
     }
 }

@@ -13,6 +13,11 @@ namespace {
 // Game time accumulates frame gaps; without a little slack a 1 s wait could miss its frame by 1e-16.
 constexpr double DueSlack = 1e-6;
 
+// A negative or NaN wait is no wait (a NaN due time would never come); infinity waits for ever.
+double NonNegative(double seconds) {
+    return seconds > 0.0 ? seconds : 0.0;
+}
+
 void LogFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -38,9 +43,10 @@ struct Scheduler::Entry {
 
 Scheduler::Scheduler(const Time& time) : _time(&time), _delayed(time) {}
 
+// Loops here index the entries: a routine's locals, destroyed on release, may start another routine.
 Scheduler::~Scheduler() {
-    for (auto& entry : _entries) {
-        Release(*entry);
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Release(*_entries[i]);
     }
 }
 
@@ -81,9 +87,9 @@ bool Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const void* owner) {
-    for (const auto& entry : _entries) {
-        if (entry->owner == owner && !entry->finished) {
-            Stop(RoutineHandle{entry->id});
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i]->owner == owner && !_entries[i]->finished) {
+            Stop(RoutineHandle{_entries[i]->id});
         }
     }
 }
@@ -131,10 +137,10 @@ void Scheduler::Arm(Entry& entry) {
     wait.condition = nullptr;
     switch (wait.kind) {
     case RoutineWait::Kind::GameSeconds:
-        entry.due = _time->GameTime() + std::max(wait.seconds, 0.0);
+        entry.due = _time->GameTime() + NonNegative(wait.seconds);
         break;
     case RoutineWait::Kind::RealSeconds:
-        entry.due = _time->RealTime() + std::max(wait.seconds, 0.0);
+        entry.due = _time->RealTime() + NonNegative(wait.seconds);
         break;
     default:
         entry.due = 0.0;

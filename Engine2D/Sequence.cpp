@@ -107,15 +107,13 @@ void Sequence::OnStart() {
 void Sequence::MoveItems(double content, bool forward, bool jump) {
     // Later items win where they touch the same value, so they move last going forward and first going
     // back.
-    const auto move = [&](const Item& item) {
+    // A step's callback may kill the sequence; the steps after it then stay where they are.
+    const auto count = _items.size();
+    for (std::size_t step = 0; step < count && IsActive(); ++step) {
+        const Item& item = _items[forward ? step : count - 1 - step];
         if (item.tween->IsActive()) {
             item.tween->GotoFromParent(content - item.start, jump);
         }
-    };
-    if (forward) {
-        std::for_each(_items.begin(), _items.end(), move);
-    } else {
-        std::for_each(_items.rbegin(), _items.rend(), move);
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace Engine2D {
 
+// A sequence's own curve is not used: each step eases itself. Pause, kill or turn round the sequence,
+// not its steps.
 class Sequence final : public Tween {
 public:
     // Prefer TweenManager::CreateSequence, which also starts it.

@@ -2,9 +2,9 @@
 #include "Engine2D/Translator.h"
 
 #include "Engine2D/Log.h"
+#include "Engine2D/Resources.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fmt/args.h>
 #include <fmt/format.h>
 #include <fstream>
@@ -52,13 +52,8 @@ std::optional<std::string> Translator::ReadResourceTable(const std::string& lang
     if (!IsPlainLanguageCode(language)) {
         return std::nullopt;
     }
-    std::vector<std::string> roots;
-    if (const char* custom = std::getenv("DOMINOES_RESOURCES"); custom != nullptr && *custom != '\0') {
-        roots.emplace_back(custom);
-    }
-    roots.emplace_back(std::string(DOMINOES_SOURCE_DIR) + "/Assets/Resources");
-    for (const auto& root : roots) {
-        if (auto text = ReadFile(root + "/" + TablePath(language))) {
+    for (const auto& root : Resources::DefaultRoots()) {
+        if (auto text = ReadFile((root / TablePath(language)).string())) {
             return text;
         }
     }

@@ -112,8 +112,11 @@ double Tween::FullDuration() const {
 }
 
 void Tween::Advance(double seconds) {
-    if (_killed || _complete || _paused || !(seconds >= 0.0)) {
+    if (_killed || _complete || _paused || !std::isfinite(seconds) || seconds < 0.0) {
         return;
+    }
+    if (seconds == 0.0 && _started) {
+        return; // a frozen frame (time scale 0) changes nothing, so it writes nothing
     }
     Goto(_elapsed + seconds, false);
 }
@@ -129,8 +132,12 @@ int Tween::LoopAt(double playTime) const {
     if (_duration <= 0.0) {
         return IsFinite() ? _loops - 1 : 0;
     }
-    const auto loop = static_cast<int>(std::floor((playTime + kTimeEpsilon) / _duration));
-    return IsFinite() ? std::clamp(loop, 0, _loops - 1) : std::max(loop, 0);
+    // Clamped as a double first: an endless tween of a short loop left running for months would
+    // overflow the count otherwise.
+    constexpr double kMostLoops = std::numeric_limits<int>::max() / 2;
+    const double loops = std::floor((playTime + kTimeEpsilon) / _duration);
+    const auto loop = static_cast<int>(std::clamp(loops, 0.0, kMostLoops));
+    return IsFinite() ? std::min(loop, _loops - 1) : loop;
 }
 
 bool Tween::ContentReversed(int playLoop) const {

@@ -68,7 +68,8 @@ public:
     // Time played so far, delay included.
     double Elapsed() const { return _elapsed; }
 
-    // Moves the tween on by `seconds` of its own time.
+    // Moves the tween on by `seconds` of its own time. Its manager does this every frame; a tween in a
+    // sequence is moved by the sequence instead (pause, play and advance the sequence, not its steps).
     void Advance(double seconds);
     // Seconds of its own time until this tween next ends a loop with a callback, completes or fires a
     // callback inside it; empty when nothing is due (paused, killed, endless without callbacks).
@@ -88,11 +89,6 @@ protected:
     void SetDuration(double seconds) { _duration = seconds > 0.0 ? seconds : 0.0; }
     bool HasStarted() const { return _started; }
     bool IsFinite() const { return _loops != INFINITE_LOOPS; }
-    // For a parent sequence: moves this child to `time` of the parent's timeline measured from where the
-    // child was placed.
-    void GotoFromParent(double time, bool jump);
-    // Appends, at `offset` in a parent's time, every moment this finite child fires something.
-    void CollectTimelineEvents(std::vector<double>& out, double offset) const;
     // Runs a user callback; a throwing callback is logged so the other tweens still run.
     static void RunCallback(const std::function<void()>& callback);
 
@@ -100,6 +96,11 @@ private:
     friend class Sequence;
     friend class TweenManager;
 
+    // For a parent sequence: moves this child to `time` of the parent's timeline measured from where the
+    // child was placed.
+    void GotoFromParent(double time, bool jump);
+    // Appends, at `offset` in a parent's time, every moment this finite child fires something.
+    void CollectTimelineEvents(std::vector<double>& out, double offset) const;
     void Goto(double elapsed, bool jump);
     bool OwnerAlive() const;
     int LoopAt(double playTime) const;
@@ -116,6 +117,7 @@ private:
     int _loops = 1;
     int _playLoop = 0;
     LoopType _loopType = LoopType::Restart;
+    // Motions that slow into place read as natural; a tween that needs another curve says so.
     Ease _ease = Ease::OutQuad;
     bool _backwards = false;
     bool _unscaled = false;
@@ -132,7 +134,7 @@ private:
     Sequence* _parent = nullptr;
     std::function<void()> _onComplete;
     std::function<void()> _onStepComplete;
-    bool _managed = false;
+    bool _managed = false; // held by a manager, or by a sequence one will drop it for
 };
 
 } // namespace Engine2D

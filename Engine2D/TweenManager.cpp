@@ -26,6 +26,21 @@ void KeepEarliest(std::optional<double>& earliest, std::optional<double> candida
 
 } // namespace
 
+class TweenManager::Walk {
+public:
+    explicit Walk(TweenManager& manager) : _manager(manager) { ++_manager._walks; }
+    ~Walk() {
+        if (--_manager._walks == 0) {
+            _manager.RemoveFinished();
+        }
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+private:
+    TweenManager& _manager;
+};
+
 TweenManager& TweenManager::Shared() {
     static TweenManager manager;
     return manager;
@@ -51,18 +66,20 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         return;
     }
     _updating = true;
-    const double scaled = FrameTime(scaledDt);
-    const double unscaled = FrameTime(unscaledDt);
-    // By index over the count at the start: callbacks may append, which can move the storage.
-    const std::size_t count = _tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Tween* tween = _tweens[i].get();
-        if (Runs(*tween)) {
-            tween->Advance(tween->IsUnscaledTime() ? unscaled : scaled);
+    {
+        const Walk walk(*this);
+        const double scaled = FrameTime(scaledDt);
+        const double unscaled = FrameTime(unscaledDt);
+        // By index over the count at the start: callbacks may append, which can move the storage.
+        const std::size_t count = _tweens.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Tween* tween = _tweens[i].get();
+            if (Runs(*tween)) {
+                tween->Advance(tween->IsUnscaledTime() ? unscaled : scaled);
+            }
         }
     }
     _updating = false;
-    RemoveFinished();
 }
 
 void TweenManager::RemoveFinished() {
@@ -86,6 +103,7 @@ TweenEventTimes TweenManager::NextEventTime() const {
 }
 
 std::size_t TweenManager::KillTweensOf(const void* target, bool complete) {
+    const Walk walk(*this);
     std::size_t killed = 0;
     // By index over the count at the start: completing one may run callbacks that start new tweens,
     // which are not ours to kill.
@@ -97,22 +115,17 @@ std::size_t TweenManager::KillTweensOf(const void* target, bool complete) {
             ++killed;
         }
     }
-    if (!_updating) {
-        RemoveFinished();
-    }
     return killed;
 }
 
 void TweenManager::KillAll(bool complete) {
+    const Walk walk(*this);
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         const auto tween = _tweens[i];
         if (Runs(*tween)) {
             tween->Kill(complete);
         }
-    }
-    if (!_updating) {
-        RemoveFinished();
     }
 }
 

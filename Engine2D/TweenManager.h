@@ -21,7 +21,8 @@ struct TweenEventTimes {
 
 class TweenManager {
 public:
-    // The manager the frame loop advances; tests make their own.
+    // The manager the frame loop advances once it is hooked in (Tweens::Manager() hooks it into the
+    // current engine on first use; TweenEngineHook::Attach does so explicitly). Tests make their own.
     static TweenManager& Shared();
 
     TweenManager() = default;
@@ -52,9 +53,13 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    // Marks the manager busy for a scope: while any walk over the tweens runs (an update, a kill that
+    // runs completion callbacks), none is removed from under it.
+    class Walk;
     void RemoveFinished();
 
     std::vector<std::shared_ptr<Tween>> _tweens;
+    int _walks = 0;
     bool _updating = false;
 };
 

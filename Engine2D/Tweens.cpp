@@ -7,9 +7,27 @@
 namespace Engine2D {
 namespace {
 
+using Read = Vector3 (Transform::*)() const;
+using Write = void (Transform::*)(Vector3);
+
 // The transform lives exactly as long as its object, so the object's link and identity cover both.
-const GameObject& Owner(const Transform& transform) {
-    return *transform.GetGameObject();
+Tweens::Handle<Vector3> Whole(Transform& transform, Read read, Write write, Vector3 end, float duration) {
+    return Tweens::To<Vector3>(
+        *transform.GetGameObject(), [&transform, read] { return (transform.*read)(); },
+        [&transform, write](const Vector3& value) { (transform.*write)(value); }, end, duration);
+}
+
+// One component of a vector property; the others keep whatever they are when each frame is written.
+Tweens::Handle<float> Axis(Transform& transform, Read read, Write write, float Vector3::*axis, float end,
+                           float duration) {
+    return Tweens::To<float>(
+        *transform.GetGameObject(), [&transform, read, axis] { return (transform.*read)().*axis; },
+        [&transform, read, write, axis](const float& value) {
+            Vector3 vector = (transform.*read)();
+            vector.*axis = value;
+            (transform.*write)(vector);
+        },
+        end, duration);
 }
 
 } // namespace
@@ -20,37 +38,21 @@ TweenManager& Tweens::Manager() {
 }
 
 Tweens::Handle<Vector3> Tweens::Move(Transform& transform, Vector3 end, float duration) {
-    return To<Vector3>(
-        Owner(transform), [&transform] { return transform.Position(); },
-        [&transform](const Vector3& p) { transform.SetPosition(p); }, end, duration);
+    return Whole(transform, &Transform::Position, &Transform::SetPosition, end, duration);
 }
 
 Tweens::Handle<Vector3> Tweens::MoveLocal(Transform& transform, Vector3 end, float duration) {
-    return To<Vector3>(
-        Owner(transform), [&transform] { return transform.LocalPosition(); },
-        [&transform](const Vector3& p) { transform.SetLocalPosition(p); }, end, duration);
+    return Whole(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration);
 }
 
 Tweens::Handle<float> Tweens::MoveLocalX(Transform& transform, float end, float duration) {
-    return To<float>(
-        Owner(transform), [&transform] { return transform.LocalPosition().x; },
-        [&transform](const float& x) {
-            auto p = transform.LocalPosition();
-            p.x = x;
-            transform.SetLocalPosition(p);
-        },
-        end, duration);
+    return Axis(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::x, end,
+                duration);
 }
 
 Tweens::Handle<float> Tweens::MoveLocalY(Transform& transform, float end, float duration) {
-    return To<float>(
-        Owner(transform), [&transform] { return transform.LocalPosition().y; },
-        [&transform](const float& y) {
-            auto p = transform.LocalPosition();
-            p.y = y;
-            transform.SetLocalPosition(p);
-        },
-        end, duration);
+    return Axis(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::y, end,
+                duration);
 }
 
 Tweens::Handle<Vector3> Tweens::MoveBy(Transform& transform, Vector3 change, float duration) {
@@ -60,31 +62,16 @@ Tweens::Handle<Vector3> Tweens::MoveBy(Transform& transform, Vector3 change, flo
 }
 
 Tweens::Handle<float> Tweens::Rotate(Transform& transform, float endZ, float duration) {
-    return To<float>(
-        Owner(transform), [&transform] { return transform.EulerAngles().z; },
-        [&transform](const float& z) {
-            auto angles = transform.EulerAngles();
-            angles.z = z;
-            transform.SetEulerAngles(angles);
-        },
-        endZ, duration);
+    return Axis(transform, &Transform::EulerAngles, &Transform::SetEulerAngles, &Vector3::z, endZ, duration);
 }
 
 Tweens::Handle<float> Tweens::RotateLocal(Transform& transform, float endZ, float duration) {
-    return To<float>(
-        Owner(transform), [&transform] { return transform.LocalEulerAngles().z; },
-        [&transform](const float& z) {
-            auto angles = transform.LocalEulerAngles();
-            angles.z = z;
-            transform.SetLocalEulerAngles(angles);
-        },
-        endZ, duration);
+    return Axis(transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, &Vector3::z, endZ,
+                duration);
 }
 
 Tweens::Handle<Vector3> Tweens::Scale(Transform& transform, Vector3 end, float duration) {
-    return To<Vector3>(
-        Owner(transform), [&transform] { return transform.LocalScale(); },
-        [&transform](const Vector3& s) { transform.SetLocalScale(s); }, end, duration);
+    return Whole(transform, &Transform::LocalScale, &Transform::SetLocalScale, end, duration);
 }
 
 Tweens::Handle<Vector3> Tweens::Scale(Transform& transform, float end, float duration) {

@@ -44,8 +44,8 @@ public:
     // Kills the tweens started here on `object` (and any other targeted at it).
     static std::size_t Kill(const GameObject& object, bool complete = false);
 
-private:
-    // The shared manager, hooked into the current engine.
+    // The shared manager, hooked into the current engine's frame: the place for tweens and sequences
+    // that belong to no one object.
     static TweenManager& Manager();
 };
 

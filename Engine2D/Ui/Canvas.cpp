@@ -2,6 +2,7 @@
 #include "Engine2D/Ui/Canvas.h"
 
 #include "Engine2D/Log.h"
+#include "Engine2D/PointerDispatcher.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/Screen.h"
 #include "Engine2D/Ui/RectTransform.h"
@@ -12,6 +13,8 @@ namespace Engine2D {
 
 void Canvas::Awake() {
     RectTransform::Of(*GetGameObject());
+    // A canvas is pointer-ready on its own: the dispatcher comes with the first canvas or collider.
+    PointerDispatcher::EnsureFor(*GetGameObject());
 }
 
 void Canvas::SetReferenceResolution(Vector2 reference) {

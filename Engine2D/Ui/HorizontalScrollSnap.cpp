@@ -54,7 +54,6 @@ void HorizontalScrollSnap::GoToScreen(std::int32_t page, bool immediate) {
 }
 
 void HorizontalScrollSnap::Start() {
-    SetVertical(false);
     GoToScreen(_currentPage, true);
 }
 

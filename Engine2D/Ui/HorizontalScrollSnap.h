@@ -15,6 +15,8 @@ public:
     static constexpr float PageTurnShare = 0.2F;
     static constexpr float SnapSeconds = 0.25F;
 
+    HorizontalScrollSnap() { SetVertical(false); }
+
     // Pages are the content's active children.
     std::int32_t pageCount() const;
     std::int32_t currentPage() const { return _currentPage; }

@@ -33,11 +33,12 @@ std::vector<UiDrawItem> UiDrawList::Collect(const SceneGraph& scene) {
             if (color.a <= 0.0F) {
                 continue;
             }
+            const Rect screen = graphic->rectTransform().ScreenRect();
             const std::optional<Rect> clip = Mask::ClipFor(*graphic->GetGameObject());
-            if (clip && (clip->width <= 0.0F || clip->height <= 0.0F)) {
+            if (clip && screen.Intersect(*clip).width <= 0.0F) {
                 continue;
             }
-            items.push_back({graphic, graphic->rectTransform().ScreenRect(), color, clip});
+            items.push_back({graphic, screen, color, clip});
         }
     }
     return items;

@@ -5,7 +5,6 @@
 #include "Engine2D/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 

@@ -1,13 +1,14 @@
 // Timed routines: game-time and real-time waits, frames, conditions, nesting, stopping and failures.
+#include "Engine2D/Routine.h"
+
 #include "Engine2D/Component.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Log.h"
-#include "Engine2D/Routine.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
+#include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,16 @@ TEST_F(RoutineTest, GameTimeWaitFreezesAtTimeScaleZeroAndResumesWhereItStopped) 
     EXPECT_FALSE(done) << "the frozen stretch must not count";
     headless.RunFor(0.1);
     EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, ANegativeOrNaNWaitResumesInTheNextFrame) {
+    for (const double seconds : {-1.0, std::numeric_limits<double>::quiet_NaN(), 0.0}) {
+        bool done = false;
+        host->StartRoutine(WaitThenMark(seconds, done));
+        EXPECT_FALSE(done);
+        headless.Step();
+        EXPECT_TRUE(done) << seconds;
+    }
 }
 
 Routine WaitRealThenMark(double seconds, bool& done) {
@@ -213,6 +224,34 @@ TEST_F(RoutineTest, PendingRoutinesAreReleasedWhenTheEngineGoes) {
     }
     EXPECT_TRUE(released);
     EXPECT_FALSE(resumed);
+}
+
+// A guard whose destruction starts a follow-up routine, as a fade-out on cancel would.
+struct StartsOnRelease {
+    Scheduler* scheduler;
+    int* followUps;
+    ~StartsOnRelease() {
+        for (int i = 0; i < 8; ++i) {
+            scheduler->Start(CountFrames(*followUps));
+        }
+    }
+};
+
+Routine HoldsAStarter(Scheduler& scheduler, int& followUps) {
+    StartsOnRelease guard{&scheduler, &followUps};
+    co_await WaitForSeconds(10.0);
+}
+
+TEST_F(RoutineTest, StoppingARoutineWhoseLocalsStartOthersIsSafe) {
+    Scheduler& scheduler = headless.GetEngine().GetScheduler();
+    int followUps = 0;
+    for (int i = 0; i < 4; ++i) {
+        host->StartRoutine(HoldsAStarter(scheduler, followUps));
+    }
+    host->StopAllRoutines();
+    EXPECT_EQ(followUps, 32) << "each follow-up ran to its first wait";
+    headless.Step();
+    EXPECT_EQ(followUps, 64);
 }
 
 Routine Throws() {

@@ -4,9 +4,8 @@
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,7 +103,7 @@ TEST_F(SceneGraphTest, DestructionIsDeferredToTheFrameEndAndTakesTheChildren) {
     log.clear();
     killer->onUpdate = [&] {
         if (parentHandle) {
-            scene.Destroy(parentHandle.Get());
+            GameObject::Destroy(parentHandle.Get());
             seenInSameFrame = scene.Find("grandchild") != nullptr && childRef.Get() != nullptr;
         }
     };
@@ -180,6 +179,30 @@ TEST_F(SceneGraphTest, LayerOutsideTheThirtyTwoIsRefused) {
     EXPECT_THROW(object->SetLayer(32), std::invalid_argument);
     EXPECT_THROW(object->SetLayer(-1), std::invalid_argument);
     EXPECT_EQ(object->Layer(), 31);
+}
+
+TEST_F(SceneGraphTest, ChildrenAddedByOnDestroyGoWithTheirParentAndHearIt) {
+    class Spawner : public Component {
+    public:
+        explicit Spawner(std::vector<std::string>& log) : _log(&log) {}
+
+    protected:
+        void OnDestroy() override {
+            GetGameObject()
+                ->Graph()
+                .CreateObject("spawned", GetTransform())
+                ->AddComponent<Recorder>(*_log, "spawned");
+        }
+
+    private:
+        std::vector<std::string>* _log;
+    };
+    GameObject* dying = scene.CreateObject("dying");
+    dying->AddComponent<Spawner>(log);
+    GameObject::Destroy(dying);
+    headless.Step();
+    EXPECT_EQ(log, (Calls{"spawned.Awake", "spawned.OnEnable", "spawned.OnDisable", "spawned.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0U);
 }
 
 TEST_F(SceneGraphTest, OnDestroyMayDestroyOthersInTheSamePass) {

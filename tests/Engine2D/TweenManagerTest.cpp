@@ -3,8 +3,11 @@
 #include "Engine2D/TweenManager.h"
 
 #include "Engine2D/Log.h"
+#include "support/TweenedValue.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,15 +17,7 @@ namespace {
 using Engine2D::Ease;
 using Engine2D::TweenManager;
 
-struct Box {
-    float value = 0.0f;
-    auto Get() {
-        return [this] { return value; };
-    }
-    auto Set() {
-        return [this](const float& v) { value = v; };
-    }
-};
+using Box = TestSupport::TweenedValue;
 
 TEST(TweenManager, CallbacksMayKillOtherTweensAndAddNewOnesDuringTheUpdate) {
     TweenManager manager;
@@ -33,13 +28,13 @@ TEST(TweenManager, CallbacksMayKillOtherTweensAndAddNewOnesDuringTheUpdate) {
     std::shared_ptr<Engine2D::TweenProperty<float>> victimTween;
     std::shared_ptr<Engine2D::TweenProperty<float>> addedTween;
     // Ends in the second update, before the tweens created after it have moved in that update.
-    auto killer = manager.To<float>(first.Get(), first.Set(), 1.0f, 0.1f);
-    victimTween = manager.To<float>(victim.Get(), victim.Set(), 10.0f, 1.0f);
-    auto bystanderTween = manager.To<float>(bystander.Get(), bystander.Set(), 10.0f, 1.0f);
+    auto killer = manager.To<float>(first.Getter(), first.Setter(), 1.0f, 0.1f);
+    victimTween = manager.To<float>(victim.Getter(), victim.Setter(), 10.0f, 1.0f);
+    auto bystanderTween = manager.To<float>(bystander.Getter(), bystander.Setter(), 10.0f, 1.0f);
     killer->OnComplete([&] {
         victimTween->Kill();
         manager.KillAll(); // everything that exists now, the bystander included
-        addedTween = manager.To<float>(added.Get(), added.Set(), 1.0f, 0.5f);
+        addedTween = manager.To<float>(added.Getter(), added.Setter(), 1.0f, 0.5f);
         addedTween->SetEase(Ease::Linear);
     });
     manager.Update(0.05f, 0.05f);
@@ -59,11 +54,35 @@ TEST(TweenManager, CallbacksMayKillOtherTweensAndAddNewOnesDuringTheUpdate) {
     EXPECT_EQ(manager.ActiveCount(), 1U);
 }
 
+TEST(TweenManager, KillsNestedInsideCompletionCallbacksOfAKillAreSafe) {
+    TweenManager manager;
+    Box a;
+    Box b;
+    Box c;
+    Box late;
+    std::vector<std::string> completed;
+    manager.To<float>(a.Getter(), a.Setter(), 1.0f, 1.0f)->OnComplete([&] {
+        completed.push_back("a");
+        // Completes and removes b while the outer kill is still walking the tweens.
+        manager.KillTweensOf(&b, true);
+        manager.To<float>(late.Getter(), late.Setter(), 1.0f, 1.0f);
+    });
+    manager.To<float>(b.Getter(), b.Setter(), 2.0f, 1.0f)->SetTarget(&b).OnComplete([&] {
+        completed.push_back("b");
+    });
+    manager.To<float>(c.Getter(), c.Setter(), 3.0f, 1.0f)->OnComplete([&] { completed.push_back("c"); });
+    manager.KillAll(true);
+    EXPECT_EQ(completed, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(b.value, 2.0f);
+    EXPECT_EQ(c.value, 3.0f);
+    EXPECT_EQ(manager.ActiveCount(), 1U); // the tween started from a callback
+}
+
 TEST(TweenManager, ATweenKillingItselfWithCompleteFromItsStepCallbackFinishesCleanly) {
     TweenManager manager;
     Box box;
     int completions = 0;
-    auto tween = manager.To<float>(box.Get(), box.Set(), 4.0f, 1.0f);
+    auto tween = manager.To<float>(box.Getter(), box.Setter(), 4.0f, 1.0f);
     tween->SetEase(Ease::Linear).SetLoops(Engine2D::Tween::INFINITE_LOOPS);
     tween->OnStepComplete([&] { tween->Kill(true); }).OnComplete([&] { ++completions; });
     manager.Update(1.5f, 1.5f);
@@ -78,12 +97,31 @@ TEST(TweenManager, AThrowingCallbackIsLoggedAndTheOtherTweensStillRun) {
     TweenManager manager;
     Box a;
     Box b;
-    manager.To<float>(a.Get(), a.Set(), 1.0f, 0.1f)->OnComplete([] { throw std::runtime_error("boom"); });
-    manager.To<float>(b.Get(), b.Set(), 1.0f, 0.1f);
+    manager.To<float>(a.Getter(), a.Setter(), 1.0f, 0.1f)->OnComplete([] {
+        throw std::runtime_error("boom");
+    });
+    manager.To<float>(b.Getter(), b.Setter(), 1.0f, 0.1f);
     manager.Update(0.2f, 0.2f);
     EXPECT_EQ(a.value, 1.0f);
     EXPECT_EQ(b.value, 1.0f);
     EXPECT_EQ(log->Count(Engine2D::LogLevel::Error, "boom"), 1U);
+}
+
+TEST(TweenManager, NegativeOrNonFiniteFrameTimesMoveNothing) {
+    TweenManager manager;
+    Box box;
+    auto tween = box.Linear(manager, 1.0f, 1.0f);
+    for (const float dt : {-1.0f, std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        manager.Update(dt, dt);
+        tween->Advance(dt);
+    }
+    // The first frame starts the tween, writing its start value; none of them moves it.
+    EXPECT_LE(box.writes, 1);
+    EXPECT_EQ(box.value, 0.0f);
+    EXPECT_EQ(tween->Elapsed(), 0.0);
+    EXPECT_FALSE(tween->IsComplete());
+    manager.Update(0.5f, 0.5f);
+    EXPECT_NEAR(box.value, 0.5f, 1e-6f);
 }
 
 TEST(TweenManager, NextEventTimeReportsEachClockAndJumpingByItFiresEveryEventOnTime) {
@@ -91,8 +129,10 @@ TEST(TweenManager, NextEventTimeReportsEachClockAndJumpingByItFiresEveryEventOnT
     Box a;
     Box b;
     std::vector<std::string> fired;
-    manager.To<float>(a.Get(), a.Set(), 1.0f, 1.0f)->SetDelay(0.5f).OnComplete([&] { fired.push_back("a"); });
-    manager.To<float>(b.Get(), b.Set(), 1.0f, 0.3f)->SetUnscaledTime(true);
+    manager.To<float>(a.Getter(), a.Setter(), 1.0f, 1.0f)->SetDelay(0.5f).OnComplete([&] {
+        fired.push_back("a");
+    });
+    manager.To<float>(b.Getter(), b.Setter(), 1.0f, 0.3f)->SetUnscaledTime(true);
     auto sequence = manager.CreateSequence();
     sequence->AppendInterval(0.2f).AppendCallback([&] { fired.push_back("s0.2"); }).AppendInterval(0.7f);
     sequence->OnComplete([&] { fired.push_back("s"); });
@@ -117,10 +157,39 @@ TEST(TweenManager, NextEventTimeReportsEachClockAndJumpingByItFiresEveryEventOnT
     EXPECT_EQ(b.value, 0.0f); // unscaled time never moved
 }
 
+TEST(TweenManager, JumpingByNextEventTimeHitsEventsInsideSequencesAndAcrossYoyoLoops) {
+    TweenManager manager;
+    Box box;
+    double clock = 0.0;
+    std::vector<std::pair<std::string, double>> fired;
+    auto sequence = manager.CreateSequence();
+    auto child = box.Linear(manager, 1.0f, 0.4f);
+    child->OnComplete([&] { fired.emplace_back("step", clock); });
+    sequence->Append(child)
+        .InsertCallback(0.25f, [&] { fired.emplace_back("call", clock); })
+        .AppendInterval(0.6f);
+    sequence->SetLoops(2, Engine2D::LoopType::Yoyo).OnComplete([&] { fired.emplace_back("end", clock); });
+    int frames = 0;
+    while (auto due = manager.NextEventTime().game) {
+        clock += *due;
+        manager.Update(static_cast<float>(*due), 0.0f);
+        ASSERT_LT(++frames, 10);
+    }
+    // Going back through the second loop, the callback fires again at 1 - 0.25 into it.
+    const std::vector<std::pair<std::string, double>> expected = {
+        {"call", 0.25}, {"step", 0.4}, {"call", 1.75}, {"end", 2.0}};
+    ASSERT_EQ(fired.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(fired[i].first, expected[i].first);
+        EXPECT_NEAR(fired[i].second, expected[i].second, 1e-6) << i;
+    }
+    EXPECT_EQ(box.value, 0.0f);
+}
+
 TEST(TweenManager, EndlessLoopsReportOnlyLoopsWithACallback) {
     TweenManager manager;
     Box box;
-    auto tween = manager.To<float>(box.Get(), box.Set(), 1.0f, 0.4f);
+    auto tween = manager.To<float>(box.Getter(), box.Setter(), 1.0f, 0.4f);
     tween->SetLoops(Engine2D::Tween::INFINITE_LOOPS);
     EXPECT_FALSE(manager.NextEventTime().game.has_value());
     tween->OnStepComplete([] {});

@@ -1,6 +1,7 @@
 // Sequences: appended steps, joined tracks, intervals, callbacks at their moment, nesting and loops.
 #include "Engine2D/Log.h"
 #include "Engine2D/TweenManager.h"
+#include "support/TweenedValue.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -15,26 +16,12 @@ using Engine2D::Sequence;
 using Engine2D::Tween;
 using Engine2D::TweenManager;
 
-struct Box {
-    float value = 0.0f;
-    auto Get() {
-        return [this] { return value; };
-    }
-    auto Set() {
-        return [this](const float& v) { value = v; };
-    }
-};
+using Box = TestSupport::TweenedValue;
 
 class SequenceTest : public testing::Test {
 protected:
-    // Not started on the manager: only a sequence will drive it.
-    static std::shared_ptr<Tween> Detached(Box& box, float end, float duration) {
-        return std::make_shared<Engine2D::TweenProperty<float>>(box.Get(), box.Set(), end, duration);
-    }
     std::shared_ptr<Tween> Linear(Box& box, float end, float duration) {
-        auto tween = manager.To<float>(box.Get(), box.Set(), end, duration);
-        tween->SetEase(Ease::Linear);
-        return tween;
+        return box.Linear(manager, end, duration);
     }
     void RunTo(float time, float frame = 0.25f) {
         while (clock < time - 1e-4f) {
@@ -78,8 +65,8 @@ TEST_F(SequenceTest, CallbacksRunInOrderAndSeeTheStateAtTheirTimeWhateverTheFram
         TweenManager local;
         Box x;
         std::vector<std::string> seen;
-        auto first = local.To<float>(x.Get(), x.Set(), 1.0f, 1.0f);
-        auto second = local.To<float>(x.Get(), x.Set(), 3.0f, 1.0f);
+        auto first = local.To<float>(x.Getter(), x.Setter(), 1.0f, 1.0f);
+        auto second = local.To<float>(x.Getter(), x.Setter(), 3.0f, 1.0f);
         auto sequence = local.CreateSequence();
         sequence->AppendCallback([&] { seen.push_back("start " + std::to_string(x.value)); })
             .Append(first)
@@ -125,12 +112,8 @@ TEST_F(SequenceTest, LoopedSequenceRewindsOrMirrorsItsSteps) {
     for (const auto& c : {Case{LoopType::Restart, 1.0f, 4.0f}, Case{LoopType::Yoyo, 3.0f, 0.0f}}) {
         TweenManager local;
         Box x;
-        auto up = local.To<float>(x.Get(), x.Set(), 2.0f, 0.5f);
-        auto further = local.To<float>(x.Get(), x.Set(), 4.0f, 0.5f);
-        up->SetEase(Ease::Linear);
-        further->SetEase(Ease::Linear);
         auto sequence = local.CreateSequence();
-        sequence->Append(up).Append(further);
+        sequence->Append(x.Linear(local, 2.0f, 0.5f)).Append(x.Linear(local, 4.0f, 0.5f));
         sequence->SetLoops(2, c.type);
         for (int i = 0; i < 5; ++i) {
             local.Update(0.25f, 0.25f);
@@ -159,20 +142,34 @@ TEST_F(SequenceTest, PlayedBackwardsRunsItsTimelineFromTheEndCallbacksIncluded) 
     EXPECT_EQ(fired, (std::vector<std::string>{"end", "half", "start"}));
 }
 
+TEST_F(SequenceTest, AStepKillingItsSequenceStopsTheStepsAfterIt) {
+    Box first;
+    Box second;
+    auto sequence = manager.CreateSequence();
+    auto killer = Linear(first, 1.0f, 0.5f);
+    killer->OnComplete([&] { sequence->Kill(); });
+    sequence->Append(killer).Join(Linear(second, 1.0f, 1.0f));
+    RunTo(0.5f, 0.5f);
+    EXPECT_EQ(first.value, 1.0f);
+    EXPECT_EQ(second.value, 0.0f);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_EQ(manager.ActiveCount(), 0U);
+}
+
 TEST_F(SequenceTest, RefusesWhatItCannotHold) {
     Box x;
     auto sequence = manager.CreateSequence();
-    auto endless = Detached(x, 1.0f, 1.0f);
+    auto endless = x.Detached(1.0f, 1.0f);
     endless->SetLoops(Tween::INFINITE_LOOPS);
     EXPECT_THROW(sequence->Append(endless), std::invalid_argument);
     EXPECT_THROW(sequence->Append(nullptr), std::invalid_argument);
-    auto step = Detached(x, 1.0f, 1.0f);
+    auto step = x.Detached(1.0f, 1.0f);
     sequence->Append(step);
     EXPECT_THROW(manager.CreateSequence()->Join(step), std::invalid_argument);
 
     Engine2D::ScopedLogCapture log;
     manager.Update(0.1f, 0.1f);
-    sequence->Append(Detached(x, 5.0f, 1.0f));
+    sequence->Append(x.Detached(5.0f, 1.0f));
     EXPECT_EQ(log->Count(Engine2D::LogLevel::Warning, "already started"), 1U);
     manager.Update(2.0f, 2.0f);
     EXPECT_EQ(x.value, 1.0f);

@@ -1,6 +1,7 @@
 // Tweens of single values: exact landing, easing, delays, loops, direction, blending, kill and links.
 #include "Engine2D/Ease.h"
 #include "Engine2D/TweenManager.h"
+#include "support/TweenedValue.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -24,20 +25,7 @@ struct Vec2 {
     Vec2 operator*(float f) const { return {x * f, y * f}; }
 };
 
-// A float the tweens read and write, counting the writes.
-struct Value {
-    float value = 0.0f;
-    int writes = 0;
-    auto Getter() {
-        return [this] { return value; };
-    }
-    auto Setter() {
-        return [this](const float& v) {
-            value = v;
-            ++writes;
-        };
-    }
-};
+using Value = TestSupport::TweenedValue;
 
 struct LandingCase {
     std::vector<float> frames;
@@ -191,8 +179,7 @@ TEST(Tween, PlayedBackwardsJumpsToTheEndAndReturnsExactlyToTheStart) {
 TEST(Tween, TurningAroundMidwayHeadsBackFromWhereItIs) {
     TweenManager manager;
     Value v;
-    auto tween = manager.To<float>(v.Getter(), v.Setter(), 10.0f, 1.0f);
-    tween->SetEase(Ease::Linear);
+    auto tween = v.Linear(manager, 10.0f, 1.0f);
     manager.Update(0.3f, 0.3f);
     tween->SetBackwards(true);
     manager.Update(0.1f, 0.1f);
@@ -244,8 +231,8 @@ TEST(Tween, KillStopsWhereItIsOrCompletesWhenAsked) {
         TweenManager manager;
         Value v;
         int completions = 0;
-        auto tween = manager.To<float>(v.Getter(), v.Setter(), 10.0f, 1.0f);
-        tween->SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+        auto tween = v.Linear(manager, 10.0f, 1.0f);
+        tween->OnComplete([&] { ++completions; });
         manager.Update(0.5f, 0.5f);
         tween->Kill(complete);
         const float afterKill = v.value;
@@ -275,8 +262,7 @@ TEST(Tween, KillTweensOfAffectsOnlyThatTarget) {
 TEST(Tween, PausedTweenHoldsAndResumesWhereItWas) {
     TweenManager manager;
     Value v;
-    auto tween = manager.To<float>(v.Getter(), v.Setter(), 10.0f, 1.0f);
-    tween->SetEase(Ease::Linear);
+    auto tween = v.Linear(manager, 10.0f, 1.0f);
     manager.Update(0.25f, 0.25f);
     tween->Pause();
     manager.Update(5.0f, 5.0f);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,28 @@ TEST_F(TweensTest, EveryShortcutLandsExactlyOnItsEndValue) {
     }
 }
 
+TEST_F(TweensTest, FadesAreTweensOfAnObjectsColourOrAlpha) {
+    GameObject* label = Create("Label");
+    Engine2D::Color color = Engine2D::Color::White();
+    float groupAlpha = 0.0f;
+    Tweens::To<Engine2D::Color>(
+        *label, [&] { return color; }, [&](const Engine2D::Color& c) { color = c; }, Engine2D::Color::Clear(),
+        0.5f)
+        ->SetEase(Ease::Linear);
+    auto sequence = Tweens::Manager().CreateSequence();
+    sequence
+        ->Append(Tweens::To<float>(
+            *label, [&] { return groupAlpha; }, [&](const float& a) { groupAlpha = a; }, 1.0f, 0.2f))
+        .AppendInterval(0.1f);
+    headless.RunFor(0.25, 0.05);
+    EXPECT_NEAR(color.r, 0.5f, 1e-5f);
+    EXPECT_NEAR(color.a, 0.5f, 1e-5f);
+    EXPECT_EQ(groupAlpha, 1.0f);
+    headless.RunFor(0.25, 0.05);
+    EXPECT_EQ(color, Engine2D::Color::Clear());
+    EXPECT_TRUE(sequence->IsComplete());
+}
+
 TEST_F(TweensTest, DestroyingTheObjectStopsItsTweensWithoutTouchingIt) {
     GameObject* doomed = Create("Doomed");
     GameObject* survivor = Create("Survivor");
@@ -134,6 +157,16 @@ TEST_F(TweensTest, JumpAheadRunLandsOnADelayedTweensEndInAFewFrames) {
     EXPECT_NEAR(completedAt, 0.7, 1e-6);
     EXPECT_EQ(object->GetTransform().LocalPosition().x, 4.0f);
     EXPECT_LT(headless.GetEngine().GetTime().FrameCount() - framesBefore, 15);
+}
+
+TEST(TweensOnANewEngine, TheSharedManagerFollowsWhicheverEngineIsCurrent) {
+    for (int run = 0; run < 2; ++run) {
+        auto headless = std::make_unique<Headless>(); // likely at the address the last one had
+        GameObject* object = headless->GetEngine().GetSceneGraph().CreateObject("Tile");
+        Tweens::MoveLocalX(object->GetTransform(), 2.0f, 0.2f);
+        headless->RunFor(0.25);
+        EXPECT_EQ(object->GetTransform().LocalPosition().x, 2.0f) << run;
+    }
 }
 
 } // namespace

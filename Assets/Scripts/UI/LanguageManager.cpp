@@ -1,11 +1,11 @@
 // The language layer: device language, the switch of the lookup's language and the label list.
 #include "UI/LanguageManager.h"
 
+#include "Engine2D/Device.h"
 #include "Engine2D/Translator.h"
 #include "UI/MultilingualText.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -19,16 +19,6 @@ struct LanguageState {
 LanguageState& State() {
     static LanguageState state;
     return state;
-}
-
-// The first of the locale variables that is set decides, as the C library's own lookup does.
-std::string EnvironmentLanguage() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
-            return value;
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -46,7 +36,7 @@ LanguageManager& LanguageManager::instance() {
 
 std::string LanguageManager::DeviceLanguage() {
     const auto& source = State().source;
-    return source ? source() : EnvironmentLanguage();
+    return source ? source() : Engine2D::Device::Language();
 }
 
 std::string LanguageManager::getCurrentLanguage() {

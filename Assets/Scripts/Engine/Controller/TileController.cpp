@@ -1,6 +1,7 @@
 // Stock operations on the scene: the rule stock decides, the parked objects mirror it.
 #include "Engine/Controller/TileController.h"
 
+#include "Data/Prefs.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-// Store keys of the debug start-up; they move to the game's key table once it is merged.
-constexpr std::string_view loadGameKey = "load_game";
-constexpr std::string_view debugTilesKey = "debug_tiles";
 constexpr std::string_view absentRecord = "null";
 const Engine2D::Vector3 parkedPosition{30.0F, 0.0F, 0.0F};
 
@@ -36,12 +34,12 @@ bool ParseBoolean(std::string text) {
 TileController::TileController() : random(&Engine2D::Random::Shared()) {}
 
 void TileController::Awake() {
-    loadFromJson = ParseBoolean(Engine2D::KeyValueStore::Current().GetString(loadGameKey, "false"));
+    loadFromJson = ParseBoolean(Engine2D::KeyValueStore::Current().GetString(Prefs::load_game, "false"));
 }
 
 void TileController::Start() {
     dominoes.reserve(NUMTILE);
-    const auto record = Engine2D::KeyValueStore::Current().GetString(debugTilesKey, absentRecord);
+    const auto record = Engine2D::KeyValueStore::Current().GetString(Prefs::debug_tiles, absentRecord);
     if (loadFromJson && record != absentRecord) {
         InitFromString(record);
     } else {

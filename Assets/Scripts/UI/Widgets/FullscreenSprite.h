@@ -19,5 +19,5 @@ protected:
 
 private:
     Engine2D::SpriteRenderer* _spriteRenderer = nullptr;
-    Engine2D::Vector2 _size{1.0F, 1.0F};
+    Engine2D::Vector2 _size;
 };

@@ -1,0 +1,124 @@
+// The desktop native side through the package: its worker thread, platform answers and the silent host.
+#include "Native/ReachabilityProbe.h"
+#include "Native/Sha1.h"
+#include "Runtime/Core/Platform.h"
+#include "Runtime/Core/PluginManager.h"
+#include "Runtime/Core/Thread.h"
+#include "support/OvraTestHost.h"
+
+#include <arpa/inet.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using Native::NativeSideKind;
+
+// A listening socket on an ephemeral port of the loopback interface.
+class LocalListener {
+public:
+    LocalListener() : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(_fd, 4);
+        socklen_t length = sizeof(address);
+        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+    }
+    ~LocalListener() { Close(); }
+    void Close() {
+        if (_fd >= 0) {
+            ::close(_fd);
+            _fd = -1;
+        }
+    }
+    std::string Host() const { return "127.0.0.1:" + std::to_string(_port); }
+
+private:
+    int _fd;
+    int _port = 0;
+};
+
+TEST(Sha1Test, KnownDigests) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+    };
+    for (const auto& [text, digest] : cases) {
+        EXPECT_EQ(Native::Sha1::Hex(text), digest) << text;
+    }
+}
+
+TEST(NativeSideTest, TheSettingNamesTheNativeSide) {
+    EXPECT_EQ(Native::NativeSide::ParseKind("desktop"), NativeSideKind::Desktop);
+    EXPECT_EQ(Native::NativeSide::ParseKind("none"), NativeSideKind::None);
+    EXPECT_EQ(Native::NativeSide::ParseKind("Desktop"), std::nullopt);
+}
+
+TEST(NativeSideTest, EventsArriveFromTheWorkerThreadAndAreHandledOnTheMainThread) {
+    OvraTest::OvraTestHost host;
+    std::vector<std::int32_t> handledOn;
+    Ovra::PluginManager::Bridge()->RegisterHandler(
+        [&](const std::string&) { handledOn.push_back(Ovra::Internal::Thread::GetCurrentThreadId()); },
+        "AdMobInterstitialAd_onLoaded_x");
+    host.native.Desktop()->Send("AdMobInterstitialAd_onLoaded_x", "");
+    ASSERT_TRUE(host.FramesUntil([&] { return !handledOn.empty(); }));
+    EXPECT_EQ(handledOn.front(), Ovra::Internal::Thread::MainThreadId());
+    EXPECT_NE(host.native.Desktop()->WorkerThreadId(), std::this_thread::get_id());
+    EXPECT_EQ(host.native.Recorder()->Count("callCpp", "AdMobInterstitialAd_onLoaded_x"), 1u);
+}
+
+TEST(NativeSideTest, TheSignatureIsTheProgramFileDigestOrNothing) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("ovra-signature-" + std::to_string(::getpid()));
+    std::ofstream(path) << "abc";
+    {
+        OvraTest::OvraTestHost host(NativeSideKind::Desktop, {path.string(), {}});
+        EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    }
+    std::filesystem::remove(path);
+    OvraTest::OvraTestHost host(NativeSideKind::Desktop, {path.string(), {}});
+    EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "");
+}
+
+TEST(NativeSideTest, TheViewSizeIsTheWindowsInPixels) {
+    OvraTest::OvraTestHost host(NativeSideKind::Desktop, {"/proc/self/exe", [] {
+                                                              return Ovra::Internal::ViewSize{540, 960};
+                                                          }});
+    const auto size = Ovra::Platform::GetViewSize();
+    EXPECT_EQ(size.width, 540);
+    EXPECT_EQ(size.height, 960);
+}
+
+TEST(NativeSideTest, TheConnectionTestReallyConnects) {
+    OvraTest::OvraTestHost host;
+    LocalListener listener;
+    auto open = Ovra::Platform::TestConnection(listener.Host(), 2.0f);
+    ASSERT_TRUE(host.FramesUntil([&] { return open.IsCompleted(); }));
+    EXPECT_TRUE(open.Result());
+    const std::string closedHost = listener.Host();
+    listener.Close();
+    EXPECT_FALSE(Native::ReachabilityProbe::Test(closedHost, 0.5));
+    EXPECT_FALSE(Native::ReachabilityProbe::Test(":80", 0.5));
+}
+
+TEST(NativeSideTest, AHostWithoutNativeSideAnswersEmptyAndSendsNothing) {
+    OvraTest::OvraTestHost host(NativeSideKind::None);
+    EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "");
+    EXPECT_EQ(Ovra::Platform::GetViewSize().width, 0);
+    auto test = Ovra::Platform::TestConnection("probe.example", 0.2f);
+    host.Frame(0.2);
+    ASSERT_TRUE(test.IsCompleted());
+    EXPECT_FALSE(test.Result());
+    EXPECT_EQ(host.native.Recorder()->Count("callCpp", "Platform_testConnection0"), 0u);
+}
+
+} // namespace

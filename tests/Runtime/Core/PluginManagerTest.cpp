@@ -1,0 +1,73 @@
+// Plugin bootstrap order and one adapter per plugin interface.
+#include "Runtime/Core/PluginManager.h"
+
+#include "Runtime/Ads/Adapters/IAdMob.h"
+#include "support/OvraTestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeAdMob : Ovra::IAdMob {
+    explicit FakeAdMob(bool device, std::function<void()> destroyer)
+        : device(device), destroyer(std::move(destroyer)) {}
+    bool device;
+    std::function<void()> destroyer;
+};
+
+class NotInTheTable : public Ovra::IPlugin {};
+
+Ovra::PluginManager::PluginFactory FactoryFor(bool device) {
+    return [device](auto, auto, std::function<void()> destroyer) {
+        return std::make_shared<FakeAdMob>(device, std::move(destroyer));
+    };
+}
+
+class PluginManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Ovra::PluginManager::SetFactories<Ovra::IAdMob>(FactoryFor(true), FactoryFor(false));
+    }
+    void TearDown() override { Ovra::PluginManager::SetFactories<Ovra::IAdMob>({}, {}); }
+};
+
+TEST_F(PluginManagerTest, StartUpTellsTheNativeSideInOrder) {
+    OvraTest::OvraTestHost host;
+    std::vector<std::string> operations;
+    for (const auto& m : host.native.Recorder()->Messages()) {
+        operations.push_back(m.operation + " " + m.tag);
+    }
+    EXPECT_EQ(operations, (std::vector<std::string>{"setActivity Dominoes", "initializePlugins 2.10.3",
+                                                    "initialize ", "initialize TarnThread"}));
+    EXPECT_TRUE(Ovra::PluginManager::IsInitialized());
+}
+
+TEST_F(PluginManagerTest, APluginIsCreatedOnceAndAddedOnce) {
+    OvraTest::OvraTestHost host;
+    auto first = Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>();
+    auto second = Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(host.native.Recorder()->Count("addPlugin", "AdMob"), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<FakeAdMob>(first)->device);
+
+    std::dynamic_pointer_cast<FakeAdMob>(first)->destroyer();
+    EXPECT_EQ(host.native.Recorder()->Count("removePlugin", "AdMob"), 1u);
+    EXPECT_NE(Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>(), first);
+}
+
+TEST_F(PluginManagerTest, AHostWithoutNativeSideTakesTheNoDeviceAdapter) {
+    OvraTest::OvraTestHost host(Native::NativeSideKind::None);
+    auto plugin = std::dynamic_pointer_cast<FakeAdMob>(Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>());
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_FALSE(plugin->device);
+}
+
+TEST_F(PluginManagerTest, UnknownOrUnbuildablePluginsFailWithoutTellingTheNativeSide) {
+    OvraTest::OvraTestHost host;
+    EXPECT_THROW(Ovra::PluginManager::CreatePlugin<NotInTheTable>(), std::out_of_range);
+    Ovra::PluginManager::SetFactories<Ovra::IAdMob>({}, {});
+    EXPECT_THROW(Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>(), std::runtime_error);
+    EXPECT_EQ(host.native.Recorder()->Count("addPlugin", "AdMob"), 0u);
+}
+
+} // namespace

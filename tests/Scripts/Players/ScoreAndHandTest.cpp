@@ -1,0 +1,173 @@
+// A seat's scores, chips, block notice, hand changes and drawing.
+#include "Data/DataManager.h"
+#include "Data/Prefs.h"
+#include "support/SeatTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dominoes::Rules::GameMode;
+using SitPosition = PlayerController::SitPosition;
+using TestSupport::SeatTable;
+
+class Seat : public ::testing::Test {
+protected:
+    Seat() { table.SeatEveryone(); }
+    SeatTable table{GameMode::AllFives};
+    PlayerController& human = *table.players[0];
+    PlayerController& bot = *table.players[1];
+    TestSupport::RecordingSeatDisplay& humanPanel = table.DisplayAt(SitPosition::Bottom);
+    TestSupport::RecordingSeatDisplay& botPanel = table.DisplayAt(SitPosition::Top);
+};
+
+TEST_F(Seat, HandWinnerGainsTheOtherPipsAndResetKeepsTheGameTotal) {
+    table.Give(bot, 2, 3);
+    bot.totalscore = 40;
+    bot.score = 5;
+    bot.UpdateScore_vs2(30);
+    EXPECT_EQ(bot.totalscore, 65);
+    EXPECT_EQ(bot.score, 30);
+    EXPECT_EQ(botPanel.totalscoreText, "65");
+    EXPECT_EQ(botPanel.scoreText, "30");
+
+    bot.SetIsBlocked(true);
+    bot.newGame = true;
+    bot.Reset();
+    EXPECT_EQ(bot.totalscore, 65);
+    EXPECT_EQ(bot.score, 0);
+    EXPECT_FALSE(bot.IsBlocked());
+    EXPECT_FALSE(bot.newGame);
+    EXPECT_EQ(botPanel.scoreText, "0");
+}
+
+TEST_F(Seat, AllFivesPointsAreAnnouncedOnTheHumansPanel) {
+    int sounds = 0;
+    human.onAllFivesScored = [&] { ++sounds; };
+    bot.onAllFivesScored = [&] { ++sounds; };
+    human.AddScore(10);
+    bot.AddScore(15);
+    EXPECT_EQ(human.totalscore, 10);
+    EXPECT_EQ(bot.score, 15);
+    EXPECT_EQ(botPanel.totalscoreText, "15");
+    EXPECT_EQ(sounds, 1) << "only the human's points play the sound";
+    ASSERT_EQ(humanPanel.notices.size(), 2U);
+    EXPECT_EQ(humanPanel.notices[0].key, "notify_allfives_your_score_multiple_5 {0}");
+    EXPECT_EQ(humanPanel.notices[0].params, std::vector<std::string>{"10"});
+    EXPECT_EQ(humanPanel.notices[1].key, "notify_allfives_bot_score_multiple_5 {0}");
+    EXPECT_EQ(humanPanel.notices[1].params, std::vector<std::string>{"15"});
+    EXPECT_FLOAT_EQ(humanPanel.notices[1].seconds, 3.0F);
+    EXPECT_TRUE(botPanel.notices.empty());
+}
+
+TEST_F(Seat, OnlyAnotherSeatsBlockIsAnnouncedOnItsOwnPanel) {
+    human.SetIsBlocked(true);
+    bot.SetIsBlocked(false);
+    EXPECT_TRUE(human.IsBlocked());
+    EXPECT_TRUE(humanPanel.notices.empty());
+    EXPECT_TRUE(botPanel.notices.empty());
+    bot.SetIsBlocked(true);
+    ASSERT_EQ(botPanel.notices.size(), 1U);
+    EXPECT_EQ(botPanel.notices[0].key, "notification_block_key");
+    EXPECT_FLOAT_EQ(botPanel.notices[0].seconds, 3.0F);
+    EXPECT_TRUE(humanPanel.notices.empty());
+}
+
+TEST_F(Seat, ChipsMoveTheStakeAndOnlyTheHumansCoins) {
+    DataManager progress;
+    human.dataManager = &progress;
+    bot.dataManager = &progress;
+    table.store->SetInt(std::string(Prefs::user_coin), 100);
+    table.store->SetInt(std::string(Prefs::user_chip), 70);
+    human.SetBuyIn(50);
+    human.ChangeCoin(-20);
+    bot.ChangeCoin(30);
+    EXPECT_EQ(human.GetBuyIn(), 30);
+    EXPECT_EQ(humanPanel.coinText, "30");
+    EXPECT_EQ(botPanel.coinText, "30");
+    EXPECT_EQ(table.store->GetInt(std::string(Prefs::user_coin), 0), 80);
+    EXPECT_EQ(table.store->GetInt(std::string(Prefs::user_chip), 0), 70);
+}
+
+TEST_F(Seat, HighestDoubleOnlyCountsForASeatInTheGame) {
+    table.Give(bot, 2, 3);
+    EXPECT_EQ(bot.FindMaxDoubleEnd(), nullptr);
+    EXPECT_EQ(bot.FindMaxDoubleEndValue(), -1);
+    table.Give(bot, 1, 1);
+    auto* five = table.Give(bot, 5, 5);
+    EXPECT_EQ(bot.FindMaxDoubleEnd(), five);
+    EXPECT_EQ(bot.FindMaxDoubleEndValue(), 5);
+    EXPECT_EQ(bot.GetHandScore(), 17);
+    bot.SetGameRole(PlayerController::GameRole::Spectator);
+    EXPECT_EQ(bot.FindMaxDoubleEndValue(), -1);
+}
+
+TEST_F(Seat, FirstDealTakesSevenGreyedTilesAndResetHandGivesThemUp) {
+    int layouts = 0;
+    human.layoutHand = [&](PlayerController&) { ++layouts; };
+    human.AddDomino();
+    ASSERT_EQ(human.dominoControllers.size(), 7U);
+    for (const auto* tile : human.dominoControllers) {
+        EXPECT_TRUE(tile->isGray);
+        EXPECT_EQ(tile->GetGameObject()->Layer(), 8);
+        EXPECT_TRUE(tile->IsVertical());
+    }
+    human.AddDomino();
+    EXPECT_EQ(human.dominoControllers.size(), 7U) << "only the first call deals";
+    EXPECT_EQ(layouts, 2);
+    EXPECT_EQ(table.tiles->GetStock().DrawableCount(), 21);
+
+    auto* object = human.dominoControllers[0]->GetGameObject();
+    human.chosenDomino = human.dominoControllers[0];
+    human.readytoplay = true;
+    human.SetIsBlocked(true);
+    human.ResetHand();
+    EXPECT_TRUE(object->IsDestroying());
+    EXPECT_TRUE(human.dominoControllers.empty());
+    EXPECT_EQ(human.chosenDomino, nullptr);
+    EXPECT_FALSE(human.readytoplay);
+    EXPECT_TRUE(human.isFirstDeal);
+    EXPECT_FALSE(human.IsBlocked());
+}
+
+TEST_F(Seat, DrawingStopsAtTheFirstPlayableTileOrAnEmptyStock) {
+    table.Open(6, 6);
+    table.Give(bot, 0, 1);
+    int taken = 0;
+    bot.onTakeTile = [&] { ++taken; };
+    bot.DrawDomino();
+    // The unshuffled stock runs 0-0 .. 0-6: the seventh tile is the first with a six.
+    ASSERT_EQ(bot.dominoControllers.size(), 8U);
+    EXPECT_TRUE(bot.dominoControllers.back()->GetTile().CompareValueTo(Dominoes::Rules::Tile::Upright(0, 6)));
+    EXPECT_EQ(taken, 7);
+    bot.DrawDomino();
+    EXPECT_EQ(bot.dominoControllers.size(), 8U) << "already holds a playable tile";
+
+    auto& other = human;
+    table.Give(other, 1, 2);
+    while (table.tiles->DrawCard() != nullptr) {
+    }
+    other.DrawDomino();
+    EXPECT_EQ(other.dominoControllers.size(), 1U);
+    EXPECT_FALSE(other.HasCardToPlay());
+}
+
+TEST_F(Seat, NothingIsDrawnBeforeTheOpeningTile) {
+    table.Give(bot, 0, 1);
+    bot.DrawDomino();
+    EXPECT_EQ(bot.dominoControllers.size(), 1U);
+    EXPECT_EQ(table.tiles->GetStock().DrawableCount(), 28);
+}
+
+TEST_F(Seat, EndTurnGreysTheHandStopsTheTimerAndForgetsTheChoice) {
+    auto* tile = table.Give(human, 3, 3);
+    human.chosenDomino = tile;
+    human.chosenPlace = tile;
+    human.EndTurn();
+    EXPECT_TRUE(tile->isGray);
+    EXPECT_EQ(humanPanel.timerStops, 1);
+    EXPECT_EQ(human.chosenDomino, nullptr);
+    EXPECT_EQ(human.chosenPlace, nullptr);
+}
+
+} // namespace
