@@ -113,7 +113,9 @@ bool ButtonGreen(const Rgb& c) {
 
 TEST_P(DemoSceneOnEveryRenderer, ScreenshotShowsEveryPartInItsColour) {
     const auto file = scratch / "demo.png";
-    const auto result = Run({"--scene", DemoScene::Name, "--screenshot", file.string(), "--after", "0.2"});
+    // Late enough for the notice to have faded in.
+    const auto result =
+        Run({"--scene", DemoScene::Name, "--lang", "vi", "--screenshot", file.string(), "--after", "0.5"});
     ASSERT_EQ(result.status, 0) << result.err;
     const auto png = Load(file);
     ASSERT_TRUE(png) << IMG_GetError();
@@ -127,6 +129,7 @@ TEST_P(DemoSceneOnEveryRenderer, ScreenshotShowsEveryPartInItsColour) {
         {"filled half of the bar", DemoScene::BarFilledPoint, Gold},
         {"empty half of the bar", DemoScene::BarEmptyPoint, Dark},
         {"button", DemoScene::ButtonPoint, ButtonGreen},
+        {"notice panel", DemoScene::VietnameseNoticePoint, Dark},
     };
     for (const auto& c : cases) {
         const Rgb colour = At(*png, c.point);
