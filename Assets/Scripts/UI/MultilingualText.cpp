@@ -2,6 +2,7 @@
 #include "UI/MultilingualText.h"
 
 #include "Engine2D/Translator.h"
+#include "Engine2D/Ui/Text.h"
 #include "UI/LanguageManager.h"
 
 MultilingualText::MultilingualText(std::string templateText, std::string key, std::vector<std::string> params)
@@ -12,6 +13,16 @@ MultilingualText::MultilingualText(std::string templateText, std::string key, st
 
 MultilingualText::~MultilingualText() {
     LanguageManager::removeDelegate(this);
+}
+
+void MultilingualText::Awake() {
+    // A template's label text is the text to keep when there is no key.
+    if (auto* label = GetComponent<Engine2D::Text>()) {
+        if (_text.empty()) {
+            _text = label->text();
+        }
+        SetTextSink([label](const std::string& text) { label->SetText(text); });
+    }
 }
 
 void MultilingualText::Start() {

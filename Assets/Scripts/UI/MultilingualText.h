@@ -1,5 +1,8 @@
-// A text label whose text is a translation key, refreshed whenever the language changes.
+// A text label whose text is a translation key, refreshed whenever the language changes. On a scene
+// object it writes into the object's Text; on its own it hands the text to a sink.
 #pragma once
+
+#include "Engine2D/Component.h"
 
 #include <fmt/format.h>
 #include <functional>
@@ -10,7 +13,7 @@ namespace Engine2D {
 class Translator;
 }
 
-class MultilingualText {
+class MultilingualText : public Engine2D::Component {
 public:
     // Receives the label's text each time it changes, e.g. to draw it.
     using TextSink = std::function<void(const std::string&)>;
@@ -18,12 +21,10 @@ public:
     // `templateText` is what the label shows until a key says otherwise.
     explicit MultilingualText(std::string templateText = {}, std::string key = {},
                               std::vector<std::string> params = {});
-    ~MultilingualText();
-    MultilingualText(const MultilingualText&) = delete;
-    MultilingualText& operator=(const MultilingualText&) = delete;
+    ~MultilingualText() override;
 
     // Shows the translation of its key; a label without a key keeps its template's text.
-    void Start();
+    void Start() override;
 
     std::string getTextFromKey() const;
     // Ignored for an empty key; otherwise takes the key and its placeholder values and shows them at once.
@@ -47,6 +48,8 @@ private:
     static std::string ToParam(const T& value) {
         return fmt::format("{}", value);
     }
+
+    void Awake() override;
 
     std::string _text;
     TextSink _sink;
