@@ -1,6 +1,9 @@
 // What the command line asked the program to do.
 #pragma once
 
+#include "App/SeatKind.h"
+#include "Engine/Rules/GameMode.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,4 +17,10 @@ struct ProgramOptions {
     std::optional<std::string> language;
     // Unset: the random source keeps its clock seed.
     std::optional<std::uint64_t> seed;
+    // Games to simulate between computer seats, headless; unset: play normally.
+    std::optional<std::int32_t> simulate;
+    Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;
+    SeatKinds seats{SeatKind::Greedy, SeatKind::Blocking};
+    std::optional<std::filesystem::path> trace;
+    bool bench = false;
 };
