@@ -1,6 +1,9 @@
 // What the command line asked the program to do.
 #pragma once
 
+#include "App/SeatKind.h"
+#include "Engine/Rules/GameMode.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,4 +25,10 @@ struct ProgramOptions {
     std::optional<double> screenshotAfter;
     // A registered scene to open instead of the launcher's.
     std::optional<std::string> scene;
+    // Games to simulate between computer seats, headless; unset: play normally.
+    std::optional<std::int32_t> simulate;
+    Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;
+    SeatKinds seats{SeatKind::Greedy, SeatKind::Blocking};
+    std::optional<std::filesystem::path> trace;
+    bool bench = false;
 };
