@@ -76,6 +76,8 @@ TEST_F(FirebaseDesktopTest, AShortSessionWritesItsEventsInOrderWithTheirParamete
     crumbs->Log("", "OnCloseClicked", "UI/Dialog.cpp", 137);
     ASSERT_TRUE(RunUntil([&] { return analytics->IsInitialized() && crumbs->IsInitialized(); }));
     agent.TrackReward(Track::Category::dialog_welcom, 100);
+    // The stand-in writes on its own thread, as a device SDK would: wait for the last line.
+    RunUntil([&] { return Lines(Native::FirebaseDesktop::ANALYTICS_FILE).size() >= 3; });
 
     const auto events = Lines(Native::FirebaseDesktop::ANALYTICS_FILE);
     ASSERT_EQ(events.size(), 3U);
