@@ -23,8 +23,8 @@ TEST_P(RewardedResultTest, RunsExactlyTheMappedCallback) {
     table.adsService->result = c.result;
     std::vector<std::string> called;
     table.adsFront->ShowRewardedAd(
-        "dialog_get_money", [&] { called.emplace_back("no-video"); }, [&] { called.emplace_back("reward"); },
-        [&] { called.emplace_back("close"); });
+        Track::Category::dialog_get_money, [&] { called.emplace_back("no-video"); },
+        [&] { called.emplace_back("reward"); }, [&] { called.emplace_back("close"); });
     EXPECT_EQ(called, std::vector<std::string>{c.callback});
     EXPECT_EQ(table.adEvents, (std::vector<std::string>{"ad_start", c.event}));
 }
@@ -45,7 +45,7 @@ TEST(MultiAdsTest, ANotLoadedInterstitialStillLetsTheGameGoOn) {
     MatchTable table(Dominoes::Rules::GameMode::Draw);
     table.adsService->result = AdResult::NotLoaded;
     int done = 0;
-    table.adsFront->ShowInterstitial("scene_game", [&] { ++done; });
+    table.adsFront->ShowInterstitial(Track::Category::scene_game, [&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(table.adEvents, (std::vector<std::string>{"ad_start", "ad_not_loaded"}));
 }
@@ -55,10 +55,10 @@ TEST(MultiAdsTest, ASecondRequestTakesOverThePendingOnesCallbacks) {
     table.adsService->holdAnswers = true;
     std::vector<std::string> called;
     table.adsFront->ShowRewardedAd(
-        "dialog_shop", [&] { called.emplace_back("first no-video"); },
+        Track::Category::dialog_shop, [&] { called.emplace_back("first no-video"); },
         [&] { called.emplace_back("first reward"); }, [&] { called.emplace_back("first close"); });
     table.adsFront->ShowRewardedAd(
-        "dialog_lucky_draw", [&] { called.emplace_back("second no-video"); },
+        Track::Category::dialog_lucky_draw, [&] { called.emplace_back("second no-video"); },
         [&] { called.emplace_back("second reward"); }, [&] { called.emplace_back("second close"); });
     table.adsService->AnswerPending(AdResult::Completed);
     EXPECT_EQ(called, std::vector<std::string>{"second reward"});
