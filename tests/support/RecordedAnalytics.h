@@ -37,6 +37,14 @@ struct SentEvent {
         }
         return "<absent>";
     }
+    // The name and every parameter's text in sent order, one space apart: "track_play scene_game play_quit".
+    std::string Line() const {
+        std::string line = name;
+        for (const auto& parameter : parameters) {
+            line += ' ' + Text(parameter.first);
+        }
+        return line;
+    }
 };
 
 class RecordingAnalyticsManager final : public Ovra::IAnalyticsManager {
@@ -110,12 +118,12 @@ public:
     RecordedAnalytics& operator=(const RecordedAnalytics&) = delete;
 
     const std::vector<SentEvent>& Events() const { return manager->events; }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
         for (const auto& sent : Events()) {
-            names.push_back(sent.name);
+            lines.push_back(sent.Line());
         }
-        return names;
+        return lines;
     }
 
     std::shared_ptr<RecordingAnalyticsManager> manager = std::make_shared<RecordingAnalyticsManager>();

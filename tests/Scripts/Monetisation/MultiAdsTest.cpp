@@ -1,5 +1,7 @@
 // The ads front: which callback each result leads to, the events it reports, and a newer request taking
 // over the callbacks of a pending one.
+#include "Engine2D/KeyValueStore.h"
+#include "Monetisation/EventConversionManager.h"
 #include "support/MatchTable.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +47,23 @@ TEST(MultiAdsTest, ANotLoadedInterstitialStillLetsTheGameGoOn) {
     MatchTable table(Dominoes::Rules::GameMode::Draw);
     table.adsService->result = AdResult::NotLoaded;
     int done = 0;
-    table.adsFront->ShowInterstitial(Track::Category::scene_game, [&] { ++done; });
+    table.adsFront->ShowInterstitial(Track::Category::dialog_pause, [&] { ++done; });
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(table.adEvents, (std::vector<std::string>{"ad_start", "ad_not_loaded"}));
+    EXPECT_EQ(table.analytics.Lines(),
+              (std::vector<std::string>{"track_ad dialog_pause interstitial ad_start",
+                                        "track_ad dialog_pause interstitial ad_not_loaded"}));
+}
+
+TEST(MultiAdsTest, ACompletedVideoIsReportedUnderItsCategoryAndCountsTowardTheWatchMilestones) {
+    MatchTable table(Dominoes::Rules::GameMode::Draw);
+    Engine2D::KeyValueStore::Current().SetString("conversion_manager", R"({"NumWatchAd":1,"NumPurchase":0})");
+    Dominoes::EventConversionManager::Load();
+    table.adsFront->ShowRewardedAd(Track::Category::dialog_win_lose, {}, {}, {});
+    EXPECT_EQ(table.analytics.Lines(),
+              (std::vector<std::string>{"track_ad dialog_win_lose rewarded ad_start",
+                                        "track_ad dialog_win_lose rewarded ad_done", "conversion_watched_ad",
+                                        "conversion_watched_ad_2_times"}));
+    EXPECT_EQ(Dominoes::EventConversionManager::Data().NumWatchAd, 2);
 }
 
 TEST(MultiAdsTest, ASecondRequestTakesOverThePendingOnesCallbacks) {
