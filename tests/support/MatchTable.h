@@ -1,5 +1,6 @@
 // A headless table in one line: the match controller with the human and a greedy seat, stock, line, seat
-// panels that record their notices, a seeded random source, an in-memory store and a scripted ads service.
+// panels that record their notices, a seeded random source, an in-memory store, a scripted ads service and
+// a record of the analytics sent.
 #pragma once
 
 #include "Data/DataManager.h"
@@ -14,6 +15,7 @@
 #include "Monetisation/MultiAdsController.h"
 #include "Players/AI/GreedyAIController.h"
 #include "UI/PlayerProfileController.h"
+#include "tests/support/RecordedAnalytics.h"
 #include "tests/support/ScopedMemoryStore.h"
 
 #include <algorithm>
@@ -98,16 +100,18 @@ struct MatchTable {
     explicit MatchTable(Dominoes::Rules::GameMode mode, std::uint64_t seed = 7, std::int32_t numPlayer = 2,
                         std::int32_t ready = 2)
         : random(seed), info(numPlayer, mode, 0, 100, ready, 0) {
+        analytics.manager->onEvent = [this](const SentEvent& sent) {
+            if (sent.name == "track_play") {
+                plays.push_back(sent.Text("result"));
+            } else if (sent.name == "track_ad") {
+                adEvents.push_back(sent.Text("ad_result"));
+            }
+        };
         auto& graph = headless.GetEngine().GetSceneGraph();
         headless.SetJumpAhead(true);
         progress = graph.CreateObject("DataManager")->AddComponent<DataManager>();
         adsFront = graph.CreateObject("Ads")->AddComponent<Dominoes::MultiAdsController>();
         adsFront->SetAdsService(adsService);
-        adsFront->SetReports({[this](std::string_view, std::string_view, std::string_view result) {
-                                  adEvents.emplace_back(result);
-                              },
-                              {},
-                              {}});
         tiles = graph.CreateObject("Tiles")->AddComponent<TileController>();
         tiles->random = &random;
         tiles->luckyDominos = &graph.CreateObject("LuckyBoard")->GetTransform();
@@ -134,7 +138,6 @@ struct MatchTable {
         game->ads = adsFront;
         game->dataManager = progress;
         game->matchInfo = &info;
-        game->trackPlay = [this](std::string_view, std::string_view result) { plays.emplace_back(result); };
         human->dataManager = progress;
     }
 
@@ -202,6 +205,8 @@ struct MatchTable {
     ScopedMemoryStore store;
     std::vector<std::string> plays;
     std::vector<std::string> adEvents;
+    // Every event the agent sent, in order; `plays` and `adEvents` are their results of one kind each.
+    RecordedAnalytics analytics;
     Engine2D::Random random;
     MatchInfo info;
     std::shared_ptr<ScriptedAds> adsService = std::make_shared<ScriptedAds>();

@@ -4,6 +4,8 @@
 #include "Data/ServiceLocator.h"
 #include "Engine2D/Engine.h"
 #include "Engine2D/GameObject.h"
+#include "Monetisation/EventConversionManager.h"
+#include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/NullMultiAds.h"
 
 #include <array>
@@ -13,25 +15,21 @@ namespace Dominoes {
 
 namespace {
 
-constexpr std::string_view interstitialFormat = "interstitial";
-constexpr std::string_view rewardedFormat = "rewarded";
-constexpr std::string_view adStart = "ad_start";
-
 struct ResultRow {
-    std::string_view name;
+    Track::AdResult result;
     MultiAdsController::Outcome outcome;
 };
 
 // Indexed by Ovra::AdResult.
 constexpr std::array<ResultRow, 8> resultTable{{
-    {"ad_error", MultiAdsController::Outcome::Close},
-    {"ad_cancel", MultiAdsController::Outcome::Close},
-    {"ad_done", MultiAdsController::Outcome::Reward},
-    {"ad_not_initialized", MultiAdsController::Outcome::NoVideo},
-    {"ad_not_configured", MultiAdsController::Outcome::NoVideo},
-    {"ad_capped", MultiAdsController::Outcome::Close},
-    {"ad_no_internet", MultiAdsController::Outcome::NoVideo},
-    {"ad_not_loaded", MultiAdsController::Outcome::NoVideo},
+    {Track::AdResult::ad_error, MultiAdsController::Outcome::Close},
+    {Track::AdResult::ad_cancel, MultiAdsController::Outcome::Close},
+    {Track::AdResult::ad_done, MultiAdsController::Outcome::Reward},
+    {Track::AdResult::ad_not_initialized, MultiAdsController::Outcome::NoVideo},
+    {Track::AdResult::ad_not_configured, MultiAdsController::Outcome::NoVideo},
+    {Track::AdResult::ad_capped, MultiAdsController::Outcome::Close},
+    {Track::AdResult::ad_no_internet, MultiAdsController::Outcome::NoVideo},
+    {Track::AdResult::ad_not_loaded, MultiAdsController::Outcome::NoVideo},
 }};
 
 const ResultRow* RowOf(Ovra::AdResult result) {
@@ -57,9 +55,9 @@ void MultiAdsController::OnDestroy() {
     }
 }
 
-std::string_view MultiAdsController::ResultName(Ovra::AdResult result) {
+Track::AdResult MultiAdsController::ResultOf(Ovra::AdResult result) {
     const auto* row = RowOf(result);
-    return row != nullptr ? row->name : "not_set";
+    return row != nullptr ? row->result : Track::AdResult::not_set;
 }
 
 MultiAdsController::Outcome MultiAdsController::OutcomeOf(Ovra::AdResult result) {
@@ -80,10 +78,8 @@ IMultiAdsManager& MultiAdsController::Service() {
     return *_service;
 }
 
-void MultiAdsController::Report(std::string_view format, std::string_view result) const {
-    if (_reports.trackWatch) {
-        _reports.trackWatch(_category, format, result);
-    }
+void MultiAdsController::Report(Track::AdFormat format, Track::AdResult result) const {
+    FirebaseAnalyticsAgent::instance().TrackWatch(_category, format, result);
 }
 
 void MultiAdsController::Run(Action& callback) {
@@ -95,8 +91,8 @@ void MultiAdsController::Run(Action& callback) {
     }
 }
 
-void MultiAdsController::ShowInterstitial(std::string category, Action showInterstitalCallback) {
-    _category = std::move(category);
+void MultiAdsController::ShowInterstitial(Track::Category category, Action showInterstitalCallback) {
+    _category = category;
     _rewardCallback = std::move(showInterstitalCallback);
     auto guard = LifeToken();
     Service().ShowInterstitial([this, weak = std::weak_ptr<const void>(guard)](Ovra::AdResult result) {
@@ -107,18 +103,17 @@ void MultiAdsController::ShowInterstitial(std::string category, Action showInter
 }
 
 void MultiAdsController::OnInterstitialResult(Ovra::AdResult result) {
-    Report(interstitialFormat, adStart);
-    if ((result == Ovra::AdResult::Canceled || result == Ovra::AdResult::Completed) &&
-        _reports.trackShowInterstitial) {
-        _reports.trackShowInterstitial();
+    Report(Track::AdFormat::interstitial, Track::AdResult::ad_start);
+    if (result == Ovra::AdResult::Canceled || result == Ovra::AdResult::Completed) {
+        EventConversionManager::TrackShowInterstitial();
     }
-    Report(interstitialFormat, ResultName(result));
+    Report(Track::AdFormat::interstitial, ResultOf(result));
     Run(_rewardCallback);
 }
 
-void MultiAdsController::ShowRewardedAd(std::string category, Action noVideoCallback,
+void MultiAdsController::ShowRewardedAd(Track::Category category, Action noVideoCallback,
                                         Action showRewardCallback, Action closeRewardCallback) {
-    _category = std::move(category);
+    _category = category;
     _noVideoCallback = std::move(noVideoCallback);
     _rewardCallback = std::move(showRewardCallback);
     _closeCallback = std::move(closeRewardCallback);
@@ -131,13 +126,11 @@ void MultiAdsController::ShowRewardedAd(std::string category, Action noVideoCall
 }
 
 void MultiAdsController::OnRewardedResult(Ovra::AdResult result) {
-    Report(rewardedFormat, adStart);
-    Report(rewardedFormat, ResultName(result));
+    Report(Track::AdFormat::rewarded, Track::AdResult::ad_start);
+    Report(Track::AdFormat::rewarded, ResultOf(result));
     switch (OutcomeOf(result)) {
     case Outcome::Reward:
-        if (_reports.trackWatchAd) {
-            _reports.trackWatchAd();
-        }
+        EventConversionManager::TrackWatchAd();
         Run(_rewardCallback);
         break;
     case Outcome::NoVideo:

@@ -4,11 +4,10 @@
 
 #include "Engine2D/Component.h"
 #include "Monetisation/IMultiAdsManager.h"
+#include "Monetisation/Track.h"
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
 
 namespace Dominoes {
 
@@ -20,22 +19,13 @@ public:
         Reward,
         Close
     };
-    // Where the front reports to: one ad event per call (category, format, result by their names), and the
-    // two conversions a shown interstitial and a watched video count toward.
-    struct Reports {
-        std::function<void(std::string_view category, std::string_view format, std::string_view result)>
-            trackWatch;
-        std::function<void()> trackShowInterstitial;
-        std::function<void()> trackWatchAd;
-    };
-
     // Created on first use on an object of its own that survives scene loads.
     static MultiAdsController* GetInstance();
 
     // Every result continues: `showInterstitalCallback` runs once whatever the ad did.
-    void ShowInterstitial(std::string category, Action showInterstitalCallback);
+    void ShowInterstitial(Track::Category category, Action showInterstitalCallback);
     // Exactly one of the three runs when the result comes, unless a newer request replaced them.
-    void ShowRewardedAd(std::string category, Action noVideoCallback, Action showRewardCallback,
+    void ShowRewardedAd(Track::Category category, Action noVideoCallback, Action showRewardCallback,
                         Action closeRewardCallback);
     void ShowBannerAd();
     void HideBannerAd();
@@ -43,10 +33,9 @@ public:
 
     // The ads service registered with the game, or one without ads when none is.
     void SetAdsService(std::shared_ptr<IMultiAdsManager> service) { _service = std::move(service); }
-    void SetReports(Reports reports) { _reports = std::move(reports); }
 
-    // The analytics name of a result, and which callback it leads to.
-    static std::string_view ResultName(Ovra::AdResult result);
+    // The analytics result of an ads service result, and which callback it leads to.
+    static Track::AdResult ResultOf(Ovra::AdResult result);
     static Outcome OutcomeOf(Ovra::AdResult result);
 
     static constexpr float _maxWaitingTime = 1.0F;
@@ -60,16 +49,15 @@ private:
     IMultiAdsManager& Service();
     void OnInterstitialResult(Ovra::AdResult result);
     void OnRewardedResult(Ovra::AdResult result);
-    void Report(std::string_view format, std::string_view result) const;
+    void Report(Track::AdFormat format, Track::AdResult result) const;
     static void Run(Action& callback);
 
     static inline MultiAdsController* _mInstance = nullptr;
     Action _noVideoCallback;
     Action _rewardCallback;
     Action _closeCallback;
-    std::string _category;
+    Track::Category _category = Track::Category::scene_game;
     std::shared_ptr<IMultiAdsManager> _service;
-    Reports _reports;
 };
 
 } // namespace Dominoes

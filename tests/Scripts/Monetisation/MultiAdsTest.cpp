@@ -1,5 +1,7 @@
 // The ads front: which callback each result leads to, the events it reports, and a newer request taking
 // over the callbacks of a pending one.
+#include "Engine2D/KeyValueStore.h"
+#include "Monetisation/EventConversionManager.h"
 #include "support/MatchTable.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +25,8 @@ TEST_P(RewardedResultTest, RunsExactlyTheMappedCallback) {
     table.adsService->result = c.result;
     std::vector<std::string> called;
     table.adsFront->ShowRewardedAd(
-        "dialog_get_money", [&] { called.emplace_back("no-video"); }, [&] { called.emplace_back("reward"); },
-        [&] { called.emplace_back("close"); });
+        Track::Category::dialog_get_money, [&] { called.emplace_back("no-video"); },
+        [&] { called.emplace_back("reward"); }, [&] { called.emplace_back("close"); });
     EXPECT_EQ(called, std::vector<std::string>{c.callback});
     EXPECT_EQ(table.adEvents, (std::vector<std::string>{"ad_start", c.event}));
 }
@@ -45,9 +47,23 @@ TEST(MultiAdsTest, ANotLoadedInterstitialStillLetsTheGameGoOn) {
     MatchTable table(Dominoes::Rules::GameMode::Draw);
     table.adsService->result = AdResult::NotLoaded;
     int done = 0;
-    table.adsFront->ShowInterstitial("scene_game", [&] { ++done; });
+    table.adsFront->ShowInterstitial(Track::Category::dialog_pause, [&] { ++done; });
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(table.adEvents, (std::vector<std::string>{"ad_start", "ad_not_loaded"}));
+    EXPECT_EQ(table.analytics.Lines(),
+              (std::vector<std::string>{"track_ad dialog_pause interstitial ad_start",
+                                        "track_ad dialog_pause interstitial ad_not_loaded"}));
+}
+
+TEST(MultiAdsTest, ACompletedVideoIsReportedUnderItsCategoryAndCountsTowardTheWatchMilestones) {
+    MatchTable table(Dominoes::Rules::GameMode::Draw);
+    Engine2D::KeyValueStore::Current().SetString("conversion_manager", R"({"NumWatchAd":1,"NumPurchase":0})");
+    Dominoes::EventConversionManager::Load();
+    table.adsFront->ShowRewardedAd(Track::Category::dialog_win_lose, {}, {}, {});
+    EXPECT_EQ(table.analytics.Lines(),
+              (std::vector<std::string>{"track_ad dialog_win_lose rewarded ad_start",
+                                        "track_ad dialog_win_lose rewarded ad_done", "conversion_watched_ad",
+                                        "conversion_watched_ad_2_times"}));
+    EXPECT_EQ(Dominoes::EventConversionManager::Data().NumWatchAd, 2);
 }
 
 TEST(MultiAdsTest, ASecondRequestTakesOverThePendingOnesCallbacks) {
@@ -55,10 +71,10 @@ TEST(MultiAdsTest, ASecondRequestTakesOverThePendingOnesCallbacks) {
     table.adsService->holdAnswers = true;
     std::vector<std::string> called;
     table.adsFront->ShowRewardedAd(
-        "dialog_shop", [&] { called.emplace_back("first no-video"); },
+        Track::Category::dialog_shop, [&] { called.emplace_back("first no-video"); },
         [&] { called.emplace_back("first reward"); }, [&] { called.emplace_back("first close"); });
     table.adsFront->ShowRewardedAd(
-        "dialog_lucky_draw", [&] { called.emplace_back("second no-video"); },
+        Track::Category::dialog_lucky_draw, [&] { called.emplace_back("second no-video"); },
         [&] { called.emplace_back("second reward"); }, [&] { called.emplace_back("second close"); });
     table.adsService->AnswerPending(AdResult::Completed);
     EXPECT_EQ(called, std::vector<std::string>{"second reward"});

@@ -13,6 +13,7 @@
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Tweens.h"
+#include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
 #include "UI/PlayerProfileController.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr std::string_view sceneGame = "scene_game";
 constexpr std::int32_t defaultDrawingLayer = 0;
 constexpr std::int32_t maxSeats = 4;
 constexpr float firstRoundNoticeSeconds = 3.0F;
@@ -61,10 +61,8 @@ IMatchDialogs& GameController::Dialogs() {
     return dialogs != nullptr ? *dialogs : _continuing;
 }
 
-void GameController::TrackPlay(std::string_view result) const {
-    if (trackPlay) {
-        trackPlay(sceneGame, result);
-    }
+void GameController::TrackPlay(Track::PlayResult result) {
+    Dominoes::FirebaseAnalyticsAgent::instance().TrackPlay(Track::Category::scene_game, result);
 }
 
 void GameController::ShowNotice(const std::string& key, float seconds) const {
@@ -140,7 +138,7 @@ void GameController::NewGame() {
         Engine2D::Log::Warning("GameController: no seat is ready to play");
         return;
     }
-    TrackPlay("play_start_match");
+    TrackPlay(Track::PlayResult::play_start_match);
     auto& info = Info();
     if (info.state == 0) {
         Prefs::Increase(Prefs::user_chip, -info.betValue);
@@ -181,7 +179,7 @@ void GameController::NewRound() {
     if (players.empty() || winner == nullptr) {
         return;
     }
-    TrackPlay("play_start_round");
+    TrackPlay(Track::PlayResult::play_start_round);
     for (auto* seat : players) {
         seat->SpectatorBecomesActive();
     }
@@ -444,8 +442,8 @@ void GameController::ShowEndingHandDialog(float delay) {
     records->SaveRoundCount();
     AfterBoardCleared(delay, [this] {
         auto* front = ads != nullptr ? ads : Dominoes::MultiAdsController::GetInstance();
-        front->ShowInterstitial(std::string(sceneGame), [this,
-                                                         weak = std::weak_ptr<const void>(LifeToken())] {
+        front->ShowInterstitial(Track::Category::scene_game, [this,
+                                                              weak = std::weak_ptr<const void>(LifeToken())] {
             if (!weak.expired()) {
                 Invoke("ShowEndRoundDialog", dialogAfterAd, [this] { Dialogs().ShowEndRoundDialog(*this); });
             }
@@ -550,5 +548,5 @@ void GameController::OnDestroy() {
     if (!_progressLife.expired()) {
         Progress()->FlushUserData();
     }
-    TrackPlay("play_quit");
+    TrackPlay(Track::PlayResult::play_quit);
 }

@@ -8,6 +8,7 @@
 #include "Engine/Controller/MatchRecords.h"
 #include "Engine2D/Component.h"
 #include "Engine2D/Routine.h"
+#include "Monetisation/Track.h"
 #include "Players/IGameController.h"
 
 #include <array>
@@ -124,8 +125,6 @@ public:
     Dominoes::MultiAdsController* ads = nullptr;
     DataManager* dataManager = nullptr;
     MatchInfo* matchInfo = nullptr;
-    // Where the flow's analytics go: a category and a play result, by their names.
-    std::function<void(std::string_view category, std::string_view result)> trackPlay;
 
 protected:
     void Start() override;
@@ -134,7 +133,7 @@ protected:
 private:
     DataManager* Progress() const;
     IMatchDialogs& Dialogs();
-    void TrackPlay(std::string_view result) const;
+    static void TrackPlay(Track::PlayResult result);
     void SeatPlayers();
     void PrepareHand();
     void ResetCamera();

@@ -8,12 +8,19 @@
 
 namespace AI {
 
+// `keyOf` depends on the way alone, so a way repeated at once (a tile meeting one end tile at several of its
+// ends, as around a lone spinner) keeps the key just worked out instead of laying it again on a scratch line.
 template <class KeyOf>
 std::optional<ChosenWayToPlay> LastBest(const WayList& ways, KeyOf keyOf) {
     std::optional<ChosenWayToPlay> best;
     decltype(keyOf(ways[0])) bestKey{};
+    decltype(keyOf(ways[0])) key{};
+    const ChosenWayToPlay* previous = nullptr;
     for (const auto& way : ways) {
-        const auto key = keyOf(way);
+        if (previous == nullptr || !(way == *previous)) {
+            key = keyOf(way);
+        }
+        previous = &way;
         if (!best || !(key < bestKey)) {
             best = way;
             bestKey = key;
