@@ -96,8 +96,8 @@ bool SdlWindow::SavePng(const std::filesystem::path& file) const {
     const PixelRect& view = _letterbox.Viewport();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_ABGR8888), SDL_FreeSurface);
-    // Read pixels are relative to the viewport, which covers exactly the picture.
-    const SDL_Rect area{0, 0, view.w, view.h};
+    // The area is in output pixels (SDL only intersects it with the viewport).
+    const SDL_Rect area{view.x, view.y, view.w, view.h};
     if (!surface || SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
                                          surface->pitch) != 0) {
         Log::Error("The screenshot could not be read from the renderer: " + SdlLibrary::LastError());
