@@ -85,6 +85,7 @@ float BoardLayout::HalfWidth(const HistoryController& history) const {
 }
 
 void BoardLayout::PlaceStraight(DominoController& tile, Vector3 position) {
+    tile.StopFlight();
     auto& transform = *tile.GetTransform();
     transform.SetPosition(position);
     const auto stored = _laidRotations.find(&tile);

@@ -93,6 +93,8 @@ public:
     void ReleaseUserControl(Callback callback);
     float GetDragDistance() const;
     bool IsFlying() const { return _flying; }
+    // Ends a flight where it is, for a layout that places the tile anew.
+    void StopFlight();
 
     float GetMinX() const;
     float GetMaxX() const;

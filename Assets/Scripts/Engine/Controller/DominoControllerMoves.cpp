@@ -45,6 +45,13 @@ void DominoController::MoveAndRotateTo(Engine2D::Vector3 endPosition, Engine2D::
     });
 }
 
+void DominoController::StopFlight() {
+    if (_flying) {
+        Engine2D::Tweens::Kill(*GetGameObject());
+        _flying = false;
+    }
+}
+
 void DominoController::MoveOutOfScreen(float delay) {
     Engine2D::Tweens::MoveLocalX(*GetTransform(), OUT_OF_SCREEN_X, OUT_OF_SCREEN_SECONDS)
         ->SetDelay(delay)
