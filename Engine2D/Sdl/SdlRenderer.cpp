@@ -37,16 +37,9 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const Resources& resources, std::sha
 }
 
 void SdlRenderer::Draw(SceneGraph& scene) {
-    _window->BeginFrame();
     const auto cameras = Camera::allCameras(scene);
-    if (!cameras.empty()) {
-        // The deepest camera's background is the table; cameras above it draw over it.
-        const Color background = cameras.front()->backgroundColor();
-        _painter.FillQuad(
-            SdlPainter::QuadOf({0.0F, 0.0F, static_cast<float>(_window->GetLetterbox().Viewport().w),
-                                static_cast<float>(_window->GetLetterbox().Viewport().h)}),
-            background.WithAlpha(1.0F));
-    }
+    // The deepest camera's background is the table; cameras above it draw over it.
+    _window->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor());
     for (const Camera* camera : cameras) {
         DrawCamera(scene, *camera);
     }

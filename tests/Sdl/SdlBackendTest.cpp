@@ -35,6 +35,15 @@ TEST(SdlBackend, MouseEventsReachThePointerInPicturePixels) {
     EXPECT_FALSE(backend.GetEngine().GetPointerInput().IsPressed());
 }
 
+TEST(SdlBackend, ResizedWindowIsFittedAgain) {
+    SdlBackend backend(SdlTestSupport::OffscreenOptions());
+    SDL_SetWindowSize(backend.Window().Window(), 1280, 720);
+    ASSERT_TRUE(backend.Frame());
+    EXPECT_EQ(Screen::width(), 405);
+    EXPECT_EQ(Screen::height(), 720);
+    EXPECT_EQ(backend.Window().GetLetterbox().Viewport().x, 437);
+}
+
 TEST(SdlBackend, ClosingTheWindowEndsTheRunCleanly) {
     SdlBackend backend(SdlTestSupport::OffscreenOptions());
     int frames = 0;

@@ -186,6 +186,12 @@ TEST_F(SdlTextTest, AFontFileInTheSettingIsUsedAsItIs) {
     EXPECT_EQ(FontLocator::Find(fonts->File().string()), fonts->File());
 }
 
+TEST_F(SdlTextTest, AFamilyInTheSettingIsAskedOfFontconfig) {
+    const auto mono = FontLocator::Find(std::string("DejaVu Sans Mono"));
+    ASSERT_TRUE(mono);
+    EXPECT_NE(mono->filename().string().find("Mono"), std::string::npos) << *mono;
+}
+
 TEST_F(SdlTextTest, LinesAreShapedOnceWhileTheyKeepBeingDrawn) {
     for (int frame = 0; frame < 3 * TextCache::KeepFrames; ++frame) {
         ASSERT_NE(texts->Get("Lượt của bạn", 28.0F), nullptr);
