@@ -78,6 +78,7 @@ void GameController::StartScene() {
     if (auto* sounds = Sounds()) {
         sounds->SetBackgroundClip(Engine2D::AudioClip::Load("Sound/MusicBG2"));
     }
+    _progressLife = Progress()->LifeToken();
     mode = Info().mode;
     if (history != nullptr) {
         history->SetMode(mode);
@@ -545,10 +546,9 @@ void GameController::OnPauseClicked() {
 }
 
 void GameController::OnDestroy() {
-    if (dataManager != nullptr) {
-        dataManager->FlushUserData();
-    } else if (Engine2D::Engine::HasCurrent()) {
-        DataManager::Instance()->FlushUserData();
+    // On a scene unload or shutdown the progress object may already be gone.
+    if (!_progressLife.expired()) {
+        Progress()->FlushUserData();
     }
     TrackPlay("play_quit");
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -149,4 +150,5 @@ private:
 
     ContinuingMatchDialogs _continuing;
     Engine2D::RoutineHandle _ending;
+    std::weak_ptr<const void> _progressLife;
 };
