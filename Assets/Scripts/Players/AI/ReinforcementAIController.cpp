@@ -1,0 +1,122 @@
+// The learning seat's turn: the Draw step (never drawing in Block mode) and the Play step over the learned
+// choice, which also records late moves; the reward step follows every tile the seat takes.
+#include "Players/AI/ReinforcementAIController.h"
+
+#include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/TileController.h"
+#include "Players/AI/DrawStep.h"
+#include "Players/AI/SeatTiles.h"
+#include "Players/IGameController.h"
+
+#include <algorithm>
+
+namespace AI {
+
+ReinforcementAIController::ReinforcementAIController() {
+    ownerBotId = 0;
+}
+
+const PlayerController* ReinforcementAIController::GetOpponent() const {
+    if (gameController == nullptr) {
+        return nullptr;
+    }
+    const auto players = gameController->GetPlayers();
+    const auto other =
+        std::find_if(players.begin(), players.end(), [this](auto* seat) { return seat != this; });
+    return other == players.end() ? nullptr : *other;
+}
+
+const Dominoes::Rules::Line& ReinforcementAIController::Line(Dominoes::Rules::Line& scratch) const {
+    const auto& line = history->GetLine();
+    return gameController != nullptr ? LineInMode(line, gameController->GetMode(), scratch) : line;
+}
+
+PlacesToPlayMap ReinforcementAIController::PlacesToPlay() const {
+    if (history == nullptr) {
+        return {};
+    }
+    Dominoes::Rules::Line scratch;
+    return AI::PlacesToPlay(HandValues(dominoControllers).Items(), Line(scratch));
+}
+
+Model::GameStatusModel ReinforcementAIController::GetGameStatus() const {
+    const auto hand = HandValues(dominoControllers);
+    return history == nullptr ? Model::GameStatusModel{}
+                              : Model::GameStatusModel::Of(history->GetLine(), hand.Items());
+}
+
+void ReinforcementAIController::StartTurn(bool /*newGame*/, bool /*newRound*/) {
+    nextState = NextState::Draw;
+}
+
+void ReinforcementAIController::EndTurn() {
+    PlayerController::EndTurn();
+    nextState = NextState::Wait;
+}
+
+void ReinforcementAIController::AddDomino() {
+    PlayerController::AddDomino();
+    const auto* opponent = GetOpponent();
+    _learning.RewardStep(score, opponent == nullptr ? 0 : opponent->score);
+}
+
+void ReinforcementAIController::Update() {
+    if (nextState == NextState::Wait) {
+        return;
+    }
+    if (history == nullptr || gameController == nullptr || !IsMyTurn()) {
+        nextState = NextState::Wait;
+        return;
+    }
+    if (nextState == NextState::Draw) {
+        DrawStep();
+    } else {
+        PlayStep();
+    }
+}
+
+void ReinforcementAIController::DrawStep() {
+    Dominoes::Rules::Line scratch;
+    const auto& line = Line(scratch);
+    const auto hand = HandValues(dominoControllers);
+    const bool drawable = tileController != nullptr && tileController->IsDrawable();
+    switch (DecideDrawStep(hand.Items(), line, gameController->GetMode(), drawable)) {
+    case DrawOutcome::Play:
+        placesToPlay = AI::PlacesToPlay(hand.Items(), line);
+        nextState = NextState::Play;
+        return;
+    case DrawOutcome::Draw:
+        PlayerController::DrawDomino();
+        placesToPlay = PlacesToPlay();
+        if (placesToPlay.empty()) {
+            ReportBlocked();
+        } else {
+            nextState = NextState::Play;
+        }
+        return;
+    case DrawOutcome::Pass:
+        ReportBlocked();
+        return;
+    }
+}
+
+void ReinforcementAIController::PlayStep() {
+    const auto hand = HandValues(dominoControllers);
+    const auto choice = _learning.Choose(hand.Items(), history->GetLine(), gameController->GetMode());
+    const auto tiles = choice ? TilesOf(*choice, dominoControllers, *history) : ChosenTiles{};
+    if (tiles.chosenDomino == nullptr) {
+        ReportBlocked();
+        return;
+    }
+    PlaceDomino(*tiles.chosenDomino, tiles.chosenPlace, *history);
+    std::erase(dominoControllers, tiles.chosenDomino);
+    nextState = NextState::Wait;
+    gameController->PlayerPlayDomino(*this, tiles.chosenDomino, tiles.chosenPlace);
+}
+
+void ReinforcementAIController::ReportBlocked() {
+    nextState = NextState::Wait;
+    gameController->PlayerIsBlocked(*this);
+}
+
+} // namespace AI
