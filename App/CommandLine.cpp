@@ -90,10 +90,34 @@ std::optional<std::string> ApplyScene(ProgramOptions& options, std::string_view 
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyTable(ProgramOptions& options, std::string_view value) {
+    if (value != "draw" && value != "block" && value != "allfives") {
+        return "needs draw, block or allfives, not '" + std::string(value) + "'";
+    }
+    options.table = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyBet(ProgramOptions& options, std::string_view value) {
+    std::int32_t bet = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bet);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || bet < 0) {
+        return "needs a stake of 0 chips or more, not '" + std::string(value) + "'";
+    }
+    options.bet = bet;
+    return std::nullopt;
+}
+
 // Flags that only make sense together.
 std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options) {
     if (options.screenshotAfter && !options.screenshot) {
         return CommandLineError{"--after needs --screenshot"};
+    }
+    if (options.bet && !options.table) {
+        return CommandLineError{"--bet needs --table"};
+    }
+    if (options.table && options.scene) {
+        return CommandLineError{"--table opens the table scene and cannot be used with --scene"};
     }
     if (options.headless && (options.screenshot || options.windowSize)) {
         return CommandLineError{std::string(options.screenshot ? "--screenshot" : "--window") +
@@ -136,6 +160,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
         {"--after", "SECONDS", "take the screenshot after this much game time (default 0)", ApplyAfter},
         {"--scene", "NAME", "open the scene NAME (such as DemoScene) instead of the game's first",
          ApplyScene},
+        {"--table", "draw|block|allfives", "sit at the table in this mode at once", ApplyTable},
+        {"--bet", "N", "the stake of the --table game in chips (default 0)", ApplyBet},
     };
     return options;
 }

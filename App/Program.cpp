@@ -2,6 +2,8 @@
 #include "App/Program.h"
 
 #include "App/CommandLine.h"
+#include "Data/Configs.h"
+#include "Data/DataManager.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/LinkOpener.h"
@@ -11,6 +13,7 @@
 #include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Scenes/DemoScene.h"
+#include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogShowcaseScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 
@@ -134,6 +137,12 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     Dominoes::Scenes::DemoScene::Register(scenes);
     Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
     Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
+    Dominoes::Scenes::TableScene::Register(scenes);
+    if (options.table) {
+        QuickStartTable(options);
+        scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
+        return true;
+    }
     if (!options.scene) {
         return true;
     }
@@ -143,6 +152,14 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     }
     scenes.LoadScene(*options.scene);
     return true;
+}
+
+void Program::QuickStartTable(const ProgramOptions& options) {
+    const auto mode = *options.table == "draw"    ? GameConfigs::GameMode::Draw
+                      : *options.table == "block" ? GameConfigs::GameMode::Block
+                                                  : GameConfigs::GameMode::AllFives;
+    DataManager::Instance()->matchInfo = MatchInfo(Configs::NUM_READY_PLAYER, mode, options.bet.value_or(0),
+                                                   Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
 }
 
 int Program::RunHeadless(const ProgramOptions& options) {

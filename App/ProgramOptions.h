@@ -22,4 +22,7 @@ struct ProgramOptions {
     std::optional<double> screenshotAfter;
     // A registered scene to open instead of the launcher's.
     std::optional<std::string> scene;
+    // Quick start: straight to the table in this mode ("draw", "block" or "allfives"), for this stake.
+    std::optional<std::string> table;
+    std::optional<std::int32_t> bet;
 };
