@@ -35,7 +35,7 @@ void DominoController::Awake() {
         spriteRenderer = object->AddComponent<Engine2D::SpriteRenderer>();
         spriteRenderer->SetSize({tileWidth, tileHeight});
     }
-    currentCam = Engine2D::Camera::main();
+    currentCam = Engine2D::Engine::HasCurrent() ? Engine2D::Camera::main() : nullptr;
     Update();
 }
 

@@ -87,9 +87,8 @@ void DominoController::UseComposedStyle() {
     }
     usePrevRender = false;
     auto* tile = GetGameObject();
-    const auto& pictures = *DominoFactoryController::Instance();
-    const std::string& blank = pictures.CloneSprite(DominoFactoryController::BLANK_INDEX);
-    const std::string& back = pictures.CloneSprite(DominoFactoryController::BACK_INDEX);
+    const auto blank = DominoFactoryController::SpritePath(DominoFactoryController::BLANK_INDEX);
+    const auto back = DominoFactoryController::SpritePath(DominoFactoryController::BACK_INDEX);
     spriteRenderer->SetSprite("");
     vBG = AddPart(*tile, "vBG", 0.0F);
     SetPicture(AddPicture(*vBG, "face", {}, {tileWidth, tileHeight}, 0.0F, 0), blank);
@@ -125,7 +124,7 @@ void DominoController::Update() {
 void DominoController::ShowWholeTile(std::int32_t index) {
     if (index != _shownSprite && spriteRenderer != nullptr) {
         _shownSprite = index;
-        spriteRenderer->SetSprite(DominoFactoryController::Instance()->CloneSprite(index));
+        spriteRenderer->SetSprite(DominoFactoryController::SpritePath(index));
     }
 }
 
@@ -157,11 +156,10 @@ void DominoController::UpdateUI() {
 }
 
 void DominoController::ShowComposed(bool vertical, std::int32_t first, std::int32_t second) {
-    const auto& pictures = *DominoFactoryController::Instance();
     SetActive(vBG, vertical);
     SetActive(hBG, !vertical);
-    SetPicture(vertical ? upperDot : leftDot, pictures.CloneDot(first));
-    SetPicture(vertical ? lowerDot : rightDot, pictures.CloneDot(second));
+    SetPicture(vertical ? upperDot : leftDot, DominoFactoryController::DotPath(first));
+    SetPicture(vertical ? lowerDot : rightDot, DominoFactoryController::DotPath(second));
 }
 
 void DominoController::ShowBackSprite() {

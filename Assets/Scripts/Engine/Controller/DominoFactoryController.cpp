@@ -22,6 +22,21 @@ DominoFactoryController* DominoFactoryController::Instance() {
     return _instance;
 }
 
+std::string DominoFactoryController::SpritePath(std::int32_t index) {
+    if (!Engine2D::Engine::HasCurrent()) {
+        const auto last = SPRITE_COUNT - 1;
+        return SPRITE_PATH + std::to_string(index < 0 || index > last ? last : index);
+    }
+    return Instance()->CloneSprite(index);
+}
+
+std::string DominoFactoryController::DotPath(std::int32_t value) {
+    if (!Engine2D::Engine::HasCurrent()) {
+        return value < 0 || value >= DOT_COUNT ? std::string() : DOT_PATH + std::to_string(value);
+    }
+    return Instance()->CloneDot(value);
+}
+
 void DominoFactoryController::Awake() {
     if (_instance != nullptr && _instance != this) {
         Engine2D::GameObject::Destroy(GetGameObject());

@@ -19,6 +19,9 @@ public:
 
     // The provider of the current scene or one made for it, kept across scene loads.
     static DominoFactoryController* Instance();
+    // The picture paths without a provider object, for tiles living outside a running engine.
+    static std::string SpritePath(std::int32_t index);
+    static std::string DotPath(std::int32_t value);
 
     void Init();
     // The picture of `index`; past the end, the last picture (with a log line).
