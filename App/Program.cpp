@@ -2,6 +2,7 @@
 #include "App/Program.h"
 
 #include "App/CommandLine.h"
+#include "App/Simulation.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Engine2D/Device.h"
@@ -69,6 +70,9 @@ int Program::Run(std::span<const std::string> arguments) {
         return 0;
     }
     try {
+        if (options.simulate || options.bench) {
+            return RunSimulation(options);
+        }
         return Start(options);
     } catch (const std::exception& failure) {
         Engine2D::Log::Error(std::string("The game stopped: ") + failure.what());
@@ -94,6 +98,26 @@ int Program::Start(const ProgramOptions& options) {
                         (folder ? folder->Path().string() : std::string("none")) + "\", language " +
                         language + ", seed " + std::to_string(Engine2D::Random::Shared().SeedValue()));
     return options.headless ? RunHeadless(options) : RunWindow(options);
+}
+
+int Program::RunSimulation(const ProgramOptions& options) {
+    InstalledForRun installed;
+    std::optional<Engine2D::DataFolder> folder;
+    if (options.dataDir) {
+        folder = PrepareDataFolder(options);
+    }
+    Engine2D::KeyValueStore::SetCurrent(folder ? OpenStore(folder)
+                                               : std::make_shared<Engine2D::MemoryKeyValueStore>());
+    if (options.bench) {
+        return Simulation::RunBench(_out, _err);
+    }
+    SimulationRequest request;
+    request.games = *options.simulate;
+    request.mode = options.mode;
+    request.seed = options.seed.value_or(request.seed);
+    request.seats = options.seats;
+    request.trace = options.trace;
+    return Simulation::Run(request, _out, _err);
 }
 
 std::optional<Engine2D::DataFolder> Program::PrepareDataFolder(const ProgramOptions& options) const {

@@ -27,6 +27,9 @@ public:
 
 private:
     int Start(const ProgramOptions& options);
+    // --simulate and --bench: computer seats only, on a store of their own (in memory, or in the folder
+    // --data-dir names), never the player's.
+    int RunSimulation(const ProgramOptions& options);
     std::optional<Engine2D::DataFolder> PrepareDataFolder(const ProgramOptions& options) const;
     std::shared_ptr<Engine2D::KeyValueStore>
     OpenStore(const std::optional<Engine2D::DataFolder>& folder) const;

@@ -1,6 +1,9 @@
 // What the command line asked the program to do.
 #pragma once
 
+#include "App/SeatKind.h"
+#include "Engine/Rules/GameMode.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -25,4 +28,10 @@ struct ProgramOptions {
     // Quick start: straight to the table in this mode ("draw", "block" or "allfives"), for this stake.
     std::optional<std::string> table;
     std::optional<std::int32_t> bet;
+    // Games to simulate between computer seats, headless; unset: play normally.
+    std::optional<std::int32_t> simulate;
+    Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;
+    SeatKinds seats{SeatKind::Greedy, SeatKind::Blocking};
+    std::optional<std::filesystem::path> trace;
+    bool bench = false;
 };

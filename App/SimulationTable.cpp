@@ -1,0 +1,92 @@
+// Building the simulated table: the objects of the table scene a match needs, minus everything on screen.
+#include "App/SimulationTable.h"
+
+#include "Data/DataManager.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/MatchTraceHooks.h"
+#include "Engine/Controller/TileController.h"
+#include "Engine2D/GameObject.h"
+#include "Monetisation/MultiAdsController.h"
+#include "Monetisation/NullMultiAds.h"
+#include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/AI/GreedyAIController.h"
+#include "Players/AI/ReinforcementAIController.h"
+
+namespace {
+
+constexpr std::int32_t seats = 2;
+constexpr std::int32_t noStake = 0;
+constexpr std::int32_t winScore = 100;
+constexpr std::int32_t newGameState = 0;
+// A game of a few hands lasts minutes of game time; a run that stops ending games is cut off.
+constexpr double virtualSecondsPerGame = 3600.0;
+
+} // namespace
+
+void SimulationTable::Dialogs::ShowResultDialog(GameController& game) {
+    if (++ended < wanted) {
+        ContinuingMatchDialogs::ShowResultDialog(game);
+    }
+}
+
+SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t seed, SeatKinds kinds)
+    : _random(seed), _info(seats, mode, noStake, winScore, seats, newGameState) {
+    auto& graph = _headless.GetEngine().GetSceneGraph();
+    _headless.SetJumpAhead(true);
+    auto* progress = graph.CreateObject("DataManager")->AddComponent<DataManager>();
+    auto* ads = graph.CreateObject("Ads")->AddComponent<Dominoes::MultiAdsController>();
+    ads->SetAdsService(std::make_shared<Dominoes::NullMultiAds>());
+    auto* tiles = graph.CreateObject("Tiles")->AddComponent<TileController>();
+    tiles->random = &_random;
+    auto* history = graph.CreateObject("History")->AddComponent<HistoryController>();
+    _game = graph.CreateObject("GameController")->AddComponent<GameController>();
+    _game->tile = tiles;
+    _game->history = history;
+    _game->humanPlayer1 = NewSeat(kinds[0], "Seat0");
+    _game->blockingAI1 = NewSeat(kinds[1], "Seat1");
+    for (auto* seat : {_game->humanPlayer1, _game->blockingAI1}) {
+        if (auto* blocking = dynamic_cast<AI::BlockingGreedyAIController*>(seat)) {
+            blocking->opponent = seat == _game->humanPlayer1 ? _game->blockingAI1 : _game->humanPlayer1;
+        }
+        seat->dataManager = progress;
+    }
+    _game->ads = ads;
+    _game->dataManager = progress;
+    _game->matchInfo = &_info;
+    _hooks = graph.CreateObject("MatchTrace")->AddComponent<Dominoes::MatchTraceHooks>();
+    _hooks->Attach(*_game, _dialogs);
+}
+
+PlayerController* SimulationTable::NewSeat(SeatKind kind, const char* name) {
+    auto* object = _headless.GetEngine().GetSceneGraph().CreateObject(name);
+    switch (kind) {
+    case SeatKind::Greedy: {
+        auto* seat = object->AddComponent<AI::GreedyAIController>();
+        seat->random = &_random;
+        return seat;
+    }
+    case SeatKind::Blocking: {
+        auto* seat = object->AddComponent<AI::BlockingGreedyAIController>();
+        seat->random = &_random;
+        return seat;
+    }
+    case SeatKind::Learned:
+        break;
+    }
+    return object->AddComponent<AI::ReinforcementAIController>();
+}
+
+void SimulationTable::AddListener(Dominoes::IMatchTraceListener& listener) {
+    _hooks->AddListener(listener);
+}
+
+std::int32_t SimulationTable::GamesEnded() const {
+    return _dialogs.ended;
+}
+
+bool SimulationTable::PlayGames(std::int32_t games) {
+    _dialogs.wanted = games;
+    const double limit = virtualSecondsPerGame * static_cast<double>(std::max(games - _dialogs.ended, 1));
+    return _headless.RunUntil([&] { return _dialogs.ended >= games; }, limit);
+}

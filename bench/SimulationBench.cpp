@@ -1,0 +1,93 @@
+// Speed of the simulation: whole games through the match controller per mode (goal: at least 200 games per
+// second on one core), and one decision of each computer kind at a seat (goal: under 10 µs).
+#include "App/SimulationTable.h"
+#include "Engine/Controller/GameController.h"
+#include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/AI/GreedyChooser.h"
+#include "Players/AI/ReinforcementAIController.h"
+#include "Players/AI/SeatTiles.h"
+#include "tests/support/OpponentSeat.h"
+#include "tests/support/ScopedMemoryStore.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Dominoes::Rules::GameMode;
+
+constexpr std::int32_t gamesPerRun = 20;
+
+void BM_SimulatedGames(benchmark::State& state) {
+    const auto mode = static_cast<GameMode>(state.range(0));
+    ScopedMemoryStore store;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        SimulationTable table(mode, seed++, {SeatKind::Greedy, SeatKind::Blocking});
+        benchmark::DoNotOptimize(table.PlayGames(gamesPerRun));
+    }
+    state.SetItemsProcessed(state.iterations() * gamesPerRun);
+    state.SetLabel("items = complete games");
+}
+BENCHMARK(BM_SimulatedGames)
+    ->Arg(static_cast<int>(GameMode::Draw))
+    ->Arg(static_cast<int>(GameMode::Block))
+    ->Arg(static_cast<int>(GameMode::AllFives))
+    ->Unit(benchmark::kMillisecond);
+
+// A seat holding every tile not on a chain of `tiles` laid tiles: many ways to weigh.
+template <class Seat>
+struct DecisionTable {
+    explicit DecisionTable(int tiles) : table(GameMode::Draw) {
+        seat = TestSupport::SeatOfKind<Seat>(table, 1);
+        table.SeatEveryone();
+        const auto chain = TestSupport::LayChain(table, tiles);
+        for (int high = 0; high <= 6; ++high) {
+            for (int low = 0; low <= high; ++low) {
+                if (std::find(chain.begin(), chain.end(), std::pair{low, high}) == chain.end() &&
+                    std::find(chain.begin(), chain.end(), std::pair{high, low}) == chain.end()) {
+                    table.Give(*seat, high, low);
+                }
+            }
+        }
+    }
+    TestSupport::SeatTable table;
+    Seat* seat = nullptr;
+};
+
+void BM_BlockingSeatDecision(benchmark::State& state) {
+    DecisionTable<AI::BlockingGreedyAIController> t(12);
+    t.seat->UpdateOpponentData();
+    for (auto _ : state) {
+        const auto hand = AI::HandValues(t.seat->dominoControllers);
+        benchmark::DoNotOptimize(t.seat->PlacesToPlay());
+        benchmark::DoNotOptimize(
+            t.seat->snapshot.Choose(hand.Items(), t.table.history->GetLine(), GameMode::Draw, 7));
+    }
+}
+BENCHMARK(BM_BlockingSeatDecision);
+
+void BM_GreedyChoiceAtSeatTable(benchmark::State& state) {
+    DecisionTable<AI::BlockingGreedyAIController> t(12);
+    const AI::GreedyChooser chooser;
+    for (auto _ : state) {
+        const auto hand = AI::HandValues(t.seat->dominoControllers);
+        benchmark::DoNotOptimize(chooser.Choose(hand.Items(), t.table.history->GetLine(), GameMode::Draw));
+    }
+}
+BENCHMARK(BM_GreedyChoiceAtSeatTable);
+
+// Late in a hand the learned seat looks up the record of every way; each choice is recorded, so the
+// record is the one the seat would have after as many turns in this position.
+void BM_LearnedSeatDecision(benchmark::State& state) {
+    DecisionTable<AI::ReinforcementAIController> t(static_cast<int>(state.range(0)));
+    AI::LearnedChooser learning;
+    for (auto _ : state) {
+        const auto hand = AI::HandValues(t.seat->dominoControllers);
+        benchmark::DoNotOptimize(t.seat->PlacesToPlay());
+        benchmark::DoNotOptimize(learning.Choose(hand.Items(), t.table.history->GetLine(), GameMode::Draw));
+        learning.RewardStep(0, 0);
+    }
+}
+BENCHMARK(BM_LearnedSeatDecision)->Arg(12)->Arg(19);
+
+} // namespace
