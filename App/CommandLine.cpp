@@ -38,6 +38,55 @@ std::optional<std::string> ApplyDataDir(ProgramOptions& options, std::string_vie
     return std::nullopt;
 }
 
+// At most this many games in one run: enough for any study, and a run that ends in reasonable time.
+constexpr std::int32_t MAX_SIMULATED_GAMES = 10'000'000;
+
+std::optional<std::string> ApplySimulate(ProgramOptions& options, std::string_view value) {
+    std::int32_t games = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), games);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || games < 1 ||
+        games > MAX_SIMULATED_GAMES) {
+        return "needs a number of games from 1 to " + std::to_string(MAX_SIMULATED_GAMES) + ", not '" +
+               std::string(value) + "'";
+    }
+    options.simulate = games;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyMode(ProgramOptions& options, std::string_view value) {
+    using Dominoes::Rules::GameMode;
+    constexpr std::array<std::pair<std::string_view, GameMode>, 3> modes = {
+        {{"draw", GameMode::Draw}, {"block", GameMode::Block}, {"allfives", GameMode::AllFives}}};
+    for (const auto& [name, mode] : modes) {
+        if (name == value) {
+            options.mode = mode;
+            return std::nullopt;
+        }
+    }
+    return "must be draw, block or allfives, not '" + std::string(value) + "'";
+}
+
+std::optional<std::string> ApplySeats(ProgramOptions& options, std::string_view value) {
+    const auto comma = value.find(',');
+    const auto first = ParseSeatKind(value.substr(0, comma));
+    const auto second =
+        comma == std::string_view::npos ? std::nullopt : ParseSeatKind(value.substr(comma + 1));
+    if (!first || !second) {
+        return "needs two seat kinds out of greedy, blocking and learned, as KIND,KIND, not '" +
+               std::string(value) + "'";
+    }
+    options.seats = {*first, *second};
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyTrace(ProgramOptions& options, std::string_view value) {
+    if (value.empty()) {
+        return "needs a file";
+    }
+    options.trace = std::filesystem::path(value);
+    return std::nullopt;
+}
+
 // Largest side accepted: beyond it a window is surely a typo, and textures would fail on most drivers.
 constexpr int MAXIMUM_WINDOW_SIDE = 16384;
 
@@ -90,64 +139,39 @@ std::optional<std::string> ApplyScene(ProgramOptions& options, std::string_view 
     return std::nullopt;
 }
 
+std::optional<std::string> ApplyTable(ProgramOptions& options, std::string_view value) {
+    if (value != "draw" && value != "block" && value != "allfives") {
+        return "needs draw, block or allfives, not '" + std::string(value) + "'";
+    }
+    options.table = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyBet(ProgramOptions& options, std::string_view value) {
+    std::int32_t bet = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bet);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || bet < 0) {
+        return "needs a stake of 0 chips or more, not '" + std::string(value) + "'";
+    }
+    options.bet = bet;
+    return std::nullopt;
+}
+
 // Flags that only make sense together.
 std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options) {
     if (options.screenshotAfter && !options.screenshot) {
         return CommandLineError{"--after needs --screenshot"};
     }
+    if (options.bet && !options.table) {
+        return CommandLineError{"--bet needs --table"};
+    }
+    if (options.table && options.scene) {
+        return CommandLineError{"--table opens the table scene and cannot be used with --scene"};
+    }
     if (options.headless && (options.screenshot || options.windowSize)) {
         return CommandLineError{std::string(options.screenshot ? "--screenshot" : "--window") +
                                 " needs a window and cannot be used with --headless"};
     }
-    return std::nullopt;
-}
-
-// At most this many games in one run: enough for any study, and a run that ends in reasonable time.
-constexpr std::int32_t MAX_SIMULATED_GAMES = 10'000'000;
-
-std::optional<std::string> ApplySimulate(ProgramOptions& options, std::string_view value) {
-    std::int32_t games = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), games);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size() || games < 1 ||
-        games > MAX_SIMULATED_GAMES) {
-        return "needs a number of games from 1 to " + std::to_string(MAX_SIMULATED_GAMES) + ", not '" +
-               std::string(value) + "'";
-    }
-    options.simulate = games;
-    return std::nullopt;
-}
-
-std::optional<std::string> ApplyMode(ProgramOptions& options, std::string_view value) {
-    using Dominoes::Rules::GameMode;
-    constexpr std::array<std::pair<std::string_view, GameMode>, 3> modes = {
-        {{"draw", GameMode::Draw}, {"block", GameMode::Block}, {"allfives", GameMode::AllFives}}};
-    for (const auto& [name, mode] : modes) {
-        if (name == value) {
-            options.mode = mode;
-            return std::nullopt;
-        }
-    }
-    return "must be draw, block or allfives, not '" + std::string(value) + "'";
-}
-
-std::optional<std::string> ApplySeats(ProgramOptions& options, std::string_view value) {
-    const auto comma = value.find(',');
-    const auto first = ParseSeatKind(value.substr(0, comma));
-    const auto second =
-        comma == std::string_view::npos ? std::nullopt : ParseSeatKind(value.substr(comma + 1));
-    if (!first || !second) {
-        return "needs two seat kinds out of greedy, blocking and learned, as KIND,KIND, not '" +
-               std::string(value) + "'";
-    }
-    options.seats = {*first, *second};
-    return std::nullopt;
-}
-
-std::optional<std::string> ApplyTrace(ProgramOptions& options, std::string_view value) {
-    if (value.empty()) {
-        return "needs a file";
-    }
-    options.trace = std::filesystem::path(value);
     return std::nullopt;
 }
 
@@ -185,6 +209,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
         {"--after", "SECONDS", "take the screenshot after this much game time (default 0)", ApplyAfter},
         {"--scene", "NAME", "open the scene NAME (such as DemoScene) instead of the game's first",
          ApplyScene},
+        {"--table", "draw|block|allfives", "sit at the table in this mode at once", ApplyTable},
+        {"--bet", "N", "the stake of the --table game in chips (default 0)", ApplyBet},
         {"--simulate", "N", "play N games between computer seats headless and print a summary",
          ApplySimulate},
         {"--mode", "draw|block|allfives", "the mode of the simulated games (default draw)", ApplyMode},

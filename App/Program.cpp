@@ -3,6 +3,8 @@
 
 #include "App/CommandLine.h"
 #include "App/Simulation.h"
+#include "Data/Configs.h"
+#include "Data/DataManager.h"
 #include "Engine2D/AudioDevice.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
@@ -13,6 +15,7 @@
 #include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Scenes/DemoScene.h"
+#include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogShowcaseScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 
@@ -160,6 +163,12 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     Dominoes::Scenes::DemoScene::Register(scenes);
     Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
     Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
+    Dominoes::Scenes::TableScene::Register(scenes);
+    if (options.table) {
+        QuickStartTable(options);
+        scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
+        return true;
+    }
     if (!options.scene) {
         return true;
     }
@@ -169,6 +178,14 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     }
     scenes.LoadScene(*options.scene);
     return true;
+}
+
+void Program::QuickStartTable(const ProgramOptions& options) {
+    const auto mode = *options.table == "draw"    ? GameConfigs::GameMode::Draw
+                      : *options.table == "block" ? GameConfigs::GameMode::Block
+                                                  : GameConfigs::GameMode::AllFives;
+    DataManager::Instance()->matchInfo = MatchInfo(Configs::NUM_READY_PLAYER, mode, options.bet.value_or(0),
+                                                   Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
 }
 
 int Program::RunHeadless(const ProgramOptions& options) {

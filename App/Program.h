@@ -42,6 +42,8 @@ private:
     int RunWindow(const ProgramOptions& options);
     // Registers the scenes and loads the one asked for; false (with a message) for an unknown one.
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
+    // Fills the match setup the menu would, for the --table quick start.
+    static void QuickStartTable(const ProgramOptions& options);
 
     std::ostream& _out;
     std::ostream& _err;

@@ -25,6 +25,9 @@ struct ProgramOptions {
     std::optional<double> screenshotAfter;
     // A registered scene to open instead of the launcher's.
     std::optional<std::string> scene;
+    // Quick start: straight to the table in this mode ("draw", "block" or "allfives"), for this stake.
+    std::optional<std::string> table;
+    std::optional<std::int32_t> bet;
     // Games to simulate between computer seats, headless; unset: play normally.
     std::optional<std::int32_t> simulate;
     Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;

@@ -1,6 +1,15 @@
-// Tile setters on the scene object: the rule values plus the turn of the picture.
+// Tile setters on the scene object: the rule values plus the turn of the picture; the parts a new tile
+// needs to be drawn and touched, and its extents for fitting the board.
 #include "Engine/Controller/DominoController.h"
 
+#include "Engine/Controller/DominoFactoryController.h"
+#include "Engine/Rules/Line.h"
+#include "Engine2D/BoxCollider2D.h"
+#include "Engine2D/Camera.h"
+#include "Engine2D/Engine.h"
+#include "Engine2D/GameObject.h"
+#include "Engine2D/SortingGroup.h"
+#include "Engine2D/SpriteRenderer.h"
 #include "Engine2D/Transform.h"
 
 namespace {
@@ -8,7 +17,27 @@ constexpr float uprightLargerOnTop = 0.0F;
 constexpr float uprightFlipped = 180.0F;
 constexpr float flatLargerOnLeft = 90.0F;
 constexpr float flatFlipped = 270.0F;
+constexpr float tileWidth = Dominoes::Rules::LineGeometry::dominoWidth;
+constexpr float tileHeight = Dominoes::Rules::LineGeometry::dominoHeight;
 } // namespace
+
+void DominoController::Awake() {
+    auto* object = GetGameObject();
+    sorting = object->GetComponent<Engine2D::SortingGroup>();
+    if (sorting == nullptr) {
+        sorting = object->AddComponent<Engine2D::SortingGroup>();
+    }
+    if (object->GetComponent<Engine2D::BoxCollider2D>() == nullptr) {
+        object->AddComponent<Engine2D::BoxCollider2D>(Engine2D::Vector2{tileWidth, tileHeight});
+    }
+    spriteRenderer = object->GetComponent<Engine2D::SpriteRenderer>();
+    if (spriteRenderer == nullptr) {
+        spriteRenderer = object->AddComponent<Engine2D::SpriteRenderer>();
+        spriteRenderer->SetSize({tileWidth, tileHeight});
+    }
+    currentCam = Engine2D::Engine::HasCurrent() ? Engine2D::Camera::main() : nullptr;
+    Update();
+}
 
 void DominoController::SetUpperLowerValues(std::int32_t upper, std::int32_t lower) {
     Tile::SetUpperLowerValues(upper, lower);
@@ -37,4 +66,19 @@ void DominoController::TurnAboutScreenAxis(float degrees) {
         angles.z = degrees;
         transform->SetLocalEulerAngles(angles);
     }
+}
+
+// Upward the box reaches only half a width: the board has always been fitted so, and the camera sizes
+// the layout settles on depend on it.
+float DominoController::GetMinX() const {
+    return GetTransform()->Position().x - TABLE_SCALE * tileHeight / 2.0F;
+}
+float DominoController::GetMaxX() const {
+    return GetTransform()->Position().x + TABLE_SCALE * tileHeight / 2.0F;
+}
+float DominoController::GetMinY() const {
+    return GetTransform()->Position().y - TABLE_SCALE * tileHeight / 2.0F;
+}
+float DominoController::GetMaxY() const {
+    return GetTransform()->Position().y + TABLE_SCALE * tileWidth / 2.0F;
 }

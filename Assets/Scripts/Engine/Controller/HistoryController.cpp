@@ -38,6 +38,9 @@ void HistoryController::Add(DominoController* playedDomino, DominoController* ch
     _tiles.push_back(playedDomino);
     playedDomino->offsetHorizontal = _line.At(index).offsetHorizontal;
     playedDomino->offsetVertical = _line.At(index).offsetVertical;
+    if (const auto* transform = playedDomino->GetTransform()) {
+        laidFrom = {transform->LocalPosition(), transform->LocalEulerAngles(), transform->LocalScale()};
+    }
     Mirror();
     Rearrange();
     if (animation && layoutBoard) {

@@ -49,6 +49,13 @@ public:
     // Bending, centring, fitting and the flight of the laid tile belong to the board layout, which hooks in
     // here after the straight positions are known.
     std::function<void(HistoryController&, DominoController& laid)> layoutBoard;
+    // Where the tile just laid was before Add rescaled it: the start of its flight onto the board.
+    struct Pose {
+        Engine2D::Vector3 position;
+        Engine2D::Vector3 eulerAngles;
+        Engine2D::Vector3 scale{1.0F, 1.0F, 1.0F};
+    };
+    Pose laidFrom;
 
 private:
     void Mirror();

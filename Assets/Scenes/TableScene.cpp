@@ -1,0 +1,220 @@
+// The table's objects and how they are wired; the match starts itself in the first frame.
+#include "Scenes/TableScene.h"
+
+#include "Data/GameConfigs.h"
+#include "Engine/Controller/AllFivesEffects.h"
+#include "Engine/Controller/BoardLayout.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/PointAllFives.h"
+#include "Engine/Controller/TileController.h"
+#include "Engine2D/Camera.h"
+#include "Engine2D/SceneGraph.h"
+#include "Engine2D/SceneManager.h"
+#include "Engine2D/SpriteRenderer.h"
+#include "Engine2D/Ui/Button.h"
+#include "Engine2D/Ui/Canvas.h"
+#include "Engine2D/Ui/CanvasGroup.h"
+#include "Engine2D/Ui/Image.h"
+#include "Engine2D/Ui/RectTransform.h"
+#include "Engine2D/Ui/Text.h"
+#include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/HandLayout.h"
+#include "Players/HumanHandInput.h"
+#include "UI/MultilingualText.h"
+#include "UI/PlayerProfileController.h"
+#include "UI/Widgets/FullscreenSprite.h"
+#include "UI/Widgets/NotificationBox.h"
+
+#include <string>
+
+namespace Dominoes::Scenes {
+
+using namespace Engine2D;
+
+namespace {
+
+constexpr Color Felt{0.05F, 0.30F, 0.16F, 1.0F};
+constexpr Color Gold{0.98F, 0.78F, 0.20F, 1.0F};
+constexpr Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
+constexpr Color BarShade{0.0F, 0.0F, 0.0F, 0.45F};
+// Seat markers: their sprites' heights and widths in world units.
+constexpr float markerHeight = 0.2F;
+constexpr float markerWidth = 0.5F;
+constexpr float luckyBoardHiddenX = 15.0F;
+constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
+
+Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
+    GameObject* object = scene.CreateObject(name);
+    object->SetTag(tag);
+    object->GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetOrthographicSize(GameConfigs::BEGIN_CAM_SIZE);
+    camera->SetDepth(depth);
+    camera->SetCullingMask(mask);
+    camera->SetBackgroundColor(Felt);
+    return camera;
+}
+
+GameObject* AddElement(SceneGraph& scene, const char* name, GameObject& parent, Vector2 position,
+                       Vector2 size, Vector2 anchor = {0.5F, 0.5F}) {
+    GameObject* element = scene.CreateObject(name, &parent.GetTransform());
+    auto& rect = RectTransform::Of(*element);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return element;
+}
+
+Text* AddText(SceneGraph& scene, GameObject& parent, const char* name, Vector2 position, Vector2 size,
+              std::int32_t fontSize, Color color, Vector2 anchor = {0.5F, 0.5F}) {
+    auto* text = AddElement(scene, name, parent, position, size, anchor)->AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+void AddTitle(SceneGraph& scene, GameObject& parent, const char* key, Vector2 position) {
+    auto* text = AddText(scene, parent, key, position, {160.0F, 30.0F}, 22, Cream, {0.5F, 1.0F});
+    text->GetGameObject()->AddComponent<MultilingualText>()->setKey(key);
+}
+
+// The four hand anchors from the hand camera: bottom, top, right, left.
+void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& handCamera) {
+    const float a = handCamera.orthographicSize();
+    const float r = handCamera.aspect();
+    for (auto*& anchor : game.playerPos) {
+        anchor = &scene.CreateObject("PlayerPos")->GetTransform();
+    }
+    game.playerPos[0]->SetLocalPosition({0.0F, 3.0F * markerHeight - a + 1.5F, 0.0F});
+    game.playerPos[1]->SetLocalPosition({0.0F, -1.25F - game.playerPos[0]->Position().y, 0.0F});
+    game.playerPos[2]->SetLocalPosition({r * a - markerWidth / 2.0F, 0.0F, 0.0F});
+    game.playerPos[3]->SetLocalPosition({markerWidth / 2.0F - r * a, 0.0F, 0.0F});
+}
+
+UI::PlayerProfileController* AddPanel(SceneGraph& scene, GameObject& canvas, const char* name, Vector2 at) {
+    GameObject* panel = AddElement(scene, name, canvas, at, {420.0F, 56.0F});
+    auto* profile = panel->AddComponent<UI::PlayerProfileController>();
+    profile->totalscore = AddText(scene, *panel, "Total", {150.0F, 0.0F}, {100.0F, 40.0F}, 26, Gold);
+    GameObject* notice = AddElement(scene, "Notification", *panel, {0.0F, 90.0F}, {440.0F, 80.0F});
+    auto* group = notice->AddComponent<CanvasGroup>();
+    auto* background = AddElement(scene, "Background", *notice, {}, {440.0F, 80.0F})
+                           ->AddComponent<Image>("Images/NewImage/Frame/panel");
+    auto* content = AddText(scene, *notice, "Content", {}, {400.0F, 60.0F}, 24, Cream);
+    content->SetFitToContent(true, 440.0F);
+    auto* box = notice->AddComponent<::NotificationBox>();
+    box->Bind(content->GetGameObject()->AddComponent<MultilingualText>(), background, group);
+    group->SetAlpha(0.0F);
+    profile->notiBox = box;
+    return profile;
+}
+
+PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* name) {
+    GameObject* object = AddElement(scene, name, canvas, {}, {120.0F, 56.0F});
+    auto* label = object->AddComponent<PointAllFives>();
+    label->canvasGroup = object->AddComponent<CanvasGroup>();
+    label->pointText = AddText(scene, *object, "Text", {}, {120.0F, 56.0F}, 40, Gold);
+    return label;
+}
+
+void AddButton(SceneGraph& scene, GameObject& canvas, const char* name, const char* words, Vector2 at,
+               std::function<void()> click) {
+    GameObject* button = AddElement(scene, name, canvas, at, {110.0F, 56.0F}, {0.0F, 1.0F});
+    auto* face = button->AddComponent<Image>("Images/NewImage/Button/btn_orange");
+    auto* control = button->AddComponent<Button>();
+    control->SetTargetGraphic(face);
+    control->AddOnClick(std::move(click));
+    AddText(scene, *button, "Label", {}, {100.0F, 50.0F}, 24, Color::White());
+    button->GetTransform().GetChild(0)->GetGameObject()->GetComponent<Text>()->SetText(words);
+}
+
+void BuildTopBar(SceneGraph& scene, GameObject& canvas, GameController& game, AllFivesEffects& effects) {
+    AddElement(scene, "TopBar", canvas, {0.0F, -45.0F}, {540.0F, 90.0F}, {0.5F, 1.0F})
+        ->AddComponent<Image>()
+        ->SetColor(BarShade);
+    AddTitle(scene, canvas, "your_point", {-60.0F, -20.0F});
+    AddTitle(scene, canvas, "round", {60.0F, -20.0F});
+    AddTitle(scene, canvas, "bot_point", {180.0F, -20.0F});
+    auto* yourPoint =
+        AddText(scene, canvas, "yourPoint", {-60.0F, -58.0F}, {120.0F, 40.0F}, 34, Gold, {0.5F, 1.0F});
+    auto* round = AddText(scene, canvas, "round", {60.0F, -58.0F}, {120.0F, 40.0F}, 34, Cream, {0.5F, 1.0F});
+    auto* botPoint =
+        AddText(scene, canvas, "botPoint", {180.0F, -58.0F}, {120.0F, 40.0F}, 34, Gold, {0.5F, 1.0F});
+    game.topBar = {[yourPoint](const std::string& v) { yourPoint->SetText(v); },
+                   [botPoint](const std::string& v) { botPoint->SetText(v); },
+                   [round](const std::string& v) { round->SetText(v); }};
+    effects.yourPoint = yourPoint;
+    effects.botPoint = botPoint;
+}
+
+void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects) {
+    GameObject* canvasObject = scene.CreateObject("Canvas");
+    game.canvas = canvasObject->AddComponent<Canvas>();
+    effects.canvas = game.canvas;
+    BuildTopBar(scene, *canvasObject, game, effects);
+    AddButton(scene, *canvasObject, "BackButton", "<", {62.0F, -45.0F}, [&game] { game.OnBackClicked(); });
+    game.bottomPlayerController = AddPanel(scene, *canvasObject, "BottomPlayer", {0.0F, -450.0F});
+    game.topPlayerController = AddPanel(scene, *canvasObject, "TopPlayer", {0.0F, 250.0F});
+    AddButton(scene, *canvasObject, "PauseButton", "II", {62.0F, -110.0F},
+              [&game] { game.OnPauseClicked(); });
+    for (int i = 0; i < TableScene::PreviewLabels; ++i) {
+        effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
+    }
+    effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
+}
+
+} // namespace
+
+void TableScene::Register(SceneManager& scenes) {
+    scenes.RegisterScene(Name, Build);
+}
+
+void TableScene::Build(SceneGraph& scene) {
+    auto* mainCamera =
+        AddCamera(scene, "Main Camera", Camera::MainCameraTag, 0.0F, Camera::Everything & ~handLayerBit);
+    auto* handCamera = AddCamera(scene, "Player Camera", PlayerCameraTag, 1.0F, handLayerBit);
+    handCamera->SetOrthographicSize(HandCameraSize);
+
+    GameObject* backdrop = scene.CreateObject("Background");
+    auto* felt = backdrop->AddComponent<SpriteRenderer>("Images/NewImage/Table/felt");
+    felt->SetSortingOrder(-GameConfigs::MAX_SORTING_ORDER);
+    auto* background = backdrop->AddComponent<FullscreenSprite>();
+
+    GameObject* controller = scene.CreateObject("GameController");
+    auto* game = controller->AddComponent<GameController>();
+    game->mainCamera = mainCamera;
+    game->background = background;
+
+    GameObject* line = scene.CreateObject("History");
+    game->history = line->AddComponent<HistoryController>();
+    auto* layout = line->AddComponent<BoardLayout>();
+    layout->Attach(*game->history);
+    layout->mainCamera = mainCamera;
+    layout->background = background;
+
+    game->tile = scene.CreateObject("TileController")->AddComponent<TileController>();
+    game->tile->dominoPlayer = &scene.CreateObject("Dominoes")->GetTransform();
+    GameObject* lucky = scene.CreateObject("LuckyBoard");
+    lucky->GetTransform().SetLocalPosition({luckyBoardHiddenX, 0.0F, 0.0F});
+    game->tile->luckyDominos = &lucky->GetTransform();
+    game->luckyBoardTransform = &lucky->GetTransform();
+
+    auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
+    auto* input = human->GetGameObject()->AddComponent<HumanHandInput>();
+    input->Attach(*human);
+    auto* bot = scene.CreateObject("BlockingAI")->AddComponent<AI::BlockingGreedyAIController>();
+    bot->opponent = human;
+    bot->layoutHand = [](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); };
+    game->humanPlayer1 = human;
+    game->blockingAI1 = bot;
+    PlaceSeatMarkers(scene, *game, *handCamera);
+
+    auto* effects = controller->AddComponent<AllFivesEffects>();
+    effects->game = game;
+    effects->mainCamera = mainCamera;
+    input->effects = effects;
+    BuildCanvas(scene, *game, *effects);
+}
+
+} // namespace Dominoes::Scenes

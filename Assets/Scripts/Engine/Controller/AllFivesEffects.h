@@ -1,0 +1,61 @@
+// What the table shows of All Fives points: the human's previews while he holds a tile, the flight of a
+// scored preview or of the bot's label to the top bar, and the count-up of the top bar's points.
+#pragma once
+
+#include "Engine2D/Component.h"
+#include "Engine2D/Routine.h"
+#include "Engine2D/Vector2.h"
+#include "Engine2D/Vector3.h"
+
+#include <cstdint>
+#include <vector>
+
+class DominoController;
+class GameController;
+class PointAllFives;
+
+namespace Engine2D {
+class Camera;
+class Canvas;
+class Text;
+} // namespace Engine2D
+
+class AllFivesEffects : public Engine2D::Component {
+public:
+    static constexpr float LABEL_RAISE = 1.5F;
+    static constexpr float TOP_BAR_DROP = 60.0F;
+    static constexpr float FLIGHT_SECONDS = 1.0F;
+    static constexpr float UNSCORED_FADE_DELAY = 2.0F;
+    static constexpr double COUNT_UP_DELAY = 1.0;
+    static constexpr double COUNT_UP_STEP = 0.1;
+
+    // Preview `index` over the end tile `end`, announcing `value`; the labels past the last are ignored.
+    void ShowPreview(std::size_t index, const DominoController& end, std::int32_t value);
+    void HidePreviews();
+    void ShowBotPoints(const DominoController& laid, std::int32_t value);
+    void ShowHumanPoints(std::int32_t value);
+    void FadeUnscored(float delay);
+    Engine2D::RoutineHandle PointEffect(std::int32_t playerIndex, std::int32_t currentScore);
+    // The canvas point over a world point of the table camera.
+    Engine2D::Vector2 CanvasPointOf(Engine2D::Vector3 world) const;
+
+    GameController* game = nullptr;
+    Engine2D::Camera* mainCamera = nullptr;
+    Engine2D::Canvas* canvas = nullptr;
+    Engine2D::Text* yourPoint = nullptr;
+    Engine2D::Text* botPoint = nullptr;
+    std::vector<PointAllFives*> pointAllFiveses;
+    PointAllFives* pointAllFivesesBot = nullptr;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    Engine2D::Routine CountUp(std::int32_t playerIndex, std::int32_t currentScore);
+    void RememberTotals();
+    Engine2D::Vector2 TopBarPoint(const Engine2D::Text* label) const;
+
+    std::size_t _laidCount = 0;
+    std::vector<std::int32_t> _totals;
+};

@@ -1,0 +1,74 @@
+// Where the line of play lies on screen: the straight chain bent at the table's edges, centred, the
+// camera grown until the board fits, and the laid tile flown to its place.
+#pragma once
+
+#include "Engine/Controller/HistoryController.h"
+#include "Engine2D/Component.h"
+#include "Engine2D/Vector2.h"
+#include "Engine2D/Vector3.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class DominoController;
+class FullscreenSprite;
+
+namespace Engine2D {
+class Camera;
+}
+
+class BoardLayout : public Engine2D::Component {
+public:
+    static constexpr float CAMERA_STEP = 0.05F;
+    // The share of the camera's width the board may use; its height is the middle half of the screen.
+    static constexpr float VISIBLE_WIDTH_SHARE = 0.77F;
+
+    struct Box {
+        Engine2D::Vector2 min;
+        Engine2D::Vector2 max;
+    };
+
+    // Lays out the board after every tile `history` takes.
+    void Attach(HistoryController& history);
+    void LayoutBoard(HistoryController& history, DominoController& laid);
+
+    void FindBoundaryPosition(const HistoryController& history);
+    void FixShapeBaseOnBoundary(HistoryController& history);
+    // Returns the board's box after the move.
+    Box TransformToCenter(HistoryController& history);
+    void FitCamera(const Box& board);
+    void MoveDomino(DominoController& tile, const HistoryController::Pose& start);
+
+    float upperBound = 4.5F;
+    float lowerBound = -4.5F;
+    float leftBound = -3.5F;
+    float rightBound = 3.5F;
+    std::optional<Engine2D::Vector3> leftMost;
+    std::optional<Engine2D::Vector3> rightMost;
+    std::optional<Engine2D::Vector3> upMost;
+    std::optional<Engine2D::Vector3> downMost;
+    Engine2D::Camera* mainCamera = nullptr;
+    FullscreenSprite* background = nullptr;
+
+private:
+    struct Bend {
+        Engine2D::Vector3 pivot;
+        bool clockwise;
+    };
+    void PlaceStraight(DominoController& tile, Engine2D::Vector3 position);
+    void RememberRotations(const HistoryController& history, const DominoController& laid);
+    static void BendAround(DominoController& tile, const Bend& bend);
+    float HalfWidth(const HistoryController& history) const;
+    void BendMainLine(HistoryController& history, std::vector<DominoController*>& left,
+                      std::vector<DominoController*>& right);
+    void BendArms(HistoryController& history, std::vector<DominoController*>& upper,
+                  std::vector<DominoController*>& lower);
+    void BendLeftBranch(const std::vector<DominoController*>& branch, float h) const;
+    void BendRightBranch(const std::vector<DominoController*>& branch, float h) const;
+    void BendUpperBranch(const std::vector<DominoController*>& branch, float h) const;
+    void BendLowerBranch(const std::vector<DominoController*>& branch, float h) const;
+
+    // Each tile's turn when it was laid: bends start from it again at every layout.
+    std::unordered_map<const DominoController*, Engine2D::Vector3> _laidRotations;
+};

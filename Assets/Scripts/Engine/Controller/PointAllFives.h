@@ -1,0 +1,31 @@
+// An All Fives score label of the table: the "+N" it shows, the points it stands for, and its fades.
+#pragma once
+
+#include "Engine2D/Component.h"
+#include "Engine2D/Ease.h"
+#include "Engine2D/Vector2.h"
+
+#include <cstdint>
+
+namespace Engine2D {
+class CanvasGroup;
+class Text;
+} // namespace Engine2D
+
+class PointAllFives : public Engine2D::Component {
+public:
+    static constexpr float FADE_SECONDS = 0.5F;
+
+    // Shows "+value" and remembers `value` as the label's points.
+    void SetPoint(std::int32_t value);
+    // Canvas units from the canvas's centre.
+    void SetPosition(Engine2D::Vector2 canvasPoint);
+    Engine2D::Vector2 Position() const;
+    void FadeTo(float alpha, float seconds, Engine2D::Ease ease = Engine2D::Ease::Linear, float delay = 0.0F);
+    void MoveTo(Engine2D::Vector2 canvasPoint, float seconds, float delay = 0.0F);
+    float Alpha() const;
+
+    Engine2D::Text* pointText = nullptr;
+    Engine2D::CanvasGroup* canvasGroup = nullptr;
+    std::int32_t point = 0;
+};

@@ -1,0 +1,153 @@
+// The human's hand through the scripted pointer: short drags return, long drags play at the nearest end,
+// taps open only an empty line, greyed tiles and the new game's other tiles ignore presses; hand rows.
+#include "Engine2D/Camera.h"
+#include "Players/HandLayout.h"
+#include "Players/HumanHandInput.h"
+#include "tests/support/MatchTable.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dominoes::Rules::GameMode;
+using TestSupport::MatchTable;
+
+struct InputTable {
+    InputTable() : table(GameMode::Block) {
+        auto* object = table.headless.GetEngine().GetSceneGraph().CreateObject("Main Camera");
+        object->SetTag(Engine2D::Camera::MainCameraTag);
+        object->GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
+        camera = object->AddComponent<Engine2D::Camera>();
+        camera->SetOrthographicSize(6.0F);
+        input = table.human->GetGameObject()->AddComponent<HumanHandInput>();
+        input->Attach(*table.human);
+        table.human->startPosition = {0.0F, -4.0F, 0.0F};
+        table.Begin();
+    }
+    Engine2D::Vector2 Screen(Engine2D::Vector3 world) const {
+        const auto at = camera->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+    // Presses the tile, moves it `dy` world units up in small steps, and lets go.
+    void Drag(DominoController* tile, float dy) {
+        const auto from = tile->GetTransform()->Position();
+        table.headless.Press(Screen(from));
+        table.headless.Step();
+        for (int i = 1; i <= 5; ++i) {
+            table.headless.Move(
+                Screen(from + Engine2D::Vector3{0.0F, dy * static_cast<float>(i) / 5.0F, 0.0F}));
+            table.headless.Step();
+        }
+        table.headless.Release(Screen(from + Engine2D::Vector3{0.0F, dy, 0.0F}));
+        table.headless.Step();
+    }
+    void Tap(DominoController* tile) {
+        table.headless.Tap(Screen(tile->GetTransform()->Position()));
+        table.headless.Step();
+    }
+    bool HumanTurn() {
+        return table.RunUntil(
+            [this] { return table.human->IsMyTurn() && !table.game->IsEndingRoutineRunning(); });
+    }
+
+    MatchTable table;
+    Engine2D::Camera* camera = nullptr;
+    HumanHandInput* input = nullptr;
+};
+
+// Block mode, an empty stock and a bot without a four: the human opens [4|4] and the bot passes back.
+TEST(HumanInputTest, ShortDragReturnsLongDragPlaysOnTheLeftEndOfALoneDouble) {
+    InputTable t;
+    t.table.Rig({{4, 4}, {4, 2}, {1, 3}}, {{0, 0}, {5, 6}, {1, 1}}, 0, 0);
+    auto* doubleFour = MatchTable::HeldBy(*t.table.human, {4, 4});
+    t.Tap(doubleFour);
+    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 1U) << "a tap opens an empty line";
+    ASSERT_TRUE(t.HumanTurn());
+    t.table.headless.RunFor(0.5);
+
+    auto* fourTwo = MatchTable::HeldBy(*t.table.human, {4, 2});
+    const auto slot = fourTwo->GetTransform()->Position();
+    t.Drag(fourTwo, 1.5F);
+    t.table.headless.RunFor(0.3);
+    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U);
+    EXPECT_NEAR(fourTwo->GetTransform()->Position().y, slot.y, 1e-3F) << "back in its slot";
+
+    t.Tap(fourTwo);
+    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U) << "a tap on a laid line plays nothing";
+
+    t.Drag(fourTwo, -2.5F);
+    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 2U);
+    EXPECT_EQ(t.table.history->horizontalDominoes.front(), fourTwo) << "the left end is tried first";
+}
+
+TEST(HumanInputTest, GreyedTilesAndTheNewGamesOtherTilesIgnorePresses) {
+    InputTable t;
+    t.table.Rig({{4, 4}, {6, 6}, {1, 2}}, {{0, 0}, {5, 3}}, 0, 0, true);
+    auto* doubleFour = MatchTable::HeldBy(*t.table.human, {4, 4});
+    auto* doubleSix = MatchTable::HeldBy(*t.table.human, {6, 6});
+    doubleFour->TurnGray(false);
+    t.table.headless.Press(t.Screen(doubleFour->GetTransform()->Position()));
+    t.table.headless.Step();
+    EXPECT_FALSE(doubleFour->isSelect) << "only the highest double opens a game";
+    t.table.headless.Release(t.Screen(doubleFour->GetTransform()->Position()));
+    t.table.headless.Step();
+
+    auto* greyed = MatchTable::HeldBy(*t.table.human, {1, 2});
+    greyed->TurnGray(true);
+    t.table.headless.Press(t.Screen(greyed->GetTransform()->Position()));
+    t.table.headless.Step();
+    EXPECT_FALSE(greyed->isSelect);
+    EXPECT_FALSE(greyed->beforeDragPosition.has_value());
+    t.table.headless.Release(t.Screen(greyed->GetTransform()->Position()));
+    t.table.headless.Step();
+
+    t.Tap(doubleSix);
+    EXPECT_EQ(t.table.history->horizontalDominoes.size(), 1U);
+    EXPECT_EQ(t.table.history->horizontalDominoes.front(), doubleSix);
+}
+
+TEST(HumanInputTest, ReleaseWithoutAPressAndTouchesOutsideTheWindowChangeNothing) {
+    InputTable t;
+    t.table.Rig({{4, 4}, {4, 2}}, {{0, 0}}, 0, 0);
+    t.table.headless.Release({200.0F, 900.0F});
+    t.table.headless.Press({-50.0F, 2000.0F});
+    t.table.headless.Move({-80.0F, 2500.0F});
+    t.table.headless.Release({-80.0F, 2500.0F});
+    t.table.headless.RunFor(0.5);
+    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U);
+    EXPECT_TRUE(t.table.history->horizontalDominoes.empty());
+}
+
+// A bottom hand growing from 7 to 8 tiles turns to rows of six at half scale, and back at 7.
+TEST(HumanInputTest, BottomHandSwitchesToRowsOfSixAtEightTiles) {
+    InputTable t;
+    t.table.Rig({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 2}}, {{6, 6}}, -1, 0);
+    auto& human = *t.table.human;
+    const float angleBefore = human.dominoControllers.front()->GetTransform()->LocalEulerAngles().z;
+    auto* extra = t.table.tiles->DrawCard();
+    ASSERT_NE(extra, nullptr);
+    human.dominoControllers.push_back(extra);
+    human.Rearrange();
+    const float m = human.defaultDominoScale;
+    for (std::size_t k = 0; k < human.dominoControllers.size(); ++k) {
+        const auto* tile = human.dominoControllers[k];
+        EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, m * 0.5F);
+        EXPECT_FALSE(tile->isRotateLarger8);
+        const float row = k < 6 ? 0.0F : 1.0F;
+        EXPECT_NEAR(tile->GetTransform()->Position().y, human.startPosition.y + 0.5F - 0.7F * row, 1e-4F);
+    }
+    EXPECT_NEAR(human.dominoControllers[6]->GetTransform()->Position().x, -2.5F * 1.2F, 1e-4F);
+    EXPECT_FLOAT_EQ(human.dominoControllers.front()->GetTransform()->LocalEulerAngles().z,
+                    angleBefore - 90.0F);
+
+    human.dominoControllers.pop_back();
+    human.Rearrange();
+    const auto* first = human.dominoControllers.front();
+    EXPECT_FLOAT_EQ(first->GetTransform()->LocalScale().x, m / 1.2F);
+    EXPECT_FLOAT_EQ(first->GetTransform()->LocalEulerAngles().z, angleBefore);
+    EXPECT_FALSE(first->isRotated);
+    EXPECT_NEAR(first->GetTransform()->Position().x, -3.0F, 1e-4F);
+}
+
+} // namespace
