@@ -2,10 +2,16 @@
 #pragma once
 
 #include "Runtime/Core/IPlugin.h"
+#include "Runtime/Services/AdjustConfig.h"
+
+#include <string>
 
 namespace Ovra {
 
-// Its operations arrive with the adapter; the plugin table only needs the interface.
-class IAdjust : public IPlugin {};
+class IAdjust : public IPlugin {
+public:
+    virtual void Initialize(const AdjustConfig& config) = 0;
+    virtual void SetPushToken(const std::string& token) = 0;
+};
 
 } // namespace Ovra

@@ -3,9 +3,14 @@
 
 #include "Runtime/Core/IPlugin.h"
 
+#include <string>
+
 namespace Ovra {
 
-// Its operations arrive with the adapter; the plugin table only needs the interface.
-class IAppsFlyer : public IPlugin {};
+class IAppsFlyer : public IPlugin {
+public:
+    virtual void Initialize(const std::string& devKey, const std::string& iosAppId) = 0;
+    virtual void StartTracking() = 0;
+};
 
 } // namespace Ovra

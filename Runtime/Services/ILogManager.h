@@ -4,10 +4,21 @@
 #include "Runtime/Core/IService.h"
 #include "Runtime/Core/ServiceAttribute.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Ovra {
 
-// Its operations arrive with the log service itself; the registry only needs the name.
-class ILogManager : public virtual IService {};
+class ILogManager : public virtual IService {
+public:
+    // A crash-report breadcrumb; callers pass their own member name, source file and line.
+    // Every real manager overrides this; the default only serves registry-only stand-ins and says so loudly.
+    virtual void Log(const std::string& message, const std::string& memberName,
+                     const std::string& sourceFilePath, int sourceLineNumber) {
+        (void)message, (void)memberName, (void)sourceFilePath, (void)sourceLineNumber;
+        throw std::logic_error("This log service does not write breadcrumbs");
+    }
+};
 
 template <>
 struct ServiceAttribute<ILogManager> {

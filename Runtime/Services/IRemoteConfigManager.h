@@ -4,10 +4,16 @@
 #include "Runtime/Core/IService.h"
 #include "Runtime/Core/ServiceAttribute.h"
 
+#include <string>
+
 namespace Ovra {
 
-// Its operations arrive with the remote configuration service itself; the registry only needs the name.
-class IRemoteConfigManager : public virtual IService {};
+class IRemoteConfigManager : public virtual IService {
+public:
+    virtual bool GetBool(const std::string& key) = 0;
+    virtual double GetDouble(const std::string& key) = 0;
+    virtual std::string GetString(const std::string& key) = 0;
+};
 
 template <>
 struct ServiceAttribute<IRemoteConfigManager> {
