@@ -59,6 +59,14 @@ void DesktopAdNetworks::SetSettings(const SimulatedNetworkSettings& settings) {
     }
 }
 
+void DesktopAdNetworks::AnswerConnectionTests(bool reachable) {
+    const std::weak_ptr<SimulatedAdNetwork> weak = _networks.at("AdMob");
+    _networks.at("AdMob")->Answer("Platform_testConnection", [weak, reachable](const std::string& body) {
+        weak.lock()->ReplyLater(body, 0.0, [reachable](const std::string&) { return Bool(reachable); });
+        return std::string();
+    });
+}
+
 void DesktopAdNetworks::InstallPerAdNetwork(const std::string& name) {
     const auto& network = _networks.at(name);
     const std::string bridgeName = name + "Bridge";

@@ -25,6 +25,8 @@ public:
     // Every network's settings at once.
     void SetSettings(const SimulatedNetworkSettings& settings);
     const std::shared_ptr<AdScreen>& Screen() const { return _screen; }
+    // The device's connection test answered by the simulation, on its timeline.
+    void AnswerConnectionTests(bool reachable);
 
 private:
     void InstallPerAdNetwork(const std::string& name);

@@ -127,7 +127,7 @@ void SimulatedAdNetwork::FinishShow(ShowEvents events, bool watched, bool clicke
 }
 
 void SimulatedAdNetwork::Send(const std::string& tag, const std::string& message) {
-    _transport->Send(tag, message);
+    _timeline->Send(tag, message);
 }
 
 void SimulatedAdNetwork::PlaceBanner(const std::string& unit,
