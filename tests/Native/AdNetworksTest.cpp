@@ -74,6 +74,10 @@ TEST_F(AdNetworksTest, AnAdClosedEarlyPaysNoRewardAndANotReadyOneFailsToShow) {
     auto unready = displayer.Process([&] { unity->ShowRewardedAd("neverLoaded"); }, [](const AdResult&) {});
     ASSERT_TRUE(host.FramesUntil([&] { return unready.IsCompleted(); }));
     EXPECT_EQ(unready.Result(), AdResult::Failed);
+    // The second load's reply comes just before its loaded event; take it, so no request is left waiting.
+    ASSERT_TRUE(host.FramesUntil(
+        [&] { return host.native.Recorder()->Count("callCpp", "UnityAdsBridgeOnLoaded") == 2; }));
+    host.Frame();
 }
 
 TEST_F(AdNetworksTest, GoingAwayDuringAnAdIsSafe) {
