@@ -1,4 +1,5 @@
 // The ads manager over the real bridge and the desktop ad networks on the virtual clock.
+#include "Runtime/Ads/AdEvent.h"
 #include "Runtime/Ads/DefaultAdsManager.h"
 #include "support/AdNetworksHost.h"
 
@@ -108,6 +109,35 @@ TEST_F(ManagerTest, ClickObserversOnTheInterstitialHearTheNetworksClicks) {
     auto show = ads.InterstitialAd()->Show();
     ASSERT_TRUE(world.RunUntil([&] { return show.IsCompleted(); }, 10.0));
     EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdEventTest, FormatsAndResultsAreSentByTheirAnalyticsNames) {
+    const std::pair<Ovra::AdFormat, const char*> formats[] = {
+        {Ovra::AdFormat::Banner, "null"},
+        {Ovra::AdFormat::Rectangle, "null"},
+        {Ovra::AdFormat::AppOpen, "app_open"},
+        {Ovra::AdFormat::Interstitial, "interstitial"},
+        {Ovra::AdFormat::RewardedInterstitial, "rewarded_interstitial"},
+        {Ovra::AdFormat::Rewarded, "rewarded"},
+        {Ovra::AdFormat::Null, "null"},
+        {static_cast<Ovra::AdFormat>(42), "null"}};
+    for (const auto& [format, name] : formats) {
+        EXPECT_EQ(Ovra::AnalyticsUtils::ParseAdFormat(format), name);
+    }
+    const char* const results[] = {"failed",         "canceled", "completed",   "not_initialized",
+                                   "not_configured", "capped",   "no_internet", "not_loaded"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Ovra::AnalyticsUtils::ParseAdResult(static_cast<AdResult>(i)), results[i]);
+    }
+    EXPECT_EQ(Ovra::AnalyticsUtils::ParseAdResult(static_cast<AdResult>(8)), "null");
+    const Ovra::AdEvent event(Ovra::AdFormat::Rewarded, AdResult::NoInternet);
+    EXPECT_EQ(event.EventName(), "ovra_ad");
+    EXPECT_EQ(event.Parameters(), (Ovra::AnalyticsParameters{{"format", std::string("rewarded")},
+                                                             {"result", std::string("no_internet")}}));
 }
 
 } // namespace
