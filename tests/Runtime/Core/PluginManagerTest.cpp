@@ -1,15 +1,15 @@
 // Plugin bootstrap order and one adapter per plugin interface.
 #include "Runtime/Core/PluginManager.h"
 
-#include "Runtime/Ads/Adapters/IAdMob.h"
+#include "Runtime/Ads/Adapters/IAdColony.h"
 #include "support/OvraTestHost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct FakeAdMob : Ovra::IAdMob {
-    explicit FakeAdMob(bool device, std::function<void()> destroyer)
+struct FakeAdColony : Ovra::IAdColony {
+    explicit FakeAdColony(bool device, std::function<void()> destroyer)
         : device(device), destroyer(std::move(destroyer)) {}
     bool device;
     std::function<void()> destroyer;
@@ -19,16 +19,16 @@ class NotInTheTable : public Ovra::IPlugin {};
 
 Ovra::PluginManager::PluginFactory FactoryFor(bool device) {
     return [device](auto, auto, std::function<void()> destroyer) {
-        return std::make_shared<FakeAdMob>(device, std::move(destroyer));
+        return std::make_shared<FakeAdColony>(device, std::move(destroyer));
     };
 }
 
 class PluginManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Ovra::PluginManager::SetFactories<Ovra::IAdMob>(FactoryFor(true), FactoryFor(false));
+        Ovra::PluginManager::SetFactories<Ovra::IAdColony>(FactoryFor(true), FactoryFor(false));
     }
-    void TearDown() override { Ovra::PluginManager::SetFactories<Ovra::IAdMob>({}, {}); }
+    void TearDown() override { Ovra::PluginManager::SetFactories<Ovra::IAdColony>({}, {}); }
 };
 
 TEST_F(PluginManagerTest, StartUpTellsTheNativeSideInOrder) {
@@ -44,20 +44,20 @@ TEST_F(PluginManagerTest, StartUpTellsTheNativeSideInOrder) {
 
 TEST_F(PluginManagerTest, APluginIsCreatedOnceAndAddedOnce) {
     OvraTest::OvraTestHost host;
-    auto first = Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>();
-    auto second = Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>();
+    auto first = Ovra::PluginManager::CreatePlugin<Ovra::IAdColony>();
+    auto second = Ovra::PluginManager::CreatePlugin<Ovra::IAdColony>();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(host.native.Recorder()->Count("addPlugin", "AdMob"), 1u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<FakeAdMob>(first)->device);
+    EXPECT_EQ(host.native.Recorder()->Count("addPlugin", "AdColony"), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<FakeAdColony>(first)->device);
 
-    std::dynamic_pointer_cast<FakeAdMob>(first)->destroyer();
-    EXPECT_EQ(host.native.Recorder()->Count("removePlugin", "AdMob"), 1u);
-    EXPECT_NE(Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>(), first);
+    std::dynamic_pointer_cast<FakeAdColony>(first)->destroyer();
+    EXPECT_EQ(host.native.Recorder()->Count("removePlugin", "AdColony"), 1u);
+    EXPECT_NE(Ovra::PluginManager::CreatePlugin<Ovra::IAdColony>(), first);
 }
 
 TEST_F(PluginManagerTest, AHostWithoutNativeSideTakesTheNoDeviceAdapter) {
     OvraTest::OvraTestHost host(Native::NativeSideKind::None);
-    auto plugin = std::dynamic_pointer_cast<FakeAdMob>(Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>());
+    auto plugin = std::dynamic_pointer_cast<FakeAdColony>(Ovra::PluginManager::CreatePlugin<Ovra::IAdColony>());
     ASSERT_NE(plugin, nullptr);
     EXPECT_FALSE(plugin->device);
 }
@@ -65,9 +65,9 @@ TEST_F(PluginManagerTest, AHostWithoutNativeSideTakesTheNoDeviceAdapter) {
 TEST_F(PluginManagerTest, UnknownOrUnbuildablePluginsFailWithoutTellingTheNativeSide) {
     OvraTest::OvraTestHost host;
     EXPECT_THROW(Ovra::PluginManager::CreatePlugin<NotInTheTable>(), std::out_of_range);
-    Ovra::PluginManager::SetFactories<Ovra::IAdMob>({}, {});
-    EXPECT_THROW(Ovra::PluginManager::CreatePlugin<Ovra::IAdMob>(), std::runtime_error);
-    EXPECT_EQ(host.native.Recorder()->Count("addPlugin", "AdMob"), 0u);
+    Ovra::PluginManager::SetFactories<Ovra::IAdColony>({}, {});
+    EXPECT_THROW(Ovra::PluginManager::CreatePlugin<Ovra::IAdColony>(), std::runtime_error);
+    EXPECT_EQ(host.native.Recorder()->Count("addPlugin", "AdColony"), 0u);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+// ironSource in the ads configuration: banners, rectangles, interstitials, rewarded ads, started with its
+// app key.
+#pragma once
+
+#include "Runtime/Ads/Adapters/IIronSource.h"
+#include "Runtime/Ads/Config/NetworkConfigBase.h"
+
+namespace Ovra {
+
+class IronSourceConfig final : public Internal::NetworkConfigBase {
+public:
+    explicit IronSourceConfig(std::string appId) : _appId(std::move(appId)) {}
+
+    Task<void> Initialize() override;
+    AdNetwork Network() const override { return AdNetwork::IronSource; }
+
+protected:
+    std::shared_ptr<IBannerAd> CreateBanner(const std::string& id) override;
+    std::shared_ptr<IBannerAd> CreateRectangle(const std::string& id) override;
+    std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& id) override;
+    std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& id) override;
+
+private:
+    std::shared_ptr<IIronSource> _plugin;
+    std::string _appId;
+};
+
+} // namespace Ovra
