@@ -2,6 +2,7 @@
 #include "App/Program.h"
 
 #include "App/CommandLine.h"
+#include "App/ServicesBootstrap.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/LinkOpener.h"
@@ -76,6 +77,7 @@ int Program::Run(std::span<const std::string> arguments) {
 int Program::Start(const ProgramOptions& options) {
     InstalledForRun installed;
     const auto folder = PrepareDataFolder(options);
+    _folder = folder;
     if (folder) {
         installed.logFile = std::make_shared<Engine2D::FileLogSink>(folder->LogPath().string());
         Engine2D::Log::AddSink(installed.logFile);
@@ -147,6 +149,7 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
 
 int Program::RunHeadless(const ProgramOptions& options) {
     Engine2D::Headless headless;
+    const ServicesBootstrap services(headless.GetEngine(), options, _folder, _environment);
     if (!OpenScene(headless.GetEngine(), options)) {
         return CommandLine::USAGE_ERROR_STATUS;
     }
@@ -174,6 +177,7 @@ int Program::RunWindow(const ProgramOptions& options) {
     try {
         Engine2D::SdlBackend backend(window, Engine2D::Resources(),
                                      _environment(Engine2D::FontLocator::Setting));
+        const ServicesBootstrap services(backend.GetEngine(), options, _folder, _environment);
         if (!OpenScene(backend.GetEngine(), options)) {
             return CommandLine::USAGE_ERROR_STATUS;
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct ProgramOptions {
     bool showHelp = false;
@@ -22,4 +23,6 @@ struct ProgramOptions {
     std::optional<double> screenshotAfter;
     // A registered scene to open instead of the launcher's.
     std::optional<std::string> scene;
+    // Build settings replaced for this run, as (name, value) in command-line order.
+    std::vector<std::pair<std::string, std::string>> settings;
 };
