@@ -5,6 +5,7 @@
 #include "Runtime/Core/Platform.h"
 
 #include <mutex>
+#include <utility>
 
 namespace Ovra::Internal {
 
