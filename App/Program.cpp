@@ -3,6 +3,7 @@
 
 #include "App/CommandLine.h"
 #include "App/ServicesBootstrap.h"
+#include "Engine2D/AudioDevice.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/LinkOpener.h"
@@ -17,6 +18,7 @@
 
 #if DOMINOES_WITH_SDL
 #include "Engine2D/Sdl/FontLocator.h"
+#include "Engine2D/Sdl/SdlAudio.h"
 #include "Engine2D/Sdl/SdlBackend.h"
 #endif
 
@@ -181,7 +183,11 @@ int Program::RunWindow(const ProgramOptions& options) {
         if (!OpenScene(backend.GetEngine(), options)) {
             return CommandLine::USAGE_ERROR_STATUS;
         }
-        return backend.Run({options.screenshot, options.screenshotAfter.value_or(0.0)});
+        // Sound only where there is a window; a missing device falls back to silence with one line.
+        Engine2D::AudioDevice::SetCurrent(Engine2D::SdlAudio::OpenOrSilent());
+        const int status = backend.Run({options.screenshot, options.screenshotAfter.value_or(0.0)});
+        Engine2D::AudioDevice::SetCurrent(nullptr);
+        return status;
     } catch (const Engine2D::SdlUnavailableError& error) {
         Engine2D::Log::Error(std::string("No window: ") + error.what());
         _err << "dominoes: cannot open a window: " << error.what()

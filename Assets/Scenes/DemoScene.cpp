@@ -10,6 +10,8 @@
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/Text.h"
+#include "UI/MultilingualText.h"
+#include "UI/Widgets/NotificationBox.h"
 
 #include <string>
 
@@ -27,6 +29,9 @@ constexpr int TileBack = 29;
 constexpr Color Gold{0.98F, 0.78F, 0.20F, 1.0F};
 constexpr Color BarTrack{0.08F, 0.12F, 0.10F, 0.85F};
 constexpr Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
+constexpr const char* NoticeKey = "notify_user_turn";
+// Long enough for any screenshot of the demo to catch it shown.
+constexpr float NoticeSeconds = 600.0F;
 
 void AddTile(SceneGraph& scene, int index, Vector2 position, float degrees) {
     GameObject* tile = scene.CreateObject("Tile " + std::to_string(index));
@@ -77,6 +82,22 @@ Text* AddLabel(SceneGraph& scene, GameObject& parent, const std::string& words, 
     return text;
 }
 
+// The match's kind of notice: a translated line on a panel that fits it, faded in and held.
+void BuildNotice(SceneGraph& scene, GameObject& canvas) {
+    GameObject* notice = AddElement(scene, "Notification", canvas, {0.0F, 80.0F}, {440.0F, 90.0F});
+    auto* group = notice->AddComponent<CanvasGroup>();
+    GameObject* panel = AddElement(scene, "Background", *notice, {0.0F, 0.0F}, {440.0F, 90.0F});
+    auto* background = panel->AddComponent<Image>("Images/NewImage/Frame/panel");
+    GameObject* label = AddElement(scene, "Content", *notice, {0.0F, 0.0F}, {340.0F, 60.0F});
+    auto* text = label->AddComponent<Text>();
+    text->SetFontSize(24);
+    text->SetFitToContent(true, 440.0F);
+    text->SetRaycastTarget(false);
+    auto* box = notice->AddComponent<NotificationBox>();
+    box->Bind(label->AddComponent<MultilingualText>(), background, group);
+    box->SetTextWithKey(NoticeKey).Show(NoticeSeconds);
+}
+
 // Canvas units from the canvas's centre, y up, in the 540 × 960 reference.
 void BuildCanvas(SceneGraph& scene) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
@@ -86,10 +107,7 @@ void BuildCanvas(SceneGraph& scene) {
     AddLabel(scene, *caption, "Chào mừng bạn đến với Domino!\nLượt của bạn – hãy đặt một quân bài", 26,
              Cream);
 
-    GameObject* notice = AddElement(scene, "Notification", *canvasObject, {0.0F, 80.0F}, {440.0F, 90.0F});
-    notice->AddComponent<CanvasGroup>()->SetAlpha(0.95F);
-    notice->AddComponent<Image>("Images/NewImage/Frame/panel");
-    AddLabel(scene, *notice, "Bạn được cộng 15 điểm!", 28, Color::White());
+    BuildNotice(scene, *canvasObject);
 
     GameObject* track = AddElement(scene, "Bar", *canvasObject, {0.0F, -280.0F}, {400.0F, 28.0F});
     track->AddComponent<Image>()->SetColor(BarTrack);

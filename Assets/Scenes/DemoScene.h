@@ -24,6 +24,8 @@ public:
     static constexpr Engine2D::Vector2 BarFilledPoint{150.0F, 760.0F};
     static constexpr Engine2D::Vector2 BarEmptyPoint{390.0F, 760.0F};
     static constexpr Engine2D::Vector2 ButtonPoint{180.0F, 880.0F};
+    // Inside the notice's panel, left of its text, once the Vietnamese notice has faded in.
+    static constexpr Engine2D::Vector2 VietnameseNoticePoint{40.0F, 400.0F};
 
     static void Register(Engine2D::SceneManager& scenes);
     static void Build(Engine2D::SceneGraph& scene);

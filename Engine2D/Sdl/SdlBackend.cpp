@@ -94,7 +94,8 @@ int SdlBackend::Run(const SdlRunOptions& options) {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetFrameSeconds));
     auto nextFrame = Clock::now();
     while (Frame()) {
-        if (options.screenshot && _engine->GetTime().GameTime() >= options.afterSeconds) {
+        // Unscaled, so a game paused at time scale 0 still gets its picture taken.
+        if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds) {
             const bool saved = _window.SavePng(*options.screenshot);
             if (saved) {
                 Log::Info("Screenshot saved to \"" + options.screenshot->string() + "\"");

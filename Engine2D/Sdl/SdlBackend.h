@@ -17,7 +17,7 @@
 namespace Engine2D {
 
 struct SdlRunOptions {
-    // Saved after `afterSeconds` of game time, then the run ends.
+    // Saved after `afterSeconds` of game time (ignoring the time scale), then the run ends.
     std::optional<std::filesystem::path> screenshot;
     double afterSeconds = 0.0;
 };

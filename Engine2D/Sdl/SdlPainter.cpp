@@ -59,6 +59,13 @@ std::vector<float> FanAngles(float start, float sweep, float hw, float hh) {
     return angles;
 }
 
+constexpr float Tolerance = 1e-3F;
+
+bool IsWhole(float start, float size) {
+    return (std::abs(start) < Tolerance && std::abs(size - 1.0F) < Tolerance) ||
+           (std::abs(start - 1.0F) < Tolerance && std::abs(size + 1.0F) < Tolerance);
+}
+
 } // namespace
 
 ScreenQuad SdlPainter::QuadOf(const Rect& rect) {
@@ -76,7 +83,34 @@ void SdlPainter::Geometry(const Picture* picture, const SDL_Vertex* vertices, in
                        indexCount);
 }
 
+bool SdlPainter::TryCopy(const Picture& picture, const ScreenQuad& quad, const Rect& uv, Color tint) {
+    const Vector2 across = quad[1] - quad[0];
+    const Vector2 down = quad[3] - quad[0];
+    const float width = across.Magnitude();
+    const float height = down.Magnitude();
+    // An upright rectangle, not mirrored (mirrors come as flipped texture coordinates), drawn whole.
+    const bool upright = width > Tolerance && height > Tolerance && std::abs(across.y) < Tolerance &&
+                         std::abs(down.x) < Tolerance && across.x > 0.0F && down.y > 0.0F &&
+                         Vector2::Distance(quad[2], quad[1] + down) < Tolerance * (width + height);
+    if (!upright || !IsWhole(uv.x, uv.width) || !IsWhole(uv.y, uv.height)) {
+        return false;
+    }
+    const SDL_Color color = VertexColor(tint, picture.premultiplied);
+    SDL_SetTextureColorMod(picture.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(picture.texture, color.a);
+    const SDL_FRect target{quad[0].x, quad[0].y, width, height};
+    const int flip = (uv.width < 0.0F ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0.0F ? SDL_FLIP_VERTICAL : 0);
+    const bool drawn = SDL_RenderCopyExF(_renderer, picture.texture, nullptr, &target, 0.0, nullptr,
+                                         static_cast<SDL_RendererFlip>(flip)) == 0;
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    return drawn;
+}
+
 void SdlPainter::DrawQuad(const Picture& picture, const ScreenQuad& quad, const Rect& uv, Color tint) {
+    if (TryCopy(picture, quad, uv, tint)) {
+        return;
+    }
     const SDL_Color color = VertexColor(tint, picture.premultiplied);
     const SDL_Vertex vertices[4] = {Vertex(quad[0], {uv.x, uv.y}, color),
                                     Vertex(quad[1], {uv.x + uv.width, uv.y}, color),
@@ -87,6 +121,20 @@ void SdlPainter::DrawQuad(const Picture& picture, const ScreenQuad& quad, const 
 }
 
 void SdlPainter::FillQuad(const ScreenQuad& quad, Color color) {
+    const bool upright =
+        std::abs(quad[0].y - quad[1].y) < Tolerance && std::abs(quad[1].x - quad[2].x) < Tolerance &&
+        std::abs(quad[2].y - quad[3].y) < Tolerance && std::abs(quad[3].x - quad[0].x) < Tolerance;
+    if (upright) {
+        const SDL_Color c = VertexColor(color, false);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        // Opaque fills need no blending, which the software renderer would do pixel by pixel anyway.
+        SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect rect{std::min(quad[0].x, quad[2].x), std::min(quad[0].y, quad[2].y),
+                             std::abs(quad[2].x - quad[0].x), std::abs(quad[2].y - quad[0].y)};
+        SDL_RenderFillRectF(_renderer, &rect);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
     const SDL_Color vertexColor = VertexColor(color, false);
     const SDL_Vertex vertices[4] = {Vertex(quad[0], {}, vertexColor), Vertex(quad[1], {}, vertexColor),
                                     Vertex(quad[2], {}, vertexColor), Vertex(quad[3], {}, vertexColor)};

@@ -34,6 +34,10 @@ public:
     void SetClip(const std::optional<Rect>& clip);
 
 private:
+    // The same picture through SDL's copy call when the quad is an upright rectangle showing the whole
+    // picture: the software renderer blits those far faster than it fills triangles (and rotated
+    // copies slower still, so those stay triangles).
+    bool TryCopy(const Picture& picture, const ScreenQuad& quad, const Rect& uv, Color tint);
     SDL_Vertex Vertex(Vector2 position, Vector2 uv, const SDL_Color& color) const;
     void Geometry(const Picture* picture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);

@@ -9,14 +9,27 @@
 #include "Engine2D/Ui/Text.h"
 #include "Engine2D/Ui/UiDrawList.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Engine2D {
 
 namespace {
+
 constexpr Rect WholePicture{0.0F, 0.0F, 1.0F, 1.0F};
+
+// Clockwise quarter turns (1..3) of a quad lying at one, or 0.
+int QuarterTurns(const ScreenQuad& quad) {
+    const Vector2 across = quad[1] - quad[0];
+    const float degrees = std::atan2(across.y, across.x) * 180.0F / std::numbers::pi_v<float>;
+    const float turns = std::round(degrees / 90.0F);
+    return std::abs(degrees - turns * 90.0F) < 0.01F ? (static_cast<int>(turns) + 4) % 4 : 0;
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const Resources& resources, std::shared_ptr<const FontSet> fonts)
-    : _window(&window), _painter(window.Renderer()),
+    : _window(&window), _preTurn(window.DriverName() == "software"), _painter(window.Renderer()),
       _pictures(window.Renderer(), resources, window.SupportsPremultipliedAlpha()) {
     if (fonts) {
         _texts.emplace(window.Renderer(), std::move(fonts), window.SupportsPremultipliedAlpha());
@@ -24,16 +37,9 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const Resources& resources, std::sha
 }
 
 void SdlRenderer::Draw(SceneGraph& scene) {
-    _window->BeginFrame();
     const auto cameras = Camera::allCameras(scene);
-    if (!cameras.empty()) {
-        // The deepest camera's background is the table; cameras above it draw over it.
-        const Color background = cameras.front()->backgroundColor();
-        _painter.FillQuad(
-            SdlPainter::QuadOf({0.0F, 0.0F, static_cast<float>(_window->GetLetterbox().Viewport().w),
-                                static_cast<float>(_window->GetLetterbox().Viewport().h)}),
-            background.WithAlpha(1.0F));
-    }
+    // The deepest camera's background is the table; cameras above it draw over it.
+    _window->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor());
     for (const Camera* camera : cameras) {
         DrawCamera(scene, *camera);
     }
@@ -56,11 +62,18 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::DrawCamera(const SceneGraph& scene, const Camera& camera) {
     for (const SpriteDrawItem& item : SpriteDrawList::Collect(scene, camera)) {
-        const Picture& picture = _pictures.Get(item.sprite->sprite());
         const ScreenQuad quad{item.corners[3], item.corners[2], item.corners[1], item.corners[0]};
-        const Rect uv{item.flipX ? 1.0F : 0.0F, item.flipY ? 1.0F : 0.0F, item.flipX ? -1.0F : 1.0F,
-                      item.flipY ? -1.0F : 1.0F};
-        _painter.DrawQuad(picture, quad, uv, item.color);
+        const int turns = _preTurn ? QuarterTurns(quad) : 0;
+        // The turned picture lies upright: its top-left is the corner that came to the top-left, and
+        // a flip along the picture's width now runs down the screen.
+        ScreenQuad upright;
+        for (int i = 0; i < 4; ++i) {
+            upright[static_cast<std::size_t>(i)] = quad[static_cast<std::size_t>((i - turns + 4) % 4)];
+        }
+        const bool flipX = turns % 2 == 0 ? item.flipX : item.flipY;
+        const bool flipY = turns % 2 == 0 ? item.flipY : item.flipX;
+        const Rect uv{flipX ? 1.0F : 0.0F, flipY ? 1.0F : 0.0F, flipX ? -1.0F : 1.0F, flipY ? -1.0F : 1.0F};
+        _painter.DrawQuad(_pictures.Get(item.sprite->sprite(), turns), upright, uv, item.color);
     }
 }
 

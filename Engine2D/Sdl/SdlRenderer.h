@@ -36,6 +36,9 @@ private:
     void DrawText(const Text& text, const UiDrawItem& item);
 
     SdlWindow* _window;
+    // Drawing sprites that lie at quarter turns from pictures turned in advance: the software renderer
+    // would otherwise rebuild each rotated copy on every draw.
+    bool _preTurn;
     SdlPainter _painter;
     TextureCache _pictures;
     std::optional<TextCache> _texts;

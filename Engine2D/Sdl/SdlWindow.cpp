@@ -6,6 +6,7 @@
 #include "Engine2D/Sdl/TextureCache.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -78,14 +79,33 @@ void SdlWindow::Refit() {
     _letterbox.Resize(outputWidth, outputHeight, windowWidth, windowHeight);
 }
 
-void SdlWindow::BeginFrame() {
+void SdlWindow::BeginFrame(Color background) {
+    const auto channel = [](float value) {
+        return static_cast<Uint8>(std::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F);
+    };
+    const PixelRect& view = _letterbox.Viewport();
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
     SDL_RenderSetViewport(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
-    SDL_RenderClear(_renderer);
-    const PixelRect& view = _letterbox.Viewport();
+    // Every clear is a pass over the whole picture for the software renderer: bars only when there are any.
+    const bool bars = view.w != outputWidth || view.h != outputHeight;
+    if (bars) {
+        SDL_SetRenderDrawColor(_renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+        SDL_RenderClear(_renderer);
+    }
     const SDL_Rect viewport{view.x, view.y, view.w, view.h};
     SDL_RenderSetViewport(_renderer, &viewport);
+    SDL_SetRenderDrawColor(_renderer, channel(background.r), channel(background.g), channel(background.b),
+                           255);
+    if (bars) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(_renderer);
+    }
 }
 
 void SdlWindow::Present() {
@@ -96,8 +116,8 @@ bool SdlWindow::SavePng(const std::filesystem::path& file) const {
     const PixelRect& view = _letterbox.Viewport();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_ABGR8888), SDL_FreeSurface);
-    // Read pixels are relative to the viewport, which covers exactly the picture.
-    const SDL_Rect area{0, 0, view.w, view.h};
+    // The area is in output pixels (SDL only intersects it with the viewport).
+    const SDL_Rect area{view.x, view.y, view.w, view.h};
     if (!surface || SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
                                          surface->pitch) != 0) {
         Log::Error("The screenshot could not be read from the renderer: " + SdlLibrary::LastError());

@@ -2,6 +2,7 @@
 // driver offers it, and able to save what it drew as a PNG.
 #pragma once
 
+#include "Engine2D/Color.h"
 #include "Engine2D/Sdl/Letterbox.h"
 
 #include <SDL.h>
@@ -43,8 +44,8 @@ public:
 
     // Call on a size change: the picture is fitted again.
     void Refit();
-    // Clears the bars and the picture and limits drawing to the picture.
-    void BeginFrame();
+    // Clears the bars and the picture (to `background`) and limits drawing to the picture.
+    void BeginFrame(Color background = Color::Black());
     void Present();
     // The picture as drawn so far this frame, without the bars. Returns false (and logs why) on failure.
     bool SavePng(const std::filesystem::path& file) const;

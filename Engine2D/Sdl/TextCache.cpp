@@ -24,11 +24,12 @@ const Picture* TextCache::Get(std::string_view line, float pixelSize) {
     if (line.empty() || !(pixelSize > 0.0F)) {
         return nullptr;
     }
-    Key key{std::string(line), static_cast<int>(std::lround(pixelSize))};
-    auto it = _lines.find(key);
+    const int size = static_cast<int>(std::lround(pixelSize));
+    auto it = _lines.find(std::pair<std::string_view, int>(line, size));
     if (it == _lines.end()) {
-        Picture picture = Shape(key.first, pixelSize);
-        it = _lines.emplace(std::move(key), Entry{picture, _frame}).first;
+        std::string text(line);
+        const Picture picture = Shape(text, pixelSize);
+        it = _lines.emplace(Key(std::move(text), size), Entry{picture, _frame}).first;
     }
     it->second.lastUsed = _frame;
     return it->second.picture.texture != nullptr ? &it->second.picture : nullptr;

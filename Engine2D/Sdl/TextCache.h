@@ -36,6 +36,15 @@ public:
 
 private:
     using Key = std::pair<std::string, int>;
+    // Looks lines up by view, so a line drawn again costs no copy of its text.
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<std::string_view, int>(a.first, a.second) <
+                   std::pair<std::string_view, int>(b.first, b.second);
+        }
+    };
     struct Entry {
         Picture picture;
         std::int64_t lastUsed = 0;
@@ -45,7 +54,7 @@ private:
     SDL_Renderer* _renderer;
     std::shared_ptr<const FontSet> _fonts;
     bool _premultiplied;
-    std::map<Key, Entry, std::less<>> _lines;
+    std::map<Key, Entry, KeyOrder> _lines;
     std::int64_t _frame = 0;
     std::int64_t _shaped = 0;
 };

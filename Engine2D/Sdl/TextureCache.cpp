@@ -5,6 +5,7 @@
 #include "Engine2D/Sdl/SdlLibrary.h"
 
 #include <SDL_image.h>
+#include <cstring>
 #include <stdexcept>
 
 namespace Engine2D {
@@ -50,6 +51,32 @@ SurfacePtr PlaceholderSurface() {
     return surface;
 }
 
+// The picture turned `quarterTurns` times clockwise.
+SurfacePtr Turned(SDL_Surface& source, int quarterTurns) {
+    SurfacePtr from(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+    if (!from || quarterTurns == 0) {
+        return from;
+    }
+    const int w = from->w;
+    const int h = from->h;
+    const bool sideways = quarterTurns % 2 == 1;
+    SurfacePtr to(
+        SDL_CreateRGBSurfaceWithFormat(0, sideways ? h : w, sideways ? w : h, 32, SDL_PIXELFORMAT_ABGR8888),
+        SDL_FreeSurface);
+    if (!to) {
+        return to;
+    }
+    for (int y = 0; y < to->h; ++y) {
+        for (int x = 0; x < to->w; ++x) {
+            const int sx = quarterTurns == 1 ? y : quarterTurns == 2 ? w - 1 - x : w - 1 - y;
+            const int sy = quarterTurns == 1 ? h - 1 - x : quarterTurns == 2 ? h - 1 - y : x;
+            std::memcpy(static_cast<Uint8*>(to->pixels) + y * to->pitch + x * 4,
+                        static_cast<const Uint8*>(from->pixels) + sy * from->pitch + sx * 4, 4);
+        }
+    }
+    return to;
+}
+
 } // namespace
 
 SDL_BlendMode TextureCache::PremultipliedBlendMode() {
@@ -78,26 +105,40 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, b
     : _renderer(renderer), _resources(&resources), _premultiplied(premultiplied) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [path, picture] : _pictures) {
-        if (!picture.placeholder) {
-            SDL_DestroyTexture(picture.texture);
+    for (auto& [path, turns] : _pictures) {
+        for (const Picture& picture : turns.pictures) {
+            if (!picture.placeholder) {
+                SDL_DestroyTexture(picture.texture);
+            }
         }
     }
     SDL_DestroyTexture(_placeholder.texture);
 }
 
-const Picture& TextureCache::Get(std::string_view path) {
-    if (const auto it = _pictures.find(path); it != _pictures.end()) {
-        return it->second;
+const Picture& TextureCache::Get(std::string_view path, int quarterTurns) {
+    quarterTurns = ((quarterTurns % 4) + 4) % 4;
+    auto it = _pictures.find(path);
+    if (it == _pictures.end()) {
+        it = _pictures.emplace(std::string(path), Turns{}).first;
     }
-    return _pictures.emplace(std::string(path), Load(path)).first->second;
+    Turns& turns = it->second;
+    if (!turns.loaded[quarterTurns]) {
+        const Picture& upright = quarterTurns == 0 ? turns.pictures[0] : Get(path, 0);
+        // A missing picture was reported with its upright load; its turns are the same placeholder.
+        turns.pictures[quarterTurns] =
+            quarterTurns != 0 && upright.placeholder ? upright : Load(path, quarterTurns);
+        turns.loaded[quarterTurns] = true;
+    }
+    return turns.pictures[quarterTurns];
 }
 
-Picture TextureCache::Load(std::string_view path) {
+Picture TextureCache::Load(std::string_view path, int quarterTurns) {
     std::string problem;
     try {
         const auto file = _resources->FindPicture(path);
-        const SurfacePtr surface(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+        const SurfacePtr loaded(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+        const SurfacePtr surface =
+            loaded ? Turned(*loaded, quarterTurns) : SurfacePtr(nullptr, SDL_FreeSurface);
         if (surface) {
             if (SDL_Texture* texture = MakeTexture(_renderer, *surface, _premultiplied)) {
                 return {texture, surface->w, surface->h, false, _premultiplied};

@@ -5,6 +5,7 @@
 #include "Engine2D/Resources.h"
 
 #include <SDL.h>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,17 +35,23 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // Never fails: a picture that cannot be had is logged once and drawn as the placeholder.
-    const Picture& Get(std::string_view path);
+    // `quarterTurns` (0..3) gives the picture turned that many times clockwise, for renderers that
+    // rotate slowly (the software one rebuilds a rotated copy on every draw otherwise).
+    const Picture& Get(std::string_view path, int quarterTurns = 0);
     std::size_t Size() const { return _pictures.size(); }
 
 private:
-    Picture Load(std::string_view path);
+    struct Turns {
+        std::array<Picture, 4> pictures;
+        std::array<bool, 4> loaded{};
+    };
+    Picture Load(std::string_view path, int quarterTurns);
     const Picture& Placeholder();
 
     SDL_Renderer* _renderer;
     const Resources* _resources;
     bool _premultiplied;
-    std::map<std::string, Picture, std::less<>> _pictures;
+    std::map<std::string, Turns, std::less<>> _pictures;
     Picture _placeholder;
 };
 

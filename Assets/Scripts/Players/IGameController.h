@@ -36,4 +36,9 @@ public:
     virtual ISeatDisplay* GetSeatDisplay(std::int32_t sitPosition) const = 0;
     // `playerPos[index]`: the hand anchors, bottom, top, right, left.
     virtual const Engine2D::Transform* GetPlayerPos(std::int32_t index) const = 0;
+
+    // Once the game has ended no seat may start a play of its own (automatic play, late timers).
+    virtual bool IsGameEnded() const { return false; }
+    // The human's draw board, slid into view and out again; null on a table without one.
+    virtual Engine2D::Transform* GetLuckyBoardTransform() const { return nullptr; }
 };

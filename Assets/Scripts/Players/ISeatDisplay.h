@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,4 +20,13 @@ public:
     virtual void ShowNotification(const std::string& key, float timeShow,
                                   const std::vector<std::string>& keyParams) = 0;
     virtual void StopTimer() = 0;
+
+    // The turn bar of the turn cycle; a panel without a bar may ignore them.
+    virtual void StartTimer() {}
+    virtual void PauseTimer() {}
+    virtual void ResumeTimer() {}
+    // Run when a full bar runs out; none clears it.
+    virtual void SetOnEndTimer(std::function<void()> /*onEndTimer*/) {}
+    // A touch of the human: from then on the reminder follows each quiet spell of the turn.
+    virtual void NoteTouch() {}
 };

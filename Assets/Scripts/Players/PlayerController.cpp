@@ -128,6 +128,12 @@ void PlayerController::SetupSitPosition() {
     }
     if (controller != nullptr) {
         controller->SetShown(role != GameRole::InLobby);
+        controller->SetOnEndTimer([this] {
+            const auto* progress = Progress();
+            if (IsMyTurn() && (progress == nullptr || !progress->isOnlineMode)) {
+                AutoPlay();
+            }
+        });
     }
 }
 

@@ -61,6 +61,15 @@ public:
     void TurnGray(bool enable);
     void ShowPlayable();
 
+    // The turn cycle (PlayerControllerTurn.cpp): the match controller calls StartTurn on one seat at a
+    // time; the opening seat of a hand gets `newRound`, the opening seat of a game `newGame` as well.
+    virtual void StartTurn(bool newGame, bool newRound);
+    void CreateLuckyDomino();
+    // A touch on a tile of the draw board; any other tile is ignored.
+    void LuckyBoardDominoOnClick(DominoController* clickedDomino);
+    void RemoveLuckyDomino();
+    void AutoPlay();
+
     virtual void AddDomino();
     virtual void EndTurn();
     virtual void DrawDomino();
@@ -122,8 +131,16 @@ public:
     std::function<void()> onTakeTile;
     std::function<void()> onAllFivesScored;
 
-private:
+protected:
     bool IsHuman() const;
+    ISeatDisplay* HumanDisplay() const;
+
+private:
+    void NoMoveOnTurn();
+    void OpenLuckyBoard();
+    void SlideLuckyBoard(float x);
+    void TakeLuckyTile(DominoController* tile);
+    void PlayChosen();
     bool PlayDominoOn(DominoController* clickedDomino, Dominoes::Rules::PositionInHistory end);
     void TakeIntoHand(DominoController* tile);
     void ShowScores();

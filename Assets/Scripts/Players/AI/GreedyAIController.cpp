@@ -1,0 +1,122 @@
+// The greedy seat's turn: think delay, Draw step and Play step over the shared decision core.
+#include "Players/AI/GreedyAIController.h"
+
+#include "Data/GameConfigs.h"
+#include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/TileController.h"
+#include "Engine2D/Random.h"
+#include "Players/AI/DrawStep.h"
+#include "Players/IGameController.h"
+#include "Players/ISeatDisplay.h"
+
+#include <algorithm>
+
+namespace AI {
+
+namespace {
+constexpr const char* drawCall = "Draw";
+}
+
+GreedyAIController::GreedyAIController() : random(&Engine2D::Random::Shared()) {
+    ownerBotId = 0;
+}
+
+void GreedyAIController::StartTurn(bool /*newGame*/, bool /*newRound*/) {
+    if (controller != nullptr) {
+        controller->StartTimer();
+    }
+    const float think = random->Range(GameConfigs::TIME_AI_THINK_MIN, GameConfigs::TIME_AI_THINK_MAX);
+    Invoke(drawCall, think, [this] { Draw(); });
+}
+
+void GreedyAIController::EndTurn() {
+    PlayerController::EndTurn();
+    // A turn ended from outside (the hand is over, a new game) must not play on later.
+    CancelInvoke(drawCall);
+    nextState = NextState::Wait;
+}
+
+std::vector<Dominoes::Rules::Tile> GreedyAIController::Hand() const {
+    std::vector<Dominoes::Rules::Tile> hand;
+    hand.reserve(dominoControllers.size());
+    for (const auto* tile : dominoControllers) {
+        hand.push_back(tile->GetTile());
+    }
+    return hand;
+}
+
+const Dominoes::Rules::Line& GreedyAIController::Line(Dominoes::Rules::Line& scratch) const {
+    const auto& line = history->GetLine();
+    return gameController != nullptr ? LineInMode(line, gameController->GetMode(), scratch) : line;
+}
+
+PlacesToPlayMap GreedyAIController::PlacesToPlay() const {
+    if (history == nullptr) {
+        return {};
+    }
+    Dominoes::Rules::Line scratch;
+    return AI::PlacesToPlay(Hand(), Line(scratch));
+}
+
+void GreedyAIController::Update() {
+    if (nextState == NextState::Wait) {
+        return;
+    }
+    if (history == nullptr || gameController == nullptr || !IsMyTurn()) {
+        nextState = NextState::Wait;
+        return;
+    }
+    if (nextState == NextState::Draw) {
+        DrawStep();
+    } else {
+        PlayStep();
+    }
+}
+
+void GreedyAIController::ReportBlocked() {
+    nextState = NextState::Wait;
+    gameController->PlayerIsBlocked(*this);
+}
+
+void GreedyAIController::DrawStep() {
+    Dominoes::Rules::Line scratch;
+    const auto& line = Line(scratch);
+    const bool drawable = tileController != nullptr && tileController->IsDrawable();
+    const auto hand = Hand();
+    switch (DecideDrawStep(hand, line, gameController->GetMode(), drawable)) {
+    case DrawOutcome::Play:
+        placesToPlay = AI::PlacesToPlay(hand, line);
+        nextState = NextState::Play;
+        return;
+    case DrawOutcome::Draw:
+        DrawDomino();
+        placesToPlay = PlacesToPlay();
+        if (placesToPlay.empty()) {
+            ReportBlocked();
+        } else {
+            nextState = NextState::Play;
+        }
+        return;
+    case DrawOutcome::Pass:
+        ReportBlocked();
+        return;
+    }
+}
+
+void GreedyAIController::PlayStep() {
+    Dominoes::Rules::Line scratch;
+    const auto choice = _chooser.Choose(Hand(), Line(scratch), gameController->GetMode());
+    if (!choice || choice->chosenDomino >= dominoControllers.size()) {
+        ReportBlocked();
+        return;
+    }
+    auto* played = dominoControllers[choice->chosenDomino];
+    auto* place =
+        choice->chosenPlace == Dominoes::Rules::NoTile ? nullptr : history->TileAt(choice->chosenPlace);
+    PlaceDomino(*played, place, *history);
+    dominoControllers.erase(dominoControllers.begin() + choice->chosenDomino);
+    nextState = NextState::Wait;
+    gameController->PlayerPlayDomino(*this, played, place);
+}
+
+} // namespace AI

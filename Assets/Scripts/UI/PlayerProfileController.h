@@ -1,0 +1,69 @@
+// The panel of one seat: score, total and chip labels, the notice bubble and the turn bar with its reminder.
+#pragma once
+
+#include "Engine2D/Component.h"
+#include "Engine2D/Vector3.h"
+#include "Players/ISeatDisplay.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class NotificationBox;
+
+namespace Engine2D {
+class GameObject;
+class Image;
+class Text;
+} // namespace Engine2D
+
+namespace Dominoes::UI {
+
+class PlayerProfileController : public Engine2D::Component, public ISeatDisplay {
+public:
+    static constexpr float REMINDER_AFTER = 5.0F;
+    static constexpr float REMINDER_WINDOW = 0.5F;
+    static constexpr float REMINDER_SECONDS = 5.0F;
+
+    void SetShown(bool shown) override;
+    void SetScore(std::int32_t value) override;
+    void SetTotalScore(std::int32_t value) override;
+    void UpdateTextCoin(std::int32_t value) override;
+    void ShowNotification(const std::string& key, float timeShow,
+                          const std::vector<std::string>& keyParams) override;
+    void StartTimer() override;
+    void StopTimer() override;
+    void PauseTimer() override;
+    void ResumeTimer() override;
+    void SetOnEndTimer(std::function<void()> callback) override { onEndTimer = std::move(callback); }
+    void NoteTouch() override;
+    void AnimateCoinFlyTo(Engine2D::Vector3 /*des*/) {}
+
+    Engine2D::Image* progressTimer = nullptr;
+    Engine2D::GameObject* flyCoin = nullptr;
+    Engine2D::Text* totalscore = nullptr;
+    Engine2D::Text* score = nullptr;
+    NotificationBox* notiBox = nullptr;
+    Engine2D::Image* playerAvatar = nullptr;
+    Engine2D::GameObject* coinContent = nullptr;
+    Engine2D::Text* textCoin = nullptr;
+    std::function<void()> onEndTimer;
+    float tickCount = 0.0F;
+    float start5s = 0.0F;
+    bool isStart5S = false;
+    bool startTimer = false;
+    bool pauseTimer = false;
+    Engine2D::Vector3 originFlyCoinPos{0.0F, 0.0F, 0.0F};
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SetFill(float amount);
+    void RunOutOnce();
+    // A full bar raises onEndTimer once per turn, not on every frame after it.
+    bool _ranOut = false;
+};
+
+} // namespace Dominoes::UI
