@@ -157,6 +157,21 @@ std::optional<std::string> ApplyBet(ProgramOptions& options, std::string_view va
     return std::nullopt;
 }
 
+// Whether the name is a setting is known only once the settings are read; here only its form.
+std::optional<std::string> ApplySetting(ProgramOptions& options, std::string_view value) {
+    const std::size_t equals = value.find('=');
+    const std::string_view name = value.substr(0, equals);
+    const bool wellFormed = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (equals == std::string_view::npos || !wellFormed) {
+        // The value is not repeated: it may be a key.
+        return "needs name=value with a name of lower-case letters, digits and '_'";
+    }
+    options.settings.emplace_back(name, value.substr(equals + 1));
+    return std::nullopt;
+}
+
 // Flags that only make sense together.
 std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options) {
     if (options.screenshotAfter && !options.screenshot) {
@@ -220,6 +235,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
          ApplyTrace},
         {"--bench", "", "play a fixed set of seeded games and print their signature and time",
          Enable<&ProgramOptions::bench>},
+        {"--setting", "NAME=VALUE", "replace a build setting for this run (repeatable)", ApplySetting},
     };
     return options;
 }

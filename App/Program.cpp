@@ -2,6 +2,7 @@
 #include "App/Program.h"
 
 #include "App/CommandLine.h"
+#include "App/ServicesBootstrap.h"
 #include "App/Simulation.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
@@ -85,6 +86,7 @@ int Program::Run(std::span<const std::string> arguments) {
 int Program::Start(const ProgramOptions& options) {
     InstalledForRun installed;
     const auto folder = PrepareDataFolder(options);
+    _folder = folder;
     if (folder) {
         installed.logFile = std::make_shared<Engine2D::FileLogSink>(folder->LogPath().string());
         Engine2D::Log::AddSink(installed.logFile);
@@ -190,6 +192,7 @@ void Program::QuickStartTable(const ProgramOptions& options) {
 
 int Program::RunHeadless(const ProgramOptions& options) {
     Engine2D::Headless headless;
+    const ServicesBootstrap services(headless.GetEngine(), options, _folder, _environment);
     if (!OpenScene(headless.GetEngine(), options)) {
         return CommandLine::USAGE_ERROR_STATUS;
     }
@@ -217,6 +220,7 @@ int Program::RunWindow(const ProgramOptions& options) {
     try {
         Engine2D::SdlBackend backend(window, Engine2D::Resources(),
                                      _environment(Engine2D::FontLocator::Setting));
+        const ServicesBootstrap services(backend.GetEngine(), options, _folder, _environment);
         if (!OpenScene(backend.GetEngine(), options)) {
             return CommandLine::USAGE_ERROR_STATUS;
         }

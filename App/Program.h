@@ -48,4 +48,6 @@ private:
     std::ostream& _out;
     std::ostream& _err;
     Engine2D::Environment::Lookup _environment;
+    // The run's data folder, if it could be made.
+    std::optional<Engine2D::DataFolder> _folder;
 };

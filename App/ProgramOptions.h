@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct ProgramOptions {
     bool showHelp = false;
@@ -34,4 +35,6 @@ struct ProgramOptions {
     SeatKinds seats{SeatKind::Greedy, SeatKind::Blocking};
     std::optional<std::filesystem::path> trace;
     bool bench = false;
+    // Build settings replaced for this run, as (name, value) in command-line order.
+    std::vector<std::pair<std::string, std::string>> settings;
 };

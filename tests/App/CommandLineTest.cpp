@@ -27,6 +27,24 @@ TEST(CommandLine, FillsTheOptionsFromEveryAcceptedForm) {
     EXPECT_FALSE(none.seed || none.language || none.dataDir);
 }
 
+TEST(CommandLine, SettingsKeepTheirOrderAndValuesMayHoldEqualsSigns) {
+    const auto parsed = Parse({"--setting", "store_page=https://a.example/?x=1", "--setting=native_side=none",
+                               "--setting", "store_page=", "--setting", "app_store_id=--not-a-flag"});
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<CommandLineError>(parsed).message;
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"store_page", "https://a.example/?x=1"},
+        {"native_side", "none"},
+        {"store_page", ""},
+        {"app_store_id", "--not-a-flag"}};
+    EXPECT_EQ(std::get<ProgramOptions>(parsed).settings, expected);
+}
+
+TEST(CommandLine, ARejectedSettingIsNotEchoed) {
+    const auto parsed = Parse({"--setting", "s3cr3t-key-value"});
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed));
+    EXPECT_EQ(std::get<CommandLineError>(parsed).message.find("s3cr3t"), std::string::npos);
+}
+
 struct BadCase {
     std::vector<std::string> arguments;
     const char* named;
@@ -60,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--lang", "EN"}, "not 'EN'"}, BadCase{{"--lang"}, "--lang needs a value"},
                     BadCase{{"--data-dir", "--headless"}, "--data-dir needs a value"},
                     BadCase{{"--data-dir="}, "--data-dir needs a folder"},
-                    BadCase{{"--headless=yes"}, "--headless takes no value"}),
+                    BadCase{{"--headless=yes"}, "--headless takes no value"},
+                    BadCase{{"--setting", "secretvalue"}, "--setting needs name=value"},
+                    BadCase{{"--setting", "=x"}, "--setting needs name=value"},
+                    BadCase{{"--setting", "Store Page=x"}, "--setting needs name=value"},
+                    BadCase{{"--setting"}, "--setting needs a value"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CommandLine, HelpListsEveryFlag) {

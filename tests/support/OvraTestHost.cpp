@@ -1,6 +1,7 @@
 // Test host for the services package.
 #include "support/OvraTestHost.h"
 
+#include "Runtime/Ads/Objects/ConnectionTest.h"
 #include "Runtime/Bridge/JsonReply.h"
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/PluginManager.h"
@@ -28,6 +29,8 @@ OvraTestHost::OvraTestHost(Native::NativeSideKind kind, Native::DesktopOptions o
 }
 
 void OvraTestHost::Start(Ovra::Internal::NativeBindings bindings) {
+    // As the program does from its settings: shows ask the native side whether the network is there.
+    Ovra::Internal::ConnectionTest::SetProbeHost(PROBE_HOST);
     Ovra::Internal::MainThread::Install(timers);
     Ovra::PluginManager::SetNative(std::move(bindings));
     Ovra::PluginManager::InitializePlugins();
@@ -36,6 +39,7 @@ void OvraTestHost::Start(Ovra::Internal::NativeBindings bindings) {
 OvraTestHost::~OvraTestHost() {
     Ovra::PluginManager::Shutdown();
     Ovra::Internal::MainThread::Uninstall();
+    Ovra::Internal::ConnectionTest::SetProbeHost("");
 }
 
 void OvraTestHost::Frame(double seconds) {

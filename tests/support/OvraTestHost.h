@@ -44,6 +44,8 @@ private:
 
 class OvraTestHost {
 public:
+    static constexpr const char* PROBE_HOST = "probe.test";
+
     // With a scripted transport the plugin manager and thread components are the desktop ones.
     explicit OvraTestHost(std::shared_ptr<ScriptedTransport> transport);
     explicit OvraTestHost(Native::NativeSideKind kind = Native::NativeSideKind::Desktop,

@@ -9,10 +9,12 @@ namespace Ovra::Internal {
 
 class ConnectionTest {
 public:
-    // A well-known public web host unless the program sets another.
-    static const std::string& ProbeHost();
+    // The host the program set at start-up; empty until then.
+    static std::string ProbeHost();
     static void SetProbeHost(std::string host);
-    // Yields false when the probe host does not answer within `timeOut` seconds.
+    // Yields false when the probe host does not answer within `timeOut` seconds. Without a probe host there
+    // is nothing to ask: it yields true at once (with one warning), leaving the verdict to the ad network's
+    // own show, rather than calling every show offline.
     static Task<bool> Run(float timeOut);
 };
 

@@ -1,0 +1,175 @@
+// Start-up and shut-down of the services package, in the order the services depend on each other.
+#include "App/ServicesBootstrap.h"
+
+#include "Data/BuildSettings.h"
+#include "Data/DataManager.h"
+#include "Data/Singleton.h"
+#include "Data/StoreKeys.h"
+#include "Engine2D/KeyValueStore.h"
+#include "Engine2D/Log.h"
+#include "Monetisation/EventConversionManager.h"
+#include "Monetisation/FirebaseAnalyticsAgent.h"
+#include "Native/FirebaseDesktop.h"
+#include "Native/NativeSide.h"
+#include "Runtime/Ads/Objects/ConnectionTest.h"
+#include "Runtime/Core/MainThread.h"
+#include "Runtime/Core/Platform.h"
+#include "Runtime/Core/PluginManager.h"
+#include "Runtime/Core/ServiceLocator.h"
+#include "Runtime/Core/Utils.h"
+#include "Runtime/Services/Adjust.h"
+#include "Runtime/Services/AppsFlyer.h"
+#include "Runtime/Services/DefaultDataManager.h"
+#include "Runtime/Services/FirebaseAnalyticsManager.h"
+#include "Runtime/Services/FirebaseLogManager.h"
+#include "Runtime/Services/FirebaseManager.h"
+#include "Runtime/Services/FirebaseRemoteConfigManager.h"
+#include "Runtime/Services/FirebaseRuntime.h"
+
+#include <thread>
+
+namespace {
+
+// The remote switches the game reads, with the values that hold until a fetched configuration is active.
+Ovra::RemoteConfigDefaults RemoteDefaults() {
+    return {{"ads_config", std::string("{}")}, {"time_loading_ads", 0.0}, {"starhaven_promotion", false}};
+}
+
+Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings) {
+    if (const auto kind = Native::NativeSide::ParseKind(settings.NativeSide())) {
+        return *kind;
+    }
+    Engine2D::Log::Warning("The native_side setting must be desktop or none; using desktop");
+    return Native::NativeSideKind::Desktop;
+}
+
+// The first open of the app ever is reported once, with the app's signature.
+void TrackFirstOpen() {
+    auto& store = Engine2D::KeyValueStore::Current();
+    const std::int32_t opened = store.GetInt(StoreKeys::app_open_count, 0);
+    store.SetInt(StoreKeys::app_open_count, opened + 1);
+    if (opened == 0) {
+        Dominoes::FirebaseAnalyticsAgent::instance().TrackAppInfo(Ovra::Platform::GetSha1Signature());
+    }
+}
+
+} // namespace
+
+struct ServicesBootstrap::Run {
+    std::shared_ptr<const Dominoes::BuildSettings> settings;
+    std::optional<Native::NativeSide> native;
+    std::shared_ptr<Ovra::DefaultDataManager> data = std::make_shared<Ovra::DefaultDataManager>();
+    std::shared_ptr<Ovra::FirebaseLogManager> log = std::make_shared<Ovra::FirebaseLogManager>();
+    std::shared_ptr<Ovra::FirebaseAnalyticsManager> analytics =
+        std::make_shared<Ovra::FirebaseAnalyticsManager>();
+    std::shared_ptr<Ovra::FirebaseRemoteConfigManager> remoteConfig =
+        std::make_shared<Ovra::FirebaseRemoteConfigManager>(data, RemoteDefaults());
+    // The background start has ended, well or not.
+    bool finished = false;
+    bool started = false;
+
+    static Ovra::Task<void> Start(std::shared_ptr<Run> run);
+    bool Settled() const;
+};
+
+// Each service starts after the one before it has, as the later ones log and report through the earlier.
+Ovra::Task<void> ServicesBootstrap::Run::Start(std::shared_ptr<Run> run) {
+    try {
+        // Each await stands in its own statement: resuming inside a condition freed the frame on GCC 12.
+        const bool logStarted = co_await run->log->Initialize();
+        const bool analyticsStarted = co_await run->analytics->Initialize();
+        const bool remoteStarted = co_await run->remoteConfig->Initialize();
+        if (!logStarted || !analyticsStarted || !remoteStarted) {
+            Engine2D::Log::Warning("A service reported a failed start; it keeps answering from its defaults");
+        }
+        Ovra::ServiceLocator::Provide(run->data);
+        Ovra::ServiceLocator::Provide(run->log);
+        Ovra::ServiceLocator::Provide(run->analytics);
+        Ovra::ServiceLocator::Provide(run->remoteConfig);
+
+        const auto appsFlyer = Ovra::PluginManager::CreatePlugin<Ovra::IAppsFlyer>();
+        appsFlyer->Initialize(run->settings->AppsFlyerDevKey(), run->settings->AppStoreId());
+        appsFlyer->StartTracking();
+
+        Dominoes::FirebaseAnalyticsAgent::instance().Initialize();
+        Dominoes::EventConversionManager::Load();
+        TrackFirstOpen();
+        run->started = true;
+    } catch (...) {
+        run->finished = true;
+        throw;
+    }
+    run->finished = true;
+}
+
+// Nothing the services started is still under way, or it never can end.
+bool ServicesBootstrap::Run::Settled() const {
+    if (!finished) {
+        return false;
+    }
+    const auto firebase = Ovra::FirebaseManager::Initialize();
+    if (firebase.IsCompleted() && (firebase.IsFaulted() || !firebase.Result())) {
+        return true;
+    }
+    return log->IsInitialized() && analytics->IsInitialized() && remoteConfig->IsFetched();
+}
+
+ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOptions& options,
+                                     const std::optional<Engine2D::DataFolder>& folder,
+                                     const Engine2D::Environment::Lookup& environment)
+    : _run(std::make_shared<Run>()) {
+    _run->settings = std::make_shared<const Dominoes::BuildSettings>(
+        Dominoes::BuildSettings::Load(engine.GetResources(), environment, options.settings));
+    Dominoes::BuildSettings::SetCurrent(_run->settings);
+    Ovra::Internal::ConnectionTest::SetProbeHost(_run->settings->ConnectionProbeHost());
+
+    Ovra::Internal::MainThread::Install(engine);
+    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings));
+    Ovra::AppsFlyer::RegisterFactories();
+    Ovra::Adjust::RegisterFactories();
+    Ovra::PluginManager::SetNative(_run->native->Bindings());
+    Ovra::PluginManager::InitializePlugins();
+
+    if (folder) {
+        Native::FirebaseDesktop::Install(
+            Native::FirebaseDesktopOptions::FromEnvironment(folder->Path(), environment));
+    } else {
+        Engine2D::Log::Warning(
+            "Without a data folder there is no Firebase: analytics are not recorded and remote "
+            "values stay at their defaults");
+    }
+    Ovra::Utils::NoAwait([run = _run] { return Run::Start(run); });
+}
+
+ServicesBootstrap::~ServicesBootstrap() {
+    Settle();
+    Dominoes::FirebaseAnalyticsAgent::instance().Reset();
+    // Nothing closing down may bring a shared object back.
+    Singleton<DataManager>::OnApplicationQuit();
+    Ovra::PluginManager::Shutdown();
+    Ovra::Internal::MainThread::Uninstall();
+    Ovra::FirebaseRuntime::Install(nullptr);
+    Ovra::FirebaseManager::Reset();
+    Ovra::Internal::ConnectionTest::SetProbeHost("");
+    Dominoes::BuildSettings::SetCurrent(nullptr);
+}
+
+bool ServicesBootstrap::IsStarted() const {
+    return _run->started;
+}
+
+std::shared_ptr<const Native::MessageRecorder> ServicesBootstrap::NativeMessages() const {
+    return _run->native->Recorder();
+}
+
+void ServicesBootstrap::Settle() const {
+    const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+    while (!_run->Settled() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Ovra::Internal::MainThread::Dispatcher()->Pump();
+        Ovra::Internal::MainThread::Timers().RunDue();
+    }
+    if (!_run->Settled()) {
+        Engine2D::Log::Warning("The services were still starting at exit; what they had queued is lost");
+    }
+}

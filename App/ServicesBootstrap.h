@@ -1,0 +1,39 @@
+// Brings the services package up for a run (settings, main thread, native side, plugins, Firebase, the
+// background start of the services, the analytics agent) and takes it down again at exit.
+#pragma once
+
+#include "App/ProgramOptions.h"
+#include "Engine2D/DataFolder.h"
+#include "Engine2D/Engine.h"
+#include "Engine2D/Environment.h"
+#include "Native/MessageRecorder.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class ServicesBootstrap {
+public:
+    // Real time the services get at exit to finish starting and to deliver what they queued: the desktop
+    // SDKs answer from their own threads, which a virtual clock cannot hurry.
+    static constexpr std::chrono::milliseconds SETTLE_LIMIT{3000};
+
+    // Throws Dominoes::BuildSettingsError when the settings cannot be read or an override names no setting.
+    ServicesBootstrap(Engine2D::Engine& engine, const ProgramOptions& options,
+                      const std::optional<Engine2D::DataFolder>& folder,
+                      const Engine2D::Environment::Lookup& environment);
+    ~ServicesBootstrap();
+    ServicesBootstrap(const ServicesBootstrap&) = delete;
+    ServicesBootstrap& operator=(const ServicesBootstrap&) = delete;
+
+    // The background start has registered the services and initialised the analytics agent.
+    bool IsStarted() const;
+    // What was said to the native side (the attribution plugins' calls among it).
+    std::shared_ptr<const Native::MessageRecorder> NativeMessages() const;
+
+private:
+    struct Run;
+    void Settle() const;
+
+    std::shared_ptr<Run> _run;
+};
