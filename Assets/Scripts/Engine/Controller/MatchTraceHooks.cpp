@@ -62,6 +62,7 @@ void MatchTraceHooks::Attach(GameController& game, IMatchDialogs& next) {
     _gameController = &game;
     _next = &next;
     game.dialogs = this;
+    _relay.emplace(game, [this](PlayerController& seat) { OnReportedBlocked(seat); });
     if (auto* tiles = game.tile) {
         tiles->onShuffle = [this, before = std::move(tiles->onShuffle)] {
             if (before) {
@@ -113,8 +114,17 @@ TraceTotals MatchTraceHooks::CurrentTotals() const {
     return totals;
 }
 
+void MatchTraceHooks::StandInFrontOfSeats() {
+    for (const auto& state : _seats) {
+        if (state.seat->gameController == _gameController) {
+            state.seat->gameController = &*_relay;
+        }
+    }
+}
+
 void MatchTraceHooks::OnShuffle() {
     CatchUp();
+    StandInFrontOfSeats();
     ++_hand;
     TraceDeal deal;
     deal.game = _game;
@@ -195,19 +205,22 @@ void MatchTraceHooks::OnTileLaid(HistoryController& history, DominoController& l
     }
 }
 
+void MatchTraceHooks::OnReportedBlocked(PlayerController& seat) {
+    const auto index = SeatIndex(&seat);
+    const auto& game = *_gameController;
+    // The controller takes no report once the hand is over: a late one is no pass.
+    if (index < 0 || game.endGame || game.endRound || game.IsEndingRoutineRunning()) {
+        return;
+    }
+    CatchUp();
+    for (auto* listener : _listeners) {
+        listener->OnPass({index});
+    }
+}
+
 void MatchTraceHooks::CatchUp() {
     if (_pendingDeal) {
         ReportDeal();
-    }
-    for (auto& state : _seats) {
-        const bool blocked = state.seat->IsBlocked();
-        if (blocked && !state.blocked) {
-            const auto index = SeatIndex(state.seat);
-            for (auto* listener : _listeners) {
-                listener->OnPass({index});
-            }
-        }
-        state.blocked = blocked;
     }
 }
 

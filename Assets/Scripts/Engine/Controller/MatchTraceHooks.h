@@ -1,10 +1,12 @@
 // Turns what the match controller, its stock, line and seats already report (the shuffle, each tile laid,
 // each hand re-laid, each seat blocked, the end-of-hand and result dialogs) into trace events, without a
-// line of tracing inside the match flow. It stands in front of the table's dialogs and hands them on.
+// line of tracing inside the match flow. It stands in front of the table's dialogs and of the seats'
+// reports to the controller, and hands them on.
 #pragma once
 
 #include "Engine/Controller/IMatchDialogs.h"
 #include "Engine/Controller/MatchTraceEvents.h"
+#include "Engine/Controller/MatchTraceRelay.h"
 #include "Engine2D/Component.h"
 
 #include <cstdint>
@@ -40,14 +42,16 @@ private:
         // The tiles last seen in the hand, one bit per tile of the set.
         std::uint32_t held = 0;
         bool dealt = false;
-        bool blocked = false;
     };
 
     void OnShuffle();
     void OnHandLaidOut(PlayerController& seat);
     void OnTileLaid(HistoryController& history, DominoController& laid);
-    // Reports blocks not reported yet and the deal, if it is still to be reported.
+    void OnReportedBlocked(PlayerController& seat);
+    // Reports the deal, if it is still to be reported.
     void CatchUp();
+    // The seats are told their controller when the table starts; the relay takes its place at each deal.
+    void StandInFrontOfSeats();
     void ReportDeal();
     SeatState* StateOf(const PlayerController& seat);
     std::int32_t SeatIndex(const PlayerController* seat) const;
@@ -58,6 +62,7 @@ private:
     std::vector<IMatchTraceListener*> _listeners;
     std::vector<SeatState> _seats;
     std::optional<TraceDeal> _pendingDeal;
+    std::optional<MatchTraceRelay> _relay;
     TraceTotals _totals;
     std::int32_t _game = 1;
     std::int32_t _hand = 0;

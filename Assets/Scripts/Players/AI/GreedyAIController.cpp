@@ -3,9 +3,8 @@
 
 #include "Data/GameConfigs.h"
 #include "Engine/Controller/HistoryController.h"
-#include "Engine/Controller/TileController.h"
 #include "Engine2D/Random.h"
-#include "Players/AI/DrawStep.h"
+#include "Players/AI/SeatDrawStep.h"
 #include "Players/IGameController.h"
 #include "Players/ISeatDisplay.h"
 
@@ -79,27 +78,12 @@ void GreedyAIController::ReportBlocked() {
 }
 
 void GreedyAIController::DrawStep() {
-    Dominoes::Rules::Line scratch;
-    const auto& line = Line(scratch);
-    const bool drawable = tileController != nullptr && tileController->IsDrawable();
-    const auto hand = Hand();
-    switch (DecideDrawStep(hand, line, gameController->GetMode(), drawable)) {
-    case DrawOutcome::Play:
-        placesToPlay = AI::PlacesToPlay(hand, line);
+    auto step = TakeDrawStep(*this, gameController->GetMode());
+    placesToPlay = step.placesToPlay;
+    if (step.plays) {
         nextState = NextState::Play;
-        return;
-    case DrawOutcome::Draw:
-        DrawDomino();
-        placesToPlay = PlacesToPlay();
-        if (placesToPlay.empty()) {
-            ReportBlocked();
-        } else {
-            nextState = NextState::Play;
-        }
-        return;
-    case DrawOutcome::Pass:
+    } else {
         ReportBlocked();
-        return;
     }
 }
 

@@ -3,8 +3,7 @@
 #include "Players/AI/ReinforcementAIController.h"
 
 #include "Engine/Controller/HistoryController.h"
-#include "Engine/Controller/TileController.h"
-#include "Players/AI/DrawStep.h"
+#include "Players/AI/SeatDrawStep.h"
 #include "Players/AI/SeatTiles.h"
 #include "Players/IGameController.h"
 
@@ -76,27 +75,12 @@ void ReinforcementAIController::Update() {
 }
 
 void ReinforcementAIController::DrawStep() {
-    Dominoes::Rules::Line scratch;
-    const auto& line = Line(scratch);
-    const auto hand = HandValues(dominoControllers);
-    const bool drawable = tileController != nullptr && tileController->IsDrawable();
-    switch (DecideDrawStep(hand.Items(), line, gameController->GetMode(), drawable)) {
-    case DrawOutcome::Play:
-        placesToPlay = AI::PlacesToPlay(hand.Items(), line);
+    auto step = TakeDrawStep(*this, gameController->GetMode());
+    placesToPlay = step.placesToPlay;
+    if (step.plays) {
         nextState = NextState::Play;
-        return;
-    case DrawOutcome::Draw:
-        PlayerController::DrawDomino();
-        placesToPlay = PlacesToPlay();
-        if (placesToPlay.empty()) {
-            ReportBlocked();
-        } else {
-            nextState = NextState::Play;
-        }
-        return;
-    case DrawOutcome::Pass:
+    } else {
         ReportBlocked();
-        return;
     }
 }
 
