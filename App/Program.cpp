@@ -62,7 +62,7 @@ std::string TableSummary(const Engine2D::SceneGraph& scene) {
     if (game == nullptr || game->history == nullptr) {
         return "no table was built";
     }
-    const auto laid = game->history->historyDomino.size();
+    const auto laid = game->history->horizontalDominoes.size() + game->history->verticalDominoes.size();
     std::string summary = fmt::format("{} tile{} on the line", laid, laid == 1 ? "" : "s");
     for (const auto* seat : game->GetPlayers()) {
         summary += fmt::format(", {} holds {} with {} points", seat->IsBot() ? "the computer" : "the player",
