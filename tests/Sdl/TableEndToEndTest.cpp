@@ -245,6 +245,11 @@ TEST_F(TableEndToEndTest, DraggedTilesLandWhereTheLayoutSaysBeforeAndAfterABend)
                                    << game->humanPlayer1->dominoControllers.size() << " in hand";
     }
     const auto bent = Screenshot("after-bend.png");
+    const float boardScale = game->history->horizontalDominoes.front()->GetTransform()->LocalScale().x;
+    for (const auto* arm : game->history->verticalDominoes) {
+        EXPECT_FLOAT_EQ(arm->GetTransform()->LocalScale().x, boardScale)
+            << "the arms' tiles at the board's size";
+    }
     ASSERT_TRUE(bent) << IMG_GetError();
     ExpectLineWhereTheLayoutSays(*bent);
     KeepForALook({"first-play.png", "after-bend.png"});
