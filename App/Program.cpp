@@ -6,6 +6,9 @@
 #include "App/Simulation.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/MatchTraceWriter.h"
 #include "Engine2D/AudioDevice.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
@@ -14,7 +17,9 @@
 #include "Engine2D/MemoryKeyValueStore.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/RecordingLinkOpener.h"
+#include "Engine2D/SceneGraph.h"
 #include "Engine2D/SqliteKeyValueStore.h"
+#include "Players/PlayerController.h"
 #include "Scenes/DemoScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogShowcaseScene.h"
@@ -52,6 +57,21 @@ public:
     std::shared_ptr<Engine2D::ILogSink> logFile;
 };
 
+// What a headless table did in its seconds: the tiles laid and each seat's hand and points.
+std::string TableSummary(const Engine2D::SceneGraph& scene) {
+    const auto* game = scene.FindObjectOfType<GameController>();
+    if (game == nullptr || game->history == nullptr) {
+        return "no table was built";
+    }
+    const auto laid = game->history->horizontalDominoes.size() + game->history->verticalDominoes.size();
+    std::string summary = fmt::format("{} tile{} on the line", laid, laid == 1 ? "" : "s");
+    for (const auto* seat : game->GetPlayers()) {
+        summary += fmt::format(", {} holds {} with {} points", seat->IsBot() ? "the computer" : "the player",
+                               seat->dominoControllers.size(), seat->totalscore);
+    }
+    return summary;
+}
+
 } // namespace
 
 Program::Program(std::ostream& out, std::ostream& err, Engine2D::Environment::Lookup environment)
@@ -85,6 +105,8 @@ int Program::Run(std::span<const std::string> arguments) {
 
 int Program::Start(const ProgramOptions& options) {
     InstalledForRun installed;
+    // The last run's engine took the shared progress with it.
+    DataManager::Reopen();
     const auto folder = PrepareDataFolder(options);
     _folder = folder;
     if (folder) {
@@ -166,12 +188,10 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
     Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
     Dominoes::Scenes::TableScene::Register(scenes);
-    if (options.table) {
+    // Until there is a menu, the game opens on the table: in the mode asked for, else Draw for no stake.
+    if (!options.scene) {
         QuickStartTable(options);
         scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
-        return true;
-    }
-    if (!options.scene) {
         return true;
     }
     if (!scenes.HasScene(*options.scene)) {
@@ -183,9 +203,10 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
 }
 
 void Program::QuickStartTable(const ProgramOptions& options) {
-    const auto mode = *options.table == "draw"    ? GameConfigs::GameMode::Draw
-                      : *options.table == "block" ? GameConfigs::GameMode::Block
-                                                  : GameConfigs::GameMode::AllFives;
+    const std::string table = options.table.value_or("draw");
+    const auto mode = table == "draw"    ? GameConfigs::GameMode::Draw
+                      : table == "block" ? GameConfigs::GameMode::Block
+                                         : GameConfigs::GameMode::AllFives;
     DataManager::Instance()->matchInfo = MatchInfo(Configs::NUM_READY_PLAYER, mode, options.bet.value_or(0),
                                                    Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
 }
@@ -206,8 +227,12 @@ int Program::RunHeadless(const ProgramOptions& options) {
              << headless.GetEngine().GetSceneGraph().ObjectCount() << " objects).\n";
         return 0;
     }
-    _out << "dominoes: ran the engine headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
-         << " frames); the game's scenes are not wired into the program yet, so nothing was played.\n";
+    const auto& match = DataManager::Instance()->matchInfo;
+    _out << "dominoes: played the table (" << Dominoes::MatchTraceWriter::ModeName(match.mode) << ", "
+         << (match.betValue > 0 ? std::to_string(match.betValue) + " chips at stake"
+                                : std::string("no stake"))
+         << ") headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
+         << " frames): " << TableSummary(headless.GetEngine().GetSceneGraph()) << ".\n";
     return 0;
 }
 

@@ -35,14 +35,14 @@ private:
     OpenStore(const std::optional<Engine2D::DataFolder>& folder) const;
     void SeedRandom(const ProgramOptions& options) const;
     std::string ChooseLanguage(const ProgramOptions& options) const;
-    // Runs the engine on a virtual clock for a few seconds, in the scene asked for if any. Opening the
-    // launcher scene belongs here once the game's scenes are wired into the program.
+    // Runs the engine on a virtual clock for a few seconds, in the scene asked for or else at the table,
+    // and says what happened.
     int RunHeadless(const ProgramOptions& options);
     // Opens the window and plays until it is closed (or the screenshot is saved).
     int RunWindow(const ProgramOptions& options);
     // Registers the scenes and loads the one asked for; false (with a message) for an unknown one.
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
-    // Fills the match setup the menu would, for the --table quick start.
+    // Fills the match setup the menu would: the --table mode and stake, Draw for no stake without it.
     static void QuickStartTable(const ProgramOptions& options);
 
     std::ostream& _out;

@@ -77,6 +77,31 @@ TEST(Program, AnUnwritableDataFolderFallsBackToMemoryWithAWarning) {
     EXPECT_TRUE(log->Contains("data folder \"none\""));
 }
 
+// Without a scene the program sits at the table: Draw for no stake, or what --table and --bet ask for.
+TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
+    struct Case {
+        std::vector<std::string> flags;
+        const char* setup;
+    };
+    const Case cases[] = {
+        {{}, "(draw, no stake)"},
+        {{"--table", "allfives", "--bet", "50"}, "(allfives, 50 chips at stake)"},
+        {{"--table", "block"}, "(block, no stake)"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder home;
+        auto arguments = c.flags;
+        arguments.insert(arguments.end(), {"--headless", "--seed", "3", "--data-dir", (home / "d").string()});
+        const auto result = RunProgram(arguments, {});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(std::string("played the table ") + c.setup), std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find("the player holds"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("the computer holds"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("on the line"), std::string::npos) << result.out;
+    }
+}
+
 TEST(Program, HelpAndVersionPrintAndExitWithoutSettingUp) {
     const auto help = RunProgram({"--help", "--data-dir", "/nonexistent/never-created"}, {});
     EXPECT_EQ(help.status, 0);

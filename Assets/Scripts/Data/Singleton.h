@@ -34,6 +34,14 @@ public:
 
     // The app shell calls this when the app quits: nothing is handed out or created from then on.
     static void OnApplicationQuit() { m_ShuttingDown = true; }
+    // A new run of the app in the same process (the program run again, as its tests do) starts with no
+    // instance and hands one out again.
+    static void Reopen() {
+        std::lock_guard lock(m_Lock);
+        if (m_Instance == nullptr) {
+            m_ShuttingDown = false;
+        }
+    }
 
 protected:
     // Only the instance's own end shuts the type down: a stray second copy going away must not take

@@ -25,6 +25,21 @@ void HumanHandInput::Bind(DominoController& tile) {
     tile.onMouseDown = [this](DominoController* t) { DominoOnMouseDown(t); };
 }
 
+void HumanHandInput::Update() {
+    if (seat == nullptr) {
+        return;
+    }
+    // A press takes the tile: the board is a face-down pick, there is nothing to drag.
+    for (auto* tile : seat->luckyDominoControllers) {
+        if (!tile->onMouseDown) {
+            tile->onMouseDown = [this](DominoController* t) {
+                MarkTouched();
+                seat->LuckyBoardDominoOnClick(t);
+            };
+        }
+    }
+}
+
 void HumanHandInput::MarkTouched() const {
     if (seat != nullptr && seat->controller != nullptr) {
         seat->controller->NoteTouch();

@@ -26,6 +26,8 @@ public:
     void DominoOnClick(DominoController* clickedDomino);
     void OnMoveBackDone(DominoController* domino);
     DominoController* FindChosenPlaceDominoOnDrag(DominoController* dragDomino);
+    // The lucky board's tiles come and go with the seat's turns: each new one is made pressable.
+    void Update() override;
 
     PlayerController* seat = nullptr;
     AllFivesEffects* effects = nullptr;

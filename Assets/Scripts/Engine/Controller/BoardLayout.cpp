@@ -31,6 +31,12 @@ void BoardLayout::Attach(HistoryController& history) {
 
 void BoardLayout::LayoutBoard(HistoryController& history, DominoController& laid) {
     RememberRotations(history, laid);
+    // The line rescales its main chain only; a tile laid on an arm would keep its hand's scale (half of
+    // it in rows of six), so the arms are brought to the board's scale here.
+    const float scale = history.GetLine().Geometry().dominoScale;
+    for (auto* tile : history.verticalDominoes) {
+        tile->GetTransform()->SetLocalScale({scale, scale, 0.0F});
+    }
     const bool first = history.horizontalDominoes.size() == 1 && history.verticalDominoes.empty();
     if (first) {
         PlaceStraight(laid, history.horizontalPositions.front());
