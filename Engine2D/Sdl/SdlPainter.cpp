@@ -96,15 +96,56 @@ bool SdlPainter::TryCopy(const Picture& picture, const ScreenQuad& quad, const R
         return false;
     }
     const SDL_Color color = VertexColor(tint, picture.premultiplied);
-    SDL_SetTextureColorMod(picture.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(picture.texture, color.a);
     const SDL_FRect target{quad[0].x, quad[0].y, width, height};
     const int flip = (uv.width < 0.0F ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0.0F ? SDL_FLIP_VERTICAL : 0);
-    const bool drawn = SDL_RenderCopyExF(_renderer, picture.texture, nullptr, &target, 0.0, nullptr,
+    const Picture* scaled = flip == SDL_FLIP_NONE ? Scaled(picture, target) : nullptr;
+    SDL_Texture* texture = scaled != nullptr ? scaled->texture : picture.texture;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const bool drawn = SDL_RenderCopyExF(_renderer, texture, nullptr, &target, 0.0, nullptr,
                                          static_cast<SDL_RendererFlip>(flip)) == 0;
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     return drawn;
+}
+
+const Picture* SdlPainter::Scaled(const Picture& picture, const SDL_FRect& target) const {
+    if (_scaled == nullptr) {
+        return nullptr;
+    }
+    float scaleX = 1.0F;
+    float scaleY = 1.0F;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    if (scaleX != 1.0F || scaleY != 1.0F) {
+        return nullptr;
+    }
+    // The renderer truncates the target to whole pixels before it scales.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(_renderer, &viewport);
+    const SDL_Rect pixels{static_cast<int>(target.x) + viewport.x, static_cast<int>(target.y) + viewport.y,
+                          static_cast<int>(target.w), static_cast<int>(target.h)};
+    if (pixels.w == picture.width && pixels.h == picture.height) {
+        return nullptr;
+    }
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    // Past the output's edge the renderer scales the whole picture first and cuts afterwards, as here;
+    // inside it, it scales only the part within the clip, which comes out differently.
+    const bool pastEdge = pixels.x < 0 || pixels.y < 0 || pixels.x + pixels.w > outputWidth ||
+                          pixels.y + pixels.h > outputHeight;
+    SDL_Rect clip = viewport;
+    if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(_renderer, &set);
+        set.x += viewport.x;
+        set.y += viewport.y;
+        SDL_IntersectRect(&viewport, &set, &clip);
+    }
+    SDL_Rect uncut;
+    const bool whole = SDL_IntersectRect(&pixels, &clip, &uncut) == SDL_TRUE && uncut.x == pixels.x &&
+                       uncut.y == pixels.y && uncut.w == pixels.w && uncut.h == pixels.h;
+    return pastEdge || whole ? _scaled->Get(picture, pixels.w, pixels.h) : nullptr;
 }
 
 void SdlPainter::DrawQuad(const Picture& picture, const ScreenQuad& quad, const Rect& uv, Color tint) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Engine2D/Color.h"
+#include "Engine2D/Sdl/ScaledPictureCache.h"
 #include "Engine2D/Sdl/TextureCache.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Vector2.h"
@@ -18,7 +19,9 @@ using ScreenQuad = std::array<Vector2, 4>;
 
 class SdlPainter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // `scaled`, when given, serves pictures copied at another size ready scaled (the software renderer).
+    explicit SdlPainter(SDL_Renderer* renderer, ScaledPictureCache* scaled = nullptr)
+        : _renderer(renderer), _scaled(scaled) {}
 
     static ScreenQuad QuadOf(const Rect& rect);
 
@@ -38,11 +41,15 @@ private:
     // picture: the software renderer blits those far faster than it fills triangles (and rotated
     // copies slower still, so those stay triangles).
     bool TryCopy(const Picture& picture, const ScreenQuad& quad, const Rect& uv, Color tint);
+    // The ready scaled picture for a copy to `target`, when drawing it 1:1 puts the very pixels there that
+    // the renderer's own scaling would: the copy is not cut by the clip rectangle.
+    const Picture* Scaled(const Picture& picture, const SDL_FRect& target) const;
     SDL_Vertex Vertex(Vector2 position, Vector2 uv, const SDL_Color& color) const;
     void Geometry(const Picture* picture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
 
     SDL_Renderer* _renderer;
+    ScaledPictureCache* _scaled;
 };
 
 } // namespace Engine2D

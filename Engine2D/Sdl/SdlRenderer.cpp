@@ -29,8 +29,10 @@ int QuarterTurns(const ScreenQuad& quad) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const Resources& resources, std::shared_ptr<const FontSet> fonts)
-    : _window(&window), _preTurn(window.DriverName() == "software"), _painter(window.Renderer()),
-      _pictures(window.Renderer(), resources, window.SupportsPremultipliedAlpha()) {
+    : _window(&window), _software(window.DriverName() == "software"),
+      _scaled(_software ? std::make_unique<ScaledPictureCache>(window.Renderer()) : nullptr),
+      _painter(window.Renderer(), _scaled.get()),
+      _pictures(window.Renderer(), resources, window.SupportsPremultipliedAlpha(), _software) {
     if (fonts) {
         _texts.emplace(window.Renderer(), std::move(fonts), window.SupportsPremultipliedAlpha());
     }
@@ -55,6 +57,9 @@ void SdlRenderer::Draw(SceneGraph& scene) {
 }
 
 void SdlRenderer::EndFrame() {
+    if (_scaled) {
+        _scaled->EndFrame();
+    }
     if (_texts) {
         _texts->EndFrame();
     }
@@ -63,7 +68,7 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::DrawCamera(const SceneGraph& scene, const Camera& camera) {
     for (const SpriteDrawItem& item : SpriteDrawList::Collect(scene, camera)) {
         const ScreenQuad quad{item.corners[3], item.corners[2], item.corners[1], item.corners[0]};
-        const int turns = _preTurn ? QuarterTurns(quad) : 0;
+        const int turns = _software ? QuarterTurns(quad) : 0;
         // The turned picture lies upright: its top-left is the corner that came to the top-left, and
         // a flip along the picture's width now runs down the screen.
         ScreenQuad upright;

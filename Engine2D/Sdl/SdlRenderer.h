@@ -3,6 +3,7 @@
 
 #include "Engine2D/IRenderer.h"
 #include "Engine2D/Sdl/FontSet.h"
+#include "Engine2D/Sdl/ScaledPictureCache.h"
 #include "Engine2D/Sdl/SdlPainter.h"
 #include "Engine2D/Sdl/SdlWindow.h"
 #include "Engine2D/Sdl/TextCache.h"
@@ -36,9 +37,11 @@ private:
     void DrawText(const Text& text, const UiDrawItem& item);
 
     SdlWindow* _window;
-    // Drawing sprites that lie at quarter turns from pictures turned in advance: the software renderer
-    // would otherwise rebuild each rotated copy on every draw.
-    bool _preTurn;
+    // The software renderer redoes on every draw what may be done once: sprites that lie at quarter
+    // turns are drawn from pictures turned in advance, and pictures drawn at another size from copies
+    // scaled in advance.
+    bool _software;
+    std::unique_ptr<ScaledPictureCache> _scaled;
     SdlPainter _painter;
     TextureCache _pictures;
     std::optional<TextCache> _texts;

@@ -77,6 +77,25 @@ SurfacePtr Turned(SDL_Surface& source, int quarterTurns) {
     return to;
 }
 
+// `surface` as the texture will hold it: ABGR8888, premultiplied if asked.
+SurfacePtr Prepared(SDL_Surface& surface, bool premultiply) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+    if (converted && premultiply) {
+        Premultiply(*converted);
+    }
+    return converted;
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface& prepared, bool premultiplied) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, &prepared);
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture,
+                                premultiplied ? TextureCache::PremultipliedBlendMode() : SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
 } // namespace
 
 SDL_BlendMode TextureCache::PremultipliedBlendMode() {
@@ -86,29 +105,20 @@ SDL_BlendMode TextureCache::PremultipliedBlendMode() {
 }
 
 SDL_Texture* TextureCache::MakeTexture(SDL_Renderer* renderer, SDL_Surface& surface, bool premultiply) {
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
-    if (!converted) {
-        return nullptr;
-    }
-    if (premultiply) {
-        Premultiply(*converted);
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted.get());
-    if (texture != nullptr) {
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(texture, premultiply ? PremultipliedBlendMode() : SDL_BLENDMODE_BLEND);
-    }
-    return texture;
+    const SurfacePtr prepared = Prepared(surface, premultiply);
+    return prepared ? Upload(renderer, *prepared, premultiply) : nullptr;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, bool premultiplied)
-    : _renderer(renderer), _resources(&resources), _premultiplied(premultiplied) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, bool premultiplied,
+                           bool keepPixels)
+    : _renderer(renderer), _resources(&resources), _premultiplied(premultiplied), _keepPixels(keepPixels) {}
 
 TextureCache::~TextureCache() {
     for (auto& [path, turns] : _pictures) {
         for (const Picture& picture : turns.pictures) {
             if (!picture.placeholder) {
                 SDL_DestroyTexture(picture.texture);
+                SDL_FreeSurface(picture.pixels);
             }
         }
     }
@@ -139,9 +149,13 @@ Picture TextureCache::Load(std::string_view path, int quarterTurns) {
         const SurfacePtr loaded(IMG_Load(file.string().c_str()), SDL_FreeSurface);
         const SurfacePtr surface =
             loaded ? Turned(*loaded, quarterTurns) : SurfacePtr(nullptr, SDL_FreeSurface);
-        if (surface) {
-            if (SDL_Texture* texture = MakeTexture(_renderer, *surface, _premultiplied)) {
-                return {texture, surface->w, surface->h, false, _premultiplied};
+        SurfacePtr prepared =
+            surface ? Prepared(*surface, _premultiplied) : SurfacePtr(nullptr, SDL_FreeSurface);
+        if (prepared) {
+            if (SDL_Texture* texture = Upload(_renderer, *prepared, _premultiplied)) {
+                Picture picture{texture, prepared->w, prepared->h, false, _premultiplied};
+                picture.pixels = _keepPixels ? prepared.release() : nullptr;
+                return picture;
             }
             problem = SdlLibrary::LastError();
         } else {

@@ -20,6 +20,8 @@ struct Picture {
     bool placeholder = false;
     // The texture's colours are multiplied by its alpha, so tints must be too.
     bool premultiplied = false;
+    // The texture's pixels, owned by the cache, when it keeps them for rescaling on the CPU; else nullptr.
+    SDL_Surface* pixels = nullptr;
 };
 
 class TextureCache {
@@ -29,7 +31,9 @@ public:
     // A texture of `surface` ready to draw (filtering, blending, premultiplication); nullptr on failure.
     static SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface& surface, bool premultiply);
 
-    TextureCache(SDL_Renderer* renderer, const Resources& resources, bool premultiplied);
+    // `keepPixels`: each picture keeps a copy of its pixels (for the software renderer's scaled copies).
+    TextureCache(SDL_Renderer* renderer, const Resources& resources, bool premultiplied,
+                 bool keepPixels = false);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -51,6 +55,7 @@ private:
     SDL_Renderer* _renderer;
     const Resources* _resources;
     bool _premultiplied;
+    bool _keepPixels;
     std::map<std::string, Turns, std::less<>> _pictures;
     Picture _placeholder;
 };
