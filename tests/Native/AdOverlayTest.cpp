@@ -71,6 +71,8 @@ protected:
 TEST_F(AdOverlayTest, AnInterstitialShowsItsNetworkFormatAndCountdownAndTheCloseButtonEndsIt) {
     auto& time = scene.headless.GetEngine().GetTime();
     time.SetTimeScale(0.5F);
+    int gameClicks = 0;
+    const auto* under = scene.AddButton("UnderTheAd", {0.0F, -300.0F}, {200.0F, 80.0F}, gameClicks);
     auto show = Show(&Ovra::AdMob::CreateInterstitialAd, "i");
     ASSERT_TRUE(overlay.IsShowing());
     EXPECT_EQ(overlay.Network().text(), "AdMob");
@@ -82,6 +84,8 @@ TEST_F(AdOverlayTest, AnInterstitialShowsItsNetworkFormatAndCountdownAndTheClose
     const double gameTime = time.GameTime();
     scene.headless.RunFor(1.0);
     EXPECT_EQ(time.GameTime(), gameTime);
+    scene.Tap(Engine2D::RectTransform::Of(*under->GetGameObject()).ScreenRect().Center());
+    EXPECT_EQ(gameClicks, 0) << "the game under the ad cannot be touched";
 
     TapClose();
     EXPECT_FALSE(overlay.IsShowing());
