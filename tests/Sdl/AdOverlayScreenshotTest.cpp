@@ -75,7 +75,9 @@ TEST(AdOverlayScreenshot, AnInterstitialIsDrawnOverTheTable) {
     const auto panel = At(*png, 270, 560);
     EXPECT_GT(panel[0] + panel[1] + panel[2], 400) << "the ad's panel is light";
     EXPECT_FALSE(show.IsCompleted()) << "the ad waits for the player";
-    // The window closes with the ad still up: the services take it down safely.
+    // The window closes with the ad still up: the services take it down safely. The table goes first: its
+    // controller saves the player's progress through data the services own.
+    backend.GetEngine().GetSceneGraph().DestroyAllButSurvivors();
 }
 
 } // namespace
