@@ -1,6 +1,7 @@
 // Start-up and shut-down of the services package, in the order the services depend on each other.
 #include "App/ServicesBootstrap.h"
 
+#include "App/AdNetworkSettings.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
 #include "Data/Singleton.h"
@@ -9,8 +10,17 @@
 #include "Engine2D/Log.h"
 #include "Monetisation/EventConversionManager.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
+#include "Native/Ads/AdOverlay.h"
+#include "Native/Ads/DesktopAdNetworks.h"
+#include "Native/Ads/WorkerTimeline.h"
 #include "Native/FirebaseDesktop.h"
 #include "Native/NativeSide.h"
+#include "Runtime/Ads/Adapters/AdColony.h"
+#include "Runtime/Ads/Adapters/AdMob.h"
+#include "Runtime/Ads/Adapters/FacebookAds.h"
+#include "Runtime/Ads/Adapters/IronSource.h"
+#include "Runtime/Ads/Adapters/UnityAds.h"
+#include "Runtime/Ads/DefaultAdsManager.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/Platform.h"
@@ -43,6 +53,31 @@ Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings)
     return Native::NativeSideKind::Desktop;
 }
 
+constexpr const char* ADS_CONFIG = "Config/domino_android";
+
+void RegisterAdNetworks() {
+    Ovra::AdMob::RegisterFactories();
+    Ovra::FacebookAds::RegisterFactories();
+    Ovra::IronSource::RegisterFactories();
+    Ovra::UnityAds::RegisterFactories();
+    Ovra::AdColony::RegisterFactories();
+}
+
+// The four networks' SDKs answer on the desktop transport, each as its settings say.
+std::shared_ptr<Native::DesktopAdNetworks>
+InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport,
+                  const Dominoes::BuildSettings& settings) {
+    auto networks =
+        Native::DesktopAdNetworks::Install(transport, std::make_shared<Native::WorkerTimeline>(transport));
+    std::uint64_t seed = 1;
+    for (const char* name : {"AdMob", "FacebookAds", "IronSource", "UnityAds"}) {
+        auto networkSettings = AdNetworkSettings::For(settings, name);
+        networkSettings.seed = seed++;
+        networks->Network(name).SetSettings(networkSettings);
+    }
+    return networks;
+}
+
 // The first open of the app ever is reported once, with the app's signature.
 void TrackFirstOpen() {
     auto& store = Engine2D::KeyValueStore::Current();
@@ -64,6 +99,10 @@ struct ServicesBootstrap::Run {
         std::make_shared<Ovra::FirebaseAnalyticsManager>();
     std::shared_ptr<Ovra::FirebaseRemoteConfigManager> remoteConfig =
         std::make_shared<Ovra::FirebaseRemoteConfigManager>(data, RemoteDefaults());
+    std::shared_ptr<Ovra::DefaultAdsManager> ads;
+    // Null without a desktop native side.
+    std::shared_ptr<Native::DesktopAdNetworks> adNetworks;
+    Engine2D::GameObject* adOverlay = nullptr;
     // The background start has ended, well or not.
     bool finished = false;
     bool started = false;
@@ -86,6 +125,7 @@ Ovra::Task<void> ServicesBootstrap::Run::Start(std::shared_ptr<Run> run) {
         Ovra::ServiceLocator::Provide(run->log);
         Ovra::ServiceLocator::Provide(run->analytics);
         Ovra::ServiceLocator::Provide(run->remoteConfig);
+        Ovra::ServiceLocator::Provide(run->ads);
 
         const auto appsFlyer = Ovra::PluginManager::CreatePlugin<Ovra::IAppsFlyer>();
         appsFlyer->Initialize(run->settings->AppsFlyerDevKey(), run->settings->AppStoreId());
@@ -127,8 +167,17 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings));
     Ovra::AppsFlyer::RegisterFactories();
     Ovra::Adjust::RegisterFactories();
+    RegisterAdNetworks();
     Ovra::PluginManager::SetNative(_run->native->Bindings());
     Ovra::PluginManager::InitializePlugins();
+    if (const auto& transport = _run->native->Desktop()) {
+        _run->adNetworks = InstallAdNetworks(transport, *_run->settings);
+        _run->adOverlay =
+            Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
+    }
+    // The built-in configuration: a remote one replaces it once the game's ads front reads it.
+    _run->ads = std::make_shared<Ovra::DefaultAdsManager>(engine.GetResources().LoadText(ADS_CONFIG),
+                                                          _run->analytics);
 
     if (folder) {
         Native::FirebaseDesktop::Install(
@@ -143,6 +192,9 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
 
 ServicesBootstrap::~ServicesBootstrap() {
     Settle();
+    Engine2D::GameObject::Destroy(_run->adOverlay);
+    // The networks' thread stops before the package it talks to goes.
+    _run->adNetworks.reset();
     Dominoes::FirebaseAnalyticsAgent::instance().Reset();
     // Nothing closing down may bring a shared object back.
     Singleton<DataManager>::OnApplicationQuit();
@@ -160,6 +212,10 @@ bool ServicesBootstrap::IsStarted() const {
 
 std::shared_ptr<const Native::MessageRecorder> ServicesBootstrap::NativeMessages() const {
     return _run->native->Recorder();
+}
+
+std::shared_ptr<Native::DesktopAdNetworks> ServicesBootstrap::AdNetworks() const {
+    return _run->adNetworks;
 }
 
 void ServicesBootstrap::Settle() const {

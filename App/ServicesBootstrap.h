@@ -1,11 +1,13 @@
 // Brings the services package up for a run (settings, main thread, native side, plugins, Firebase, the
-// background start of the services, the analytics agent) and takes it down again at exit.
+// background start of the services, the analytics agent, the ad networks and their overlay) and takes it
+// down again at exit.
 #pragma once
 
 #include "App/ProgramOptions.h"
 #include "Engine2D/DataFolder.h"
 #include "Engine2D/Engine.h"
 #include "Engine2D/Environment.h"
+#include "Native/Ads/DesktopAdNetworks.h"
 #include "Native/MessageRecorder.h"
 
 #include <chrono>
@@ -30,6 +32,8 @@ public:
     bool IsStarted() const;
     // What was said to the native side (the attribution plugins' calls among it).
     std::shared_ptr<const Native::MessageRecorder> NativeMessages() const;
+    // The simulated ad networks of a desktop native side; null for none.
+    std::shared_ptr<Native::DesktopAdNetworks> AdNetworks() const;
 
 private:
     struct Run;

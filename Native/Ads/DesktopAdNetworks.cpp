@@ -59,6 +59,16 @@ void DesktopAdNetworks::SetSettings(const SimulatedNetworkSettings& settings) {
     }
 }
 
+std::vector<PlacedBanner> DesktopAdNetworks::Banners() const {
+    std::vector<PlacedBanner> banners;
+    for (const auto& [name, network] : _networks) {
+        for (const auto& [unit, placement] : network->Banners()) {
+            banners.push_back({name, unit, placement});
+        }
+    }
+    return banners;
+}
+
 void DesktopAdNetworks::AnswerConnectionTests(bool reachable) {
     const std::weak_ptr<SimulatedAdNetwork> weak = _networks.at("AdMob");
     _networks.at("AdMob")->Answer("Platform_testConnection", [weak, reachable](const std::string& body) {

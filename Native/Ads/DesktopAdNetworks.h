@@ -10,8 +10,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Native {
+
+struct PlacedBanner {
+    std::string network;
+    std::string unit;
+    BannerPlacement placement;
+};
 
 class DesktopAdNetworks {
 public:
@@ -25,6 +32,8 @@ public:
     // Every network's settings at once.
     void SetSettings(const SimulatedNetworkSettings& settings);
     const std::shared_ptr<AdScreen>& Screen() const { return _screen; }
+    // Every network's banners, by network name then unit.
+    std::vector<PlacedBanner> Banners() const;
     // The device's connection test answered by the simulation, on its timeline.
     void AnswerConnectionTests(bool reachable);
 

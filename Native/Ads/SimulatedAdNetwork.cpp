@@ -110,18 +110,31 @@ void SimulatedAdNetwork::Show(const std::string& unit, const std::string& kind, 
         return;
     }
     const bool watched = draw < settings.watchedRate;
+    const auto closeByPlayer = [weak = weak_from_this(), events, clicked](bool watchedToEnd) {
+        // Told from the main thread; the close event still leaves from the native one.
+        if (const auto self = weak.lock()) {
+            self->Later(0.0, [events, watchedToEnd, clicked](SimulatedAdNetwork& network) {
+                network.FinishShow(events, watchedToEnd, clicked);
+            });
+        }
+    };
+    const auto id = _screen->Begin(ShownAd{_name, kind, rewarded, settings.showSeconds}, closeByPlayer);
+    if (settings.playerCloses) {
+        return;
+    }
     const double seconds = watched ? settings.showSeconds : settings.showSeconds / 3.0;
-    _screen->Begin(ShownAd{_name, kind, rewarded, seconds});
-    Later(seconds, [events = std::move(events), watched, clicked](SimulatedAdNetwork& self) {
-        self.FinishShow(events, watched, clicked);
+    Later(seconds, [events = std::move(events), watched, clicked, id](SimulatedAdNetwork& self) {
+        // The player may have closed it first; then that close was the one event.
+        if (self._screen->End(id)) {
+            self.FinishShow(events, watched, clicked);
+        }
     });
 }
 
-void SimulatedAdNetwork::FinishShow(ShowEvents events, bool watched, bool clicked) {
+void SimulatedAdNetwork::FinishShow(const ShowEvents& events, bool watched, bool clicked) {
     if (clicked) {
         events.clicked();
     }
-    _screen->End();
     // The reward only for an ad watched to the end.
     events.closed(watched);
 }

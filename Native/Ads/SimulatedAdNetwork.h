@@ -69,7 +69,7 @@ private:
                        std::shared_ptr<IAdTimeline> timeline, std::shared_ptr<AdScreen> screen,
                        SimulatedNetworkSettings settings);
     void Later(double delaySeconds, std::function<void(SimulatedAdNetwork&)> job);
-    void FinishShow(ShowEvents events, bool watched, bool clicked);
+    void FinishShow(const ShowEvents& events, bool watched, bool clicked);
 
     std::string _name;
     std::shared_ptr<DesktopMessageBridge> _transport;

@@ -18,6 +18,9 @@ struct SimulatedNetworkSettings {
     float closedEarlyRate = 0.15f;
     // Chance that the player taps a shown ad.
     float clickRate = 0.05f;
+    // The ad stays on screen until the player closes it (a window with a player at it); otherwise it closes
+    // by itself after its drawn outcome's time, and the player may still close it sooner.
+    bool playerCloses = false;
     // Whether the SDK says it is ready when started.
     bool initializeSucceeds = true;
     std::uint64_t seed = 1;

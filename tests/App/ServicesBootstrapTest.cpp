@@ -7,7 +7,9 @@
 #include "Engine2D/Log.h"
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Native/FirebaseDesktop.h"
+#include "Runtime/Ads/IAdsManager.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
+#include "Runtime/Core/ServiceLocator.h"
 #include "support/FakeEnvironment.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
@@ -40,6 +42,15 @@ std::vector<nlohmann::json> AppInfoEvents(const std::filesystem::path& folder) {
         }
     }
     return events;
+}
+
+// Null before any run registered one.
+std::shared_ptr<Ovra::IAdsManager> RegisteredAds() {
+    try {
+        return Ovra::ServiceLocator::Resolve<Ovra::IAdsManager>();
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
 }
 
 struct Host {
@@ -143,6 +154,40 @@ TEST_F(ServicesBootstrapTest, TheProbeHostComesFromTheSettingsAndAnEmptyOneSkips
         }
         EXPECT_EQ(Ovra::Internal::ConnectionTest::ProbeHost(), "") << "forgotten at exit";
     }
+}
+
+TEST_F(ServicesBootstrapTest, TheAdsManagerIsRegisteredAndTheDesktopNetworksTakeTheirSettings) {
+    const auto earlier = RegisteredAds();
+    ServicesBootstrap services(headless.GetEngine(),
+                               WithSettings({{"ads_unity_ads_fill_rate", "0.25"},
+                                             {"ads_iron_source_outcome", "closed_early"},
+                                             {"ads_admob_load_latency", "soon"}}),
+                               std::nullopt, TestSupport::FakeEnvironment({}));
+    ASSERT_TRUE(headless.RunUntil([&] { return services.IsStarted(); }, 10.0));
+    const auto ads = RegisteredAds();
+    EXPECT_NE(ads, nullptr);
+    EXPECT_NE(ads, earlier) << "this run's own manager";
+    const auto networks = services.AdNetworks();
+    ASSERT_NE(networks, nullptr);
+    EXPECT_FLOAT_EQ(networks->Network("UnityAds").Settings().fillRate, 0.25F);
+    EXPECT_TRUE(networks->Network("UnityAds").Settings().playerCloses) << "the player closes by default";
+    EXPECT_FALSE(networks->Network("IronSource").Settings().playerCloses);
+    EXPECT_FLOAT_EQ(networks->Network("IronSource").Settings().closedEarlyRate, 1.0F);
+    EXPECT_DOUBLE_EQ(networks->Network("AdMob").Settings().loadLatency, 1.0)
+        << "a bad value keeps the default";
+    EXPECT_TRUE(log->Contains("ads_admob_load_latency setting must be a number"));
+    EXPECT_FALSE(log->Contains("soon")) << "settings are named, never shown";
+}
+
+TEST_F(ServicesBootstrapTest, WithoutANativeSideThereAreNoAdNetworksButStillAnAdsManager) {
+    const auto earlier = RegisteredAds();
+    ServicesBootstrap services(headless.GetEngine(), WithSettings({{"native_side", "none"}}), std::nullopt,
+                               TestSupport::FakeEnvironment({}));
+    ASSERT_TRUE(headless.RunUntil([&] { return services.IsStarted(); }, 10.0));
+    EXPECT_EQ(services.AdNetworks(), nullptr);
+    const auto ads = RegisteredAds();
+    EXPECT_NE(ads, nullptr);
+    EXPECT_NE(ads, earlier) << "this run's own manager";
 }
 
 } // namespace

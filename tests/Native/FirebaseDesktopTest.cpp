@@ -5,6 +5,7 @@
 #include "Engine2D/Log.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Runtime/Core/MainThread.h"
+#include "Runtime/Core/Thread.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "Runtime/Services/DefaultDataManager.h"
 #include "Runtime/Services/FirebaseAnalyticsManager.h"
@@ -28,11 +29,15 @@ protected:
     FirebaseDesktopTest() {
         Ovra::FirebaseManager::Reset();
         Ovra::Internal::MainThread::Install(headless.GetEngine());
+        // As the program's plugin start does: without it every thread counts as the main one, and the
+        // managers would resume on the stand-in's thread.
+        Ovra::Internal::Thread::Initialize();
     }
     ~FirebaseDesktopTest() override {
         Dominoes::FirebaseAnalyticsAgent::instance().Reset();
         Ovra::FirebaseRuntime::Install(nullptr);
         Ovra::FirebaseManager::Reset();
+        Ovra::Internal::Thread::Reset();
         Ovra::Internal::MainThread::Uninstall();
     }
     // Frames with short real pauses: the stand-in answers from its own thread.
