@@ -544,9 +544,10 @@ void GameController::OnPauseClicked() {
 }
 
 void GameController::OnDestroy() {
-    // On a scene unload or shutdown the progress object may already be gone.
-    if (!_progressLife.expired()) {
-        Progress()->FlushUserData();
+    // On a scene unload or shutdown the progress object may already be gone, or shut down and unreachable.
+    DataManager* progress = _progressLife.expired() ? nullptr : Progress();
+    if (progress != nullptr) {
+        progress->FlushUserData();
     }
     TrackPlay(Track::PlayResult::play_quit);
 }
