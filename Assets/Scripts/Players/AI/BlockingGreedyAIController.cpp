@@ -38,16 +38,11 @@ std::int32_t BlockingGreedyAIController::OpponentHandSize() const {
 }
 
 const Dominoes::Rules::Line& BlockingGreedyAIController::Line(Dominoes::Rules::Line& scratch) const {
-    const auto& line = history->GetLine();
-    return gameController != nullptr ? LineInMode(line, gameController->GetMode(), scratch) : line;
+    return SeatLine(*this, scratch);
 }
 
 PlacesToPlayMap BlockingGreedyAIController::PlacesToPlay() const {
-    if (history == nullptr) {
-        return {};
-    }
-    Dominoes::Rules::Line scratch;
-    return AI::PlacesToPlay(HandValues(dominoControllers).Items(), Line(scratch));
+    return SeatPlacesToPlay(*this);
 }
 
 void BlockingGreedyAIController::UpdateOpponentData() {

@@ -5,6 +5,7 @@
 #include "Engine/Controller/HistoryController.h"
 #include "Engine2D/Random.h"
 #include "Players/AI/SeatDrawStep.h"
+#include "Players/AI/SeatTiles.h"
 #include "Players/IGameController.h"
 #include "Players/ISeatDisplay.h"
 
@@ -45,16 +46,11 @@ std::vector<Dominoes::Rules::Tile> GreedyAIController::Hand() const {
 }
 
 const Dominoes::Rules::Line& GreedyAIController::Line(Dominoes::Rules::Line& scratch) const {
-    const auto& line = history->GetLine();
-    return gameController != nullptr ? LineInMode(line, gameController->GetMode(), scratch) : line;
+    return SeatLine(*this, scratch);
 }
 
 PlacesToPlayMap GreedyAIController::PlacesToPlay() const {
-    if (history == nullptr) {
-        return {};
-    }
-    Dominoes::Rules::Line scratch;
-    return AI::PlacesToPlay(Hand(), Line(scratch));
+    return SeatPlacesToPlay(*this);
 }
 
 void GreedyAIController::Update() {

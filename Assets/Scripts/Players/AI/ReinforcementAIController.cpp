@@ -26,16 +26,11 @@ const PlayerController* ReinforcementAIController::GetOpponent() const {
 }
 
 const Dominoes::Rules::Line& ReinforcementAIController::Line(Dominoes::Rules::Line& scratch) const {
-    const auto& line = history->GetLine();
-    return gameController != nullptr ? LineInMode(line, gameController->GetMode(), scratch) : line;
+    return SeatLine(*this, scratch);
 }
 
 PlacesToPlayMap ReinforcementAIController::PlacesToPlay() const {
-    if (history == nullptr) {
-        return {};
-    }
-    Dominoes::Rules::Line scratch;
-    return AI::PlacesToPlay(HandValues(dominoControllers).Items(), Line(scratch));
+    return SeatPlacesToPlay(*this);
 }
 
 Model::GameStatusModel ReinforcementAIController::GetGameStatus() const {

@@ -4,6 +4,8 @@
 
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/HistoryController.h"
+#include "Players/IGameController.h"
+#include "Players/PlayerController.h"
 
 namespace AI {
 
@@ -30,6 +32,19 @@ ChosenTiles TilesOf(const ChosenWayToPlay& way, std::span<DominoController* cons
     }
     tiles.chosenPlace = history.TileAt(way.chosenPlace);
     return tiles;
+}
+
+const Dominoes::Rules::Line& SeatLine(const PlayerController& seat, Dominoes::Rules::Line& scratch) {
+    const auto& line = seat.history->GetLine();
+    return seat.gameController != nullptr ? LineInMode(line, seat.gameController->GetMode(), scratch) : line;
+}
+
+PlacesToPlayMap SeatPlacesToPlay(const PlayerController& seat) {
+    if (seat.history == nullptr) {
+        return {};
+    }
+    Dominoes::Rules::Line scratch;
+    return PlacesToPlay(HandValues(seat.dominoControllers).Items(), SeatLine(seat, scratch));
 }
 
 } // namespace AI

@@ -4,11 +4,13 @@
 
 #include "Engine/Rules/Hand.h"
 #include "Players/AI/ChosenWayToPlay.h"
+#include "Players/AI/WaysToPlay.h"
 
 #include <span>
 
 class DominoController;
 class HistoryController;
+class PlayerController;
 
 namespace AI {
 
@@ -25,5 +27,11 @@ Dominoes::Rules::Hand HandValues(std::span<DominoController* const> hand);
 // not name one of them.
 ChosenTiles TilesOf(const ChosenWayToPlay& way, std::span<DominoController* const> hand,
                     const HistoryController& history);
+
+// The table's line as `seat` must read it: in the match's mode (a scratch copy when the line's own differs).
+const Dominoes::Rules::Line& SeatLine(const PlayerController& seat, Dominoes::Rules::Line& scratch);
+
+// Every way `seat` can play its hand on the table's line now; none without a line.
+PlacesToPlayMap SeatPlacesToPlay(const PlayerController& seat);
 
 } // namespace AI
