@@ -136,18 +136,23 @@ void AllFivesEffects::LateUpdate() {
     const bool newTile = laid > _laidCount && _totals.size() == game->players.size();
     if (newTile && game->mode == Dominoes::Rules::GameMode::AllFives &&
         !game->history->horizontalDominoes.empty()) {
-        const auto index = static_cast<std::size_t>(game->currentIndex);
-        const auto* seat = index < game->players.size() ? game->players[index] : nullptr;
-        const auto gained = seat != nullptr ? seat->totalscore - _totals[index] : 0;
+        // The turn may already have passed on in this frame: the scorer is the seat whose total grew.
         const auto count = Dominoes::Rules::AllFivesCount(game->history->GetLine());
-        if (gained > 0 && gained == Dominoes::Rules::PointsOfCount(count)) {
+        const auto points = Dominoes::Rules::PointsOfCount(count);
+        std::size_t index = 0;
+        while (index < game->players.size() &&
+               (points == 0 || game->players[index]->totalscore - _totals[index] != points)) {
+            ++index;
+        }
+        if (index < game->players.size()) {
+            const auto* seat = game->players[index];
             if (seat == game->me) {
-                ShowHumanPoints(gained);
+                ShowHumanPoints(points);
             } else if (const auto* last = game->history->TileAt(static_cast<Dominoes::Rules::LineIndex>(
                            game->history->GetLine().TileCount() - 1))) {
-                ShowBotPoints(*last, gained);
+                ShowBotPoints(*last, points);
             }
-            PointEffect(game->currentIndex, seat->totalscore - gained);
+            PointEffect(static_cast<std::int32_t>(index), seat->totalscore - points);
         } else {
             FadeUnscored(UNSCORED_FADE_DELAY);
         }

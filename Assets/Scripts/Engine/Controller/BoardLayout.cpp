@@ -110,6 +110,23 @@ void BoardLayout::BendAround(DominoController& tile, const Bend& bend) {
     angles.z += bend.clockwise ? -quarterTurn : quarterTurn;
     transform.SetLocalEulerAngles(angles);
     tile.UpdateAfterRotateAround(true, bend.clockwise);
+    if (&tile == _spinner) {
+        _spinnerBends.push_back(bend);
+    }
+}
+
+// Arm tiles were laid out from the spinner's straight place; a spinner past a turn point takes them along.
+void BoardLayout::FollowSpinner(const HistoryController& history) {
+    const auto bends = std::move(_spinnerBends);
+    _spinnerBends.clear();
+    for (auto* tile : history.verticalDominoes) {
+        if (tile == history.spinner) {
+            continue;
+        }
+        for (const auto& bend : bends) {
+            BendAround(*tile, bend);
+        }
+    }
 }
 
 void BoardLayout::FixShapeBaseOnBoundary(HistoryController& history) {
@@ -124,12 +141,15 @@ void BoardLayout::FixShapeBaseOnBoundary(HistoryController& history) {
     std::vector<DominoController*> right;
     std::vector<DominoController*> upper;
     std::vector<DominoController*> lower;
+    _spinner = history.spinner;
+    _spinnerBends.clear();
     BendMainLine(history, left, right);
-    BendArms(history, upper, lower);
     BendLeftBranch(left, h);
     BendRightBranch(right, h);
+    BendArms(history, upper, lower);
     BendUpperBranch(upper, h);
     BendLowerBranch(lower, h);
+    FollowSpinner(history);
     leftMost.reset();
     rightMost.reset();
     upMost.reset();
@@ -177,7 +197,7 @@ void BoardLayout::BendArms(HistoryController& history, std::vector<DominoControl
     }
 }
 
-void BoardLayout::BendLeftBranch(const std::vector<DominoController*>& branch, float h) const {
+void BoardLayout::BendLeftBranch(const std::vector<DominoController*>& branch, float h) {
     for (std::size_t i = branch.size(); i-- > 0;) {
         const auto p = branch[i]->GetTransform()->Position();
         if (p.y > upperBound * branchBendFactor && !branch[i]->IsVertical()) {
@@ -191,7 +211,7 @@ void BoardLayout::BendLeftBranch(const std::vector<DominoController*>& branch, f
     }
 }
 
-void BoardLayout::BendRightBranch(const std::vector<DominoController*>& branch, float h) const {
+void BoardLayout::BendRightBranch(const std::vector<DominoController*>& branch, float h) {
     const auto turn = std::find_if(branch.begin(), branch.end(), [&](const DominoController* tile) {
         return tile->GetTransform()->Position().y < lowerBound * branchBendFactor && !tile->IsVertical();
     });
@@ -220,7 +240,7 @@ void BoardLayout::BendRightBranch(const std::vector<DominoController*>& branch, 
     }
 }
 
-void BoardLayout::BendUpperBranch(const std::vector<DominoController*>& branch, float h) const {
+void BoardLayout::BendUpperBranch(const std::vector<DominoController*>& branch, float h) {
     for (std::size_t i = branch.size(); i-- > 0;) {
         const auto p = branch[i]->GetTransform()->Position();
         if (p.x > rightBound && branch[i]->IsVertical()) {
@@ -234,7 +254,7 @@ void BoardLayout::BendUpperBranch(const std::vector<DominoController*>& branch, 
     }
 }
 
-void BoardLayout::BendLowerBranch(const std::vector<DominoController*>& branch, float h) const {
+void BoardLayout::BendLowerBranch(const std::vector<DominoController*>& branch, float h) {
     const auto turn = std::find_if(branch.begin(), branch.end(), [&](const DominoController* tile) {
         return tile->GetTransform()->Position().x < leftBound && tile->IsVertical();
     });

@@ -58,17 +58,21 @@ private:
     };
     void PlaceStraight(DominoController& tile, Engine2D::Vector3 position);
     void RememberRotations(const HistoryController& history, const DominoController& laid);
-    static void BendAround(DominoController& tile, const Bend& bend);
+    void BendAround(DominoController& tile, const Bend& bend);
+    void FollowSpinner(const HistoryController& history);
     float HalfWidth(const HistoryController& history) const;
     void BendMainLine(HistoryController& history, std::vector<DominoController*>& left,
                       std::vector<DominoController*>& right);
     void BendArms(HistoryController& history, std::vector<DominoController*>& upper,
                   std::vector<DominoController*>& lower);
-    void BendLeftBranch(const std::vector<DominoController*>& branch, float h) const;
-    void BendRightBranch(const std::vector<DominoController*>& branch, float h) const;
-    void BendUpperBranch(const std::vector<DominoController*>& branch, float h) const;
-    void BendLowerBranch(const std::vector<DominoController*>& branch, float h) const;
+    void BendLeftBranch(const std::vector<DominoController*>& branch, float h);
+    void BendRightBranch(const std::vector<DominoController*>& branch, float h);
+    void BendUpperBranch(const std::vector<DominoController*>& branch, float h);
+    void BendLowerBranch(const std::vector<DominoController*>& branch, float h);
 
     // Each tile's turn when it was laid: bends start from it again at every layout.
     std::unordered_map<const DominoController*, Engine2D::Vector3> _laidRotations;
+    // The arms hang on the spinner: every bend the main line gives it turns them with it.
+    const DominoController* _spinner = nullptr;
+    std::vector<Bend> _spinnerBends;
 };

@@ -1,0 +1,117 @@
+// Whatever the plays, the laid-out board never puts one tile of the main line on another, nor one of the
+// spinner and its arms on another: random legal plays of the whole set through the real line and layout.
+#include "Engine/Rules/Stock.h"
+#include "Engine2D/Random.h"
+#include "tests/support/BoardFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using Dominoes::Rules::GameMode;
+using TestSupport::BoardFixture;
+
+// Neighbours touch; anything more than this is a visible overlap.
+constexpr float hair = 0.02F;
+
+struct Rect {
+    float minX, minY, maxX, maxY;
+};
+
+// The tile's footprint from its drawn pose: 0.55 x 1.11 scaled, its long side upright unless turned.
+Rect FootprintOf(const DominoController* tile) {
+    const auto& transform = *tile->GetTransform();
+    const float scale = transform.LocalScale().x;
+    const float turn = std::fmod(std::fabs(transform.LocalEulerAngles().z), 180.0F);
+    const bool upright = turn < 45.0F || turn > 135.0F;
+    const float halfX = scale * 0.5F * (upright ? 0.55F : 1.11F);
+    const float halfY = scale * 0.5F * (upright ? 1.11F : 0.55F);
+    const auto at = BoardFixture::At(tile);
+    return {at.x - halfX, at.y - halfY, at.x + halfX, at.y + halfY};
+}
+
+float OverlapDepth(const Rect& a, const Rect& b) {
+    const float x = std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX);
+    const float y = std::min(a.maxY, b.maxY) - std::max(a.minY, b.minY);
+    return std::min(x, y);
+}
+
+std::string Describe(const DominoController* tile) {
+    const auto at = BoardFixture::At(tile);
+    std::ostringstream text;
+    text << "[" << tile->GetTile().FirstValue() << "|" << tile->GetTile().SecondValue() << "] at (" << at.x
+         << ", " << at.y << ") turned " << tile->GetTransform()->LocalEulerAngles().z;
+    return text.str();
+}
+
+::testing::AssertionResult NoTwoOverlap(const std::vector<DominoController*>& tiles) {
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+            const float depth = OverlapDepth(FootprintOf(tiles[i]), FootprintOf(tiles[j]));
+            if (depth > hair) {
+                return ::testing::AssertionFailure()
+                       << Describe(tiles[i]) << " overlaps " << Describe(tiles[j]) << " by " << depth;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct OverlapCase {
+    GameMode mode;
+    std::uint64_t seed;
+};
+
+class BoardLayoutOverlapTest : public testing::TestWithParam<OverlapCase> {};
+
+// Lays random fitting tiles of a shuffled set at random valid ends until none fits.
+TEST_P(BoardLayoutOverlapTest, NoTwoLaidTilesOverlapAfterAnyPlay) {
+    BoardFixture board(GetParam().mode);
+    Engine2D::Random random(GetParam().seed);
+    Dominoes::Rules::Stock stock;
+    stock.Shuffle(random);
+    std::vector<Dominoes::Rules::Tile> pool(stock.Entries().begin(), stock.Entries().end());
+    board.Open(pool.back().upperValue, pool.back().lowerValue);
+    pool.pop_back();
+    for (bool laid = true; laid;) {
+        laid = false;
+        for (std::size_t k = 0; k < pool.size() && !laid; ++k) {
+            const auto places = Dominoes::Rules::ListOfValidPlaces(board.history->GetLine(), pool[k]);
+            if (places.empty()) {
+                continue;
+            }
+            auto* tile = board.NewTile(pool[k].upperValue, pool[k].lowerValue);
+            const auto place =
+                places[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(places.size())))];
+            auto turned = tile->GetTile();
+            Dominoes::Rules::PlaceDomino(turned, board.history->GetLine(), place);
+            tile->SetTile(turned);
+            board.history->Add(tile, board.history->TileAt(place), true);
+            board.Settle();
+            const auto laidCount = board.history->historyDomino.size();
+            ASSERT_TRUE(NoTwoOverlap(board.history->horizontalDominoes))
+                << "main line, " << laidCount << " laid";
+            ASSERT_TRUE(NoTwoOverlap(board.history->verticalDominoes)) << "spinner and arms, " << laidCount;
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
+            laid = true;
+        }
+    }
+    EXPECT_GE(board.history->historyDomino.size(), 10U) << "the board grew far enough to bend";
+}
+
+std::vector<OverlapCase> Cases() {
+    std::vector<OverlapCase> cases;
+    for (const auto mode : {GameMode::AllFives, GameMode::Draw}) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            cases.push_back({mode, seed});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededPlays, BoardLayoutOverlapTest, testing::ValuesIn(Cases()));
+
+} // namespace
