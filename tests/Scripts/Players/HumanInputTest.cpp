@@ -1,6 +1,10 @@
 // The human's hand through the scripted pointer: short drags return, long drags play at the nearest end,
 // taps open only an empty line, greyed tiles and the new game's other tiles ignore presses; hand rows.
+#include "Engine/Controller/AllFivesEffects.h"
+#include "Engine/Controller/PointAllFives.h"
+#include "Engine/Rules/Scoring.h"
 #include "Engine2D/Camera.h"
+#include "Engine2D/Ui/CanvasGroup.h"
 #include "Players/HandLayout.h"
 #include "Players/HumanHandInput.h"
 #include "tests/support/MatchTable.h"
@@ -14,7 +18,7 @@ using Dominoes::Rules::GameMode;
 using TestSupport::MatchTable;
 
 struct InputTable {
-    InputTable() : table(GameMode::Block) {
+    explicit InputTable(GameMode mode = GameMode::Block) : table(mode) {
         auto* object = table.headless.GetEngine().GetSceneGraph().CreateObject("Main Camera");
         object->SetTag(Engine2D::Camera::MainCameraTag);
         object->GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
@@ -49,6 +53,19 @@ struct InputTable {
     bool HumanTurn() {
         return table.RunUntil(
             [this] { return table.human->IsMyTurn() && !table.game->IsEndingRoutineRunning(); });
+    }
+
+    // Lays [a|b] against `place` (the opening tile when none) as a seat turns it, outside any hand.
+    DominoController* Lay(int a, int b, DominoController* place) {
+        auto* tile = table.headless.GetEngine()
+                         .GetSceneGraph()
+                         .CreateObject("Domino")
+                         ->AddComponent<DominoController>();
+        tile->SetUpperLowerValues(a, b);
+        PlayerController::PlaceDomino(*tile, place, *table.history);
+        tile->ownership = DominoController::GameRole::History;
+        table.history->Add(tile, place, false);
+        return tile;
     }
 
     MatchTable table;
@@ -117,6 +134,81 @@ TEST(HumanInputTest, ReleaseWithoutAPressAndTouchesOutsideTheWindowChangeNothing
     t.table.headless.RunFor(0.5);
     EXPECT_EQ(t.table.human->dominoControllers.size(), 2U);
     EXPECT_TRUE(t.table.history->horizontalDominoes.empty());
+}
+
+// The spinner with both sides played and empty arms is an end four times over: with the far left end that
+// makes five places for [1|5], of which the first four are shown.
+TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) {
+    InputTable t(GameMode::AllFives);
+    auto& graph = t.table.headless.GetEngine().GetSceneGraph();
+    auto* effects = graph.CreateObject("AllFivesEffects")->AddComponent<AllFivesEffects>();
+    effects->game = t.table.game;
+    for (int i = 0; i < 5; ++i) {
+        auto* object = graph.CreateObject("PointAllFives");
+        auto* label = object->AddComponent<PointAllFives>();
+        label->canvasGroup = object->AddComponent<Engine2D::CanvasGroup>();
+        label->canvasGroup->SetAlpha(0.0F);
+        effects->pointAllFiveses.push_back(label);
+    }
+    t.input->effects = effects;
+    t.table.Rig({{1, 5}, {0, 0}}, {{2, 2}, {6, 6}}, 0, 0);
+    auto* spinner = t.Lay(5, 5, nullptr);
+    auto* right = t.Lay(5, 2, spinner);
+    auto* left = t.Lay(3, 1, t.Lay(5, 3, spinner));
+    auto* pressed = MatchTable::HeldBy(*t.table.human, {1, 5});
+    const auto places = t.table.human->ListOfValidPlaces(pressed);
+    ASSERT_TRUE(places.has_value());
+    ASSERT_EQ(places->size(), 5U);
+    ASSERT_EQ((*places)[0], left);
+
+    t.table.headless.Press(t.Screen(pressed->GetTransform()->Position()));
+    t.table.headless.Step();
+    ASSERT_TRUE(pressed->isSelect);
+    t.table.headless.RunFor(0.6);
+    EXPECT_TRUE(left->isHighLight);
+    EXPECT_TRUE(spinner->isHighLight);
+    EXPECT_FALSE(right->isHighLight);
+    const auto& line = t.table.history->GetLine();
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(effects->pointAllFiveses[i]->Alpha(), 1.0F) << i;
+        EXPECT_EQ(effects->pointAllFiveses[i]->point,
+                  Dominoes::Rules::GetSumDominoeClickedAllFives(line, pressed->GetTile(),
+                                                                t.table.history->IndexOf((*places)[i])));
+    }
+    EXPECT_FLOAT_EQ(effects->pointAllFiveses[4]->Alpha(), 0.0F) << "the fifth place gets no preview";
+
+    t.table.headless.Release(t.Screen(pressed->GetTransform()->Position()));
+    t.table.headless.Step();
+    EXPECT_FALSE(left->isHighLight);
+    EXPECT_FALSE(spinner->isHighLight);
+    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U) << "a tap on a laid line plays nothing";
+}
+
+// The opening double flies to the table while the computer seat holds the turn: neither the flying tile
+// nor the hand answers, and the hand plays on normally once the turn comes back.
+TEST(HumanInputTest, PressesDuringAFlightOrAfterTheTurnEndedAreIgnored) {
+    InputTable t;
+    t.table.Rig({{4, 4}, {4, 2}, {1, 3}}, {{4, 6}, {0, 0}, {5, 5}}, 0, 0);
+    auto* doubleFour = MatchTable::HeldBy(*t.table.human, {4, 4});
+    auto* fourTwo = MatchTable::HeldBy(*t.table.human, {4, 2});
+    t.Tap(doubleFour);
+    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 1U);
+    ASSERT_TRUE(doubleFour->IsFlying());
+    ASSERT_FALSE(t.table.human->IsMyTurn());
+
+    t.Drag(doubleFour, 3.0F);
+    t.Drag(fourTwo, 2.5F);
+    EXPECT_FALSE(fourTwo->isSelect);
+    EXPECT_EQ(t.table.history->horizontalDominoes.size(), 1U);
+    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U);
+    EXPECT_EQ(t.table.history->horizontalDominoes.front(), doubleFour);
+
+    ASSERT_TRUE(t.HumanTurn());
+    t.table.headless.RunFor(0.5);
+    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 2U) << "the computer seat played [4|6]";
+    t.Drag(fourTwo, 2.5F);
+    EXPECT_EQ(t.table.history->horizontalDominoes.size(), 3U);
+    EXPECT_EQ(t.table.human->dominoControllers.size(), 1U);
 }
 
 // A bottom hand growing from 7 to 8 tiles turns to rows of six at half scale, and back at 7.

@@ -145,6 +145,7 @@ private:
     void TurnAboutScreenAxis(float degrees);
     void ApplyColors();
     void ApplySortingOrder(std::int32_t order);
+    void ApplyFlightOrder(bool inFlight);
     void ShowWholeTile(std::int32_t index);
     void ShowComposed(bool vertical, std::int32_t first, std::int32_t second);
     void KeepPartsUpright();

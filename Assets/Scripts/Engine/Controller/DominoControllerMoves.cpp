@@ -30,7 +30,7 @@ void DominoController::MoveAndRotateTo(Engine2D::Vector3 endPosition, Engine2D::
     auto& transform = *GetTransform();
     Engine2D::Tweens::Kill(*GetGameObject());
     _flying = true;
-    ApplySortingOrder(0);
+    ApplyFlightOrder(true);
     auto angles = transform.LocalEulerAngles();
     angles.x = endRotation.x;
     angles.y = endRotation.y;
@@ -41,14 +41,24 @@ void DominoController::MoveAndRotateTo(Engine2D::Vector3 endPosition, Engine2D::
         auto& done = *GetTransform();
         done.SetLocalEulerAngles(endRotation);
         _flying = false;
-        ApplySortingOrder(SortingOrder());
+        ApplyFlightOrder(false);
     });
+}
+
+// In flight the tile sorts at 0; once down the whole picture drops to -1 inside its group, and the group
+// takes the order of where the tile lies (the order every later frame keeps).
+void DominoController::ApplyFlightOrder(bool inFlight) {
+    if (usePrevRender && spriteRenderer != nullptr) {
+        spriteRenderer->SetSortingOrder(inFlight ? 0 : -1);
+    }
+    ApplySortingOrder(inFlight ? 0 : SortingOrder());
 }
 
 void DominoController::StopFlight() {
     if (_flying) {
         Engine2D::Tweens::Kill(*GetGameObject());
         _flying = false;
+        ApplyFlightOrder(false);
     }
 }
 
