@@ -75,7 +75,7 @@ TEST_P(HandRevealTest, TilesGoFaceUpToTheirTargetsAndLeaveAfterTheDelay) {
         EXPECT_NEAR(at.x, targets[k].x, 1e-4F) << k;
         EXPECT_NEAR(at.y, targets[k].y, 1e-4F) << k;
     }
-    headless.RunFor(3.0);
+    headless.RunFor(2.7);
     EXPECT_NEAR(first->GetTransform()->Position().x, targets[0].x, 1e-4F) << "still shown until delay + 3";
     headless.RunFor(0.6);
     for (auto* tile : seat->dominoControllers) {

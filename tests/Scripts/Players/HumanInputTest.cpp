@@ -1,6 +1,7 @@
 // The human's hand through the scripted pointer: short drags return, long drags play at the nearest end,
 // taps open only an empty line, greyed tiles and the new game's other tiles ignore presses; hand rows.
 #include "Engine/Controller/AllFivesEffects.h"
+#include "Engine/Controller/BoardLayout.h"
 #include "Engine/Controller/PointAllFives.h"
 #include "Engine/Rules/Scoring.h"
 #include "Engine2D/Camera.h"
@@ -26,7 +27,8 @@ struct InputTable {
         camera->SetOrthographicSize(6.0F);
         input = table.human->GetGameObject()->AddComponent<HumanHandInput>();
         input->Attach(*table.human);
-        table.human->startPosition = {0.0F, -4.0F, 0.0F};
+        // The hand lies below the board, as on the table, so a press never lands on a laid tile.
+        table.game->playerPos[0]->SetLocalPosition({0.0F, -4.0F, 0.0F});
         table.Begin();
     }
     Engine2D::Vector2 Screen(Engine2D::Vector3 world) const {
@@ -151,10 +153,11 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
         effects->pointAllFiveses.push_back(label);
     }
     t.input->effects = effects;
-    t.table.Rig({{1, 5}, {0, 0}}, {{2, 2}, {6, 6}}, 0, 0);
+    t.table.Rig({{1, 5}, {0, 2}}, {{2, 2}, {6, 6}}, 0, 0);
     auto* spinner = t.Lay(5, 5, nullptr);
     auto* right = t.Lay(5, 2, spinner);
     auto* left = t.Lay(3, 1, t.Lay(5, 3, spinner));
+    t.table.human->ShowPlayable();
     auto* pressed = MatchTable::HeldBy(*t.table.human, {1, 5});
     const auto places = t.table.human->ListOfValidPlaces(pressed);
     ASSERT_TRUE(places.has_value());
@@ -188,6 +191,9 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
 // nor the hand answers, and the hand plays on normally once the turn comes back.
 TEST(HumanInputTest, PressesDuringAFlightOrAfterTheTurnEndedAreIgnored) {
     InputTable t;
+    auto* layout = t.table.history->GetGameObject()->AddComponent<BoardLayout>();
+    layout->Attach(*t.table.history);
+    layout->mainCamera = t.camera;
     t.table.Rig({{4, 4}, {4, 2}, {1, 3}}, {{4, 6}, {0, 0}, {5, 5}}, 0, 0);
     auto* doubleFour = MatchTable::HeldBy(*t.table.human, {4, 4});
     auto* fourTwo = MatchTable::HeldBy(*t.table.human, {4, 2});
