@@ -1,178 +1,103 @@
-// The enumerations whose member names are the values the game sends to analytics.
+// The enumerations whose member names are the values the game sends to analytics: each name is written once,
+// and ToString gives it back ("not_set" for a value outside the enumeration).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace Track {
 
-enum class EventName {
-    track_iap = 0,
-    track_soft_currency = 1,
-    track_play = 2,
-    track_ad = 3,
-    track_reward = 4,
-    track_mode = 5,
-    track_bet_value = 6,
-    track_app_info = 7,
-};
-std::string_view ToString(EventName value);
+namespace Names {
 
-enum class Category {
-    scene_launcher = 0,
-    scene_menu = 1,
-    scene_game = 2,
-    scene_loading = 3,
-    dialog_win_lose = 4,
-    dialog_shop = 5,
-    dialog_lucky_draw = 6,
-    dialog_re_round = 7,
-    dialog_welcom = 8,
-    dialog_bet = 9,
-    dialog_pause = 10,
-    dialog_get_money = 11,
-    dialog_newgame = 12,
-    dialog_end_round = 13,
-    dialog_unlock_mode = 14,
-    dialog_thank_you = 15,
-};
-std::string_view ToString(Category value);
+// How many names a comma-separated list holds.
+constexpr std::size_t Count(std::string_view list) {
+    std::size_t count = 1;
+    for (const char c : list) {
+        count += c == ',' ? 1 : 0;
+    }
+    return count;
+}
 
-enum class Action {
-    iap = 0,
-    play = 1,
-    watch = 2,
-    reward = 3,
-};
-std::string_view ToString(Action value);
+// The names of a comma-separated list, in order, without the spaces around them.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> Split(std::string_view list) {
+    std::array<std::string_view, N> names{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto comma = list.find(',');
+        auto name = list.substr(0, comma);
+        name.remove_prefix(name.find_first_not_of(' '));
+        name.remove_suffix(name.size() - 1 - name.find_last_not_of(' '));
+        names[i] = name;
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    return names;
+}
 
-enum class IAP {
-    iap_buy_done = 0,
-    iap_cancel = 1,
-    iap_buy_error = 2,
-    iap_rewarded = 3,
-};
-std::string_view ToString(IAP value);
+template <std::size_t N, class E>
+constexpr std::string_view Of(const std::array<std::string_view, N>& names, E value) {
+    const auto index = static_cast<std::size_t>(value);
+    return index < N ? names[index] : std::string_view("not_set");
+}
 
-enum class AdResult {
-    ad_start = 0,
-    ad_not_loaded = 1,
-    ad_no_internet = 2,
-    ad_done = 3,
-    ad_cancel = 4,
-    ad_error = 5,
-    ad_not_initialized = 6,
-    ad_not_configured = 7,
-    ad_capped = 8,
-    not_set = 9,
-};
-std::string_view ToString(AdResult value);
+} // namespace Names
 
-enum class AdFormat {
-    interstitial = 0,
-    rewarded = 1,
-    rectangle = 2,
-    app_open = 3,
-    rewardedinterstitial = 4,
-};
-std::string_view ToString(AdFormat value);
+// The enumeration `Name` numbered from 0 in the order of its members, and its ToString.
+#define TRACK_NAMED_ENUM(Name, ...)                                                                          \
+    enum class Name {                                                                                        \
+        __VA_ARGS__                                                                                          \
+    };                                                                                                       \
+    constexpr std::string_view ToString(Name value) {                                                        \
+        constexpr auto names = Names::Split<Names::Count(#__VA_ARGS__)>(#__VA_ARGS__);                       \
+        return Names::Of(names, value);                                                                      \
+    }
 
-enum class Play {
-    play_start = 0,
-    play_win = 1,
-    play_lose = 2,
-    play_quit = 3,
-};
-std::string_view ToString(Play value);
+TRACK_NAMED_ENUM(EventName, track_iap, track_soft_currency, track_play, track_ad, track_reward, track_mode,
+                 track_bet_value, track_app_info)
 
-enum class Interstitial {
-    watch_done = 0,
-    watch_show = 1,
-    watch_no_ads = 2,
-};
-std::string_view ToString(Interstitial value);
+TRACK_NAMED_ENUM(Category, scene_launcher, scene_menu, scene_game, scene_loading, dialog_win_lose,
+                 dialog_shop, dialog_lucky_draw, dialog_re_round, dialog_welcom, dialog_bet, dialog_pause,
+                 dialog_get_money, dialog_newgame, dialog_end_round, dialog_unlock_mode, dialog_thank_you)
 
-enum class SinkType {
-    sink_money = 0,
-    sink_chip = 1,
-    sink_video_reward = 2,
-    sink_lucky_draw = 3,
-    sink_complete_level = 4,
-    sink_welcom_gift = 5,
-    not_set = 6,
-};
-std::string_view ToString(SinkType value);
+TRACK_NAMED_ENUM(Action, iap, play, watch, reward)
 
-enum class SourceType {
-    source_chip = 0,
-    source_play = 1,
-    source_new_round = 2,
-    source_unlock_mode = 3,
-    not_set = 4,
-};
-std::string_view ToString(SourceType value);
+TRACK_NAMED_ENUM(IAP, iap_buy_done, iap_cancel, iap_buy_error, iap_rewarded)
 
-enum class Result {
-    success = 0,
-    fail = 1,
-};
-std::string_view ToString(Result value);
+TRACK_NAMED_ENUM(AdResult, ad_start, ad_not_loaded, ad_no_internet, ad_done, ad_cancel, ad_error,
+                 ad_not_initialized, ad_not_configured, ad_capped, not_set)
 
-enum class PlayResult {
-    play_start_match = 0,
-    play_win_match = 1,
-    play_lose_match = 2,
-    play_start_round = 3,
-    play_win_round = 4,
-    play_lose_round = 5,
-    play_quit = 6,
-};
-std::string_view ToString(PlayResult value);
+TRACK_NAMED_ENUM(AdFormat, interstitial, rewarded, rectangle, app_open, rewardedinterstitial)
 
-enum class SoftCurrencyName {
-    chip = 0,
-};
-std::string_view ToString(SoftCurrencyName value);
+TRACK_NAMED_ENUM(Play, play_start, play_win, play_lose, play_quit)
 
-enum class Conversion {
-    conversion_watched_ad = 0,
-    conversion_clicked_ad = 1,
-    conversion_purchase = 2,
-    conversion_visited_iap_shop_dialog = 3,
-    conversion_showed_interstitial = 4,
-    conversion_clicked_interstitial = 5,
-    conversion_complete_level = 6,
-    conversion_buy_booster = 7,
-    conversion_buy_coins = 8,
-    conversion_showed_dialog_not_enough_coin = 9,
-};
-std::string_view ToString(Conversion value);
+TRACK_NAMED_ENUM(Interstitial, watch_done, watch_show, watch_no_ads)
 
-enum class ReasonIAP {
-    buy_hard_currency_pack_1 = 0,
-    buy_hard_currency_pack_2 = 1,
-    buy_hard_currency_pack_3 = 2,
-    buy_hard_currency_pack_4 = 3,
-    not_set = 4,
-};
-std::string_view ToString(ReasonIAP value);
+TRACK_NAMED_ENUM(SinkType, sink_money, sink_chip, sink_video_reward, sink_lucky_draw, sink_complete_level,
+                 sink_welcom_gift, not_set)
 
-enum class ReasonSoftCurrency {
-    bet_by_hard_currency = 0,
-    FTUE = 1,
-    x2_FTUE_by_ads = 2,
-    get_hard_currency_by_ads = 3,
-    get_hard_currency_by_lucky_draw = 4,
-    play_by_hard_currency = 5,
-    remake_by_hard_currency = 6,
-    reround_by_hard_currency = 7,
-    unlock_mode_by_hard_currency = 8,
-    get_hard_currency_by_money = 9,
-    complete_level = 10,
-    complete_level_x2_hard_currency_by_ads = 11,
-    get_hard_currency_countdown_ends = 12,
-    get_x2_hard_currency_countdown_ends_by_ads = 13,
-    not_set = 14,
-};
-std::string_view ToString(ReasonSoftCurrency value);
+TRACK_NAMED_ENUM(SourceType, source_chip, source_play, source_new_round, source_unlock_mode, not_set)
+
+TRACK_NAMED_ENUM(Result, success, fail)
+
+TRACK_NAMED_ENUM(PlayResult, play_start_match, play_win_match, play_lose_match, play_start_round,
+                 play_win_round, play_lose_round, play_quit)
+
+TRACK_NAMED_ENUM(SoftCurrencyName, chip)
+
+TRACK_NAMED_ENUM(Conversion, conversion_watched_ad, conversion_clicked_ad, conversion_purchase,
+                 conversion_visited_iap_shop_dialog, conversion_showed_interstitial,
+                 conversion_clicked_interstitial, conversion_complete_level, conversion_buy_booster,
+                 conversion_buy_coins, conversion_showed_dialog_not_enough_coin)
+
+TRACK_NAMED_ENUM(ReasonIAP, buy_hard_currency_pack_1, buy_hard_currency_pack_2, buy_hard_currency_pack_3,
+                 buy_hard_currency_pack_4, not_set)
+
+TRACK_NAMED_ENUM(ReasonSoftCurrency, bet_by_hard_currency, FTUE, x2_FTUE_by_ads, get_hard_currency_by_ads,
+                 get_hard_currency_by_lucky_draw, play_by_hard_currency, remake_by_hard_currency,
+                 reround_by_hard_currency, unlock_mode_by_hard_currency, get_hard_currency_by_money,
+                 complete_level, complete_level_x2_hard_currency_by_ads, get_hard_currency_countdown_ends,
+                 get_x2_hard_currency_countdown_ends_by_ads, not_set)
+
+#undef TRACK_NAMED_ENUM
 
 } // namespace Track

@@ -1,7 +1,7 @@
 // AdColony's adapter.
 #include "Runtime/Ads/Adapters/AdColony.h"
 
-#include "Runtime/Core/PluginManager.h"
+#include "Runtime/Ads/Adapters/AdapterFactories.h"
 
 namespace Ovra {
 
@@ -14,11 +14,7 @@ AdColony::AdColony(std::shared_ptr<IMessageBridge> bridge, std::shared_ptr<ILogg
 }
 
 void AdColony::RegisterFactories() {
-    PluginManager::SetFactories<IAdColony>(
-        [](auto bridge, auto logger, auto destroyer) {
-            return std::make_shared<AdColony>(std::move(bridge), std::move(logger), std::move(destroyer));
-        },
-        [](auto, auto, auto) { return std::make_shared<AdColonyImplEditor>(); });
+    Internal::RegisterAdapterFactories<IAdColony, AdColony, AdColonyImplEditor>();
 }
 
 } // namespace Ovra

@@ -1,9 +1,9 @@
 // AdMob over the bridge.
 #include "Runtime/Ads/Adapters/AdMob.h"
 
+#include "Runtime/Ads/Adapters/AdapterFactories.h"
 #include "Runtime/Ads/Objects/NullBannerAd.h"
 #include "Runtime/Ads/Objects/NullFullScreenAd.h"
-#include "Runtime/Core/PluginManager.h"
 
 namespace Ovra {
 
@@ -11,13 +11,10 @@ using Internal::AdapterCore;
 
 AdMob::AdMob(std::shared_ptr<IMessageBridge> bridge, std::shared_ptr<ILogger> logger,
              std::function<void()> destroyer)
-    : _destroyer(std::move(destroyer)),
-      _core(AdapterCore::Create(std::move(bridge), std::move(logger), "AdMob", "AdMobBridge", "ad_mob")) {
-    _core->Log("constructor");
-}
-
-std::shared_ptr<IBannerAd> AdMob::CreateBannerAd(const std::string& adId, AdMobBannerAdSize adSize) {
-    return _core->CreateBannerAd(adId, static_cast<std::int32_t>(adSize), ToString(adSize), "AdMobBannerAd");
+    : BridgeAdapter(
+          AdapterCore::Create(std::move(bridge), std::move(logger), "AdMob", "AdMobBridge", "ad_mob"),
+          std::move(destroyer), "AdMobBannerAd") {
+    Core().Log("constructor");
 }
 
 std::shared_ptr<IFullScreenAd> AdMob::CreateAppOpenAd(const std::string& adId) {
@@ -40,21 +37,8 @@ std::shared_ptr<IFullScreenAd> AdMob::CreateRewardedAd(const std::string& adId) 
                               &AdapterCore::CompletedWhenRewarded);
 }
 
-std::shared_ptr<IFullScreenAd> AdMob::CreateFullScreenAd(const std::string& adId,
-                                                         const std::string& createTag,
-                                                         const std::string& prefix,
-                                                         std::function<AdResult(const std::string&)> parser) {
-    return _core->CreateFullScreenAd(adId, createTag, [&](std::function<void()> destroyer) {
-        return _core->MakeFullScreenAd(prefix, adId, parser, std::move(destroyer));
-    });
-}
-
 void AdMob::RegisterFactories() {
-    PluginManager::SetFactories<IAdMob>(
-        [](auto bridge, auto logger, auto destroyer) {
-            return std::make_shared<AdMob>(std::move(bridge), std::move(logger), std::move(destroyer));
-        },
-        [](auto, auto, auto) { return std::make_shared<AdMobImplEditor>(); });
+    Internal::RegisterAdapterFactories<IAdMob, AdMob, AdMobImplEditor>();
 }
 
 std::shared_ptr<IBannerAd> AdMobImplEditor::CreateBannerAd(const std::string&, AdMobBannerAdSize) {

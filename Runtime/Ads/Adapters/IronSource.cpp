@@ -1,13 +1,13 @@
 // ironSource over the bridge.
 #include "Runtime/Ads/Adapters/IronSource.h"
 
+#include "Runtime/Ads/Adapters/AdapterFactories.h"
 #include "Runtime/Ads/Adapters/IronSourceInterstitialAd.h"
 #include "Runtime/Ads/Adapters/IronSourceRewardedAd.h"
 #include "Runtime/Ads/Objects/GuardedFullScreenAd.h"
 #include "Runtime/Ads/Objects/NullBannerAd.h"
 #include "Runtime/Ads/Objects/NullFullScreenAd.h"
 #include "Runtime/Bridge/JsonReply.h"
-#include "Runtime/Core/PluginManager.h"
 #include "Runtime/Core/Utils.h"
 
 namespace Ovra {
@@ -55,8 +55,7 @@ std::shared_ptr<IFullScreenAd> IronSource::CreateInterstitialAd(const std::strin
 
 std::shared_ptr<IFullScreenAd> IronSource::CreateRewardedAd(const std::string& adId) {
     if (!_sharedRewardedAd) {
-        _rewardedAd = std::make_shared<IronSourceRewardedAd>(_core->Displayer(), weak_from_this(),
-                                                             _core->Network(), adId);
+        _rewardedAd = std::make_shared<IronSourceRewardedAd>(_core->Displayer(), weak_from_this(), adId);
         _sharedRewardedAd = std::make_shared<GuardedFullScreenAd>(_rewardedAd);
     }
     return _sharedRewardedAd;
@@ -136,11 +135,7 @@ void IronSource::ListenToEvents() {
 }
 
 void IronSource::RegisterFactories() {
-    PluginManager::SetFactories<IIronSource>(
-        [](auto bridge, auto logger, auto destroyer) {
-            return std::make_shared<IronSource>(std::move(bridge), std::move(logger), std::move(destroyer));
-        },
-        [](auto, auto, auto) { return std::make_shared<IronSourceImplEditor>(); });
+    Internal::RegisterAdapterFactories<IIronSource, IronSource, IronSourceImplEditor>();
 }
 
 std::shared_ptr<IBannerAd> IronSourceImplEditor::CreateBannerAd(const std::string&, IronSourceBannerAdSize) {

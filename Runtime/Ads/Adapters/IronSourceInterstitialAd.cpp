@@ -8,18 +8,17 @@ namespace Ovra {
 IronSourceInterstitialAd::IronSourceInterstitialAd(Internal::IAsyncHelper<AdResult>& displayer,
                                                    std::weak_ptr<IronSource> plugin, std::string network,
                                                    std::string adId)
-    : _displayer(&displayer), _plugin(std::move(plugin)), _network(std::move(network)),
-      _adId(std::move(adId)) {}
+    : PluginFullScreenAd(displayer, std::move(plugin), std::move(adId)), _network(std::move(network)) {}
 
 bool IronSourceInterstitialAd::IsLoaded() {
-    const auto plugin = _plugin.lock();
+    const auto plugin = LivePlugin();
     return plugin && plugin->HasInterstitialAd();
 }
 
 Task<bool> IronSourceInterstitialAd::Load() {
     return _loader.Process(
         [this] {
-            if (const auto plugin = _plugin.lock()) {
+            if (const auto plugin = LivePlugin()) {
                 plugin->LoadInterstitialAd();
             } else {
                 _loader.Resolve(false);
@@ -28,16 +27,8 @@ Task<bool> IronSourceInterstitialAd::Load() {
         [](const bool&) {});
 }
 
-Task<AdResult> IronSourceInterstitialAd::Show() {
-    return _displayer->Process(
-        [this] {
-            if (const auto plugin = _plugin.lock()) {
-                plugin->ShowInterstitialAd(_adId);
-            } else {
-                _displayer->Resolve(AdResult::Failed);
-            }
-        },
-        [](const AdResult&) {});
+void IronSourceInterstitialAd::RequestShow(IronSource& plugin) {
+    plugin.ShowInterstitialAd(AdId());
 }
 
 void IronSourceInterstitialAd::OnLoaded() {
@@ -56,8 +47,8 @@ void IronSourceInterstitialAd::OnFailedToLoad(std::int32_t code, const std::stri
 }
 
 void IronSourceInterstitialAd::OnFailedToShow() {
-    if (_displayer->IsProcessing()) {
-        _displayer->Resolve(AdResult::Failed);
+    if (Displayer().IsProcessing()) {
+        Displayer().Resolve(AdResult::Failed);
     }
 }
 

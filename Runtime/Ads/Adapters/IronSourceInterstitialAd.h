@@ -1,18 +1,14 @@
 // ironSource's one interstitial: loaded and shown through the network-wide messages, no ad id of its own.
 #pragma once
 
-#include "Runtime/Ads/Objects/IFullScreenAd.h"
-#include "Runtime/Ads/Objects/ObservableAd.h"
+#include "Runtime/Ads/Adapters/PluginFullScreenAd.h"
 #include "Runtime/Bridge/AsyncHelper.h"
-
-#include <memory>
-#include <string>
 
 namespace Ovra {
 
 class IronSource;
 
-class IronSourceInterstitialAd final : public Internal::ObservableAd<IFullScreenAd> {
+class IronSourceInterstitialAd final : public Internal::PluginFullScreenAd<IronSource> {
 public:
     IronSourceInterstitialAd(Internal::IAsyncHelper<AdResult>& displayer, std::weak_ptr<IronSource> plugin,
                              std::string network, std::string adId);
@@ -20,7 +16,6 @@ public:
     bool IsLoaded() override;
     // One load request at a time; later callers share its result.
     Task<bool> Load() override;
-    Task<AdResult> Show() override;
 
     // The adapter's network-wide events.
     void OnLoaded();
@@ -29,10 +24,9 @@ public:
     void OnClicked() { DispatchClicked(); }
 
 private:
-    Internal::IAsyncHelper<AdResult>* _displayer;
-    std::weak_ptr<IronSource> _plugin;
+    void RequestShow(IronSource& plugin) override;
+
     std::string _network;
-    std::string _adId;
     Internal::AsyncHelper<bool> _loader;
 };
 

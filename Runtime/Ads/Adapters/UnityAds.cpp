@@ -1,6 +1,7 @@
 // Unity Ads over the bridge.
 #include "Runtime/Ads/Adapters/UnityAds.h"
 
+#include "Runtime/Ads/Adapters/AdapterFactories.h"
 #include "Runtime/Ads/Adapters/UnityInterstitialAd.h"
 #include "Runtime/Ads/Adapters/UnityRewardedAd.h"
 #include "Runtime/Ads/Objects/GuardedFullScreenAd.h"
@@ -8,7 +9,6 @@
 #include "Runtime/Ads/Objects/NullFullScreenAd.h"
 #include "Runtime/Bridge/JsonReply.h"
 #include "Runtime/Bridge/JsonWriter.h"
-#include "Runtime/Core/PluginManager.h"
 #include "Runtime/Core/Utils.h"
 
 namespace Ovra {
@@ -117,11 +117,7 @@ void UnityAds::ResolveShow(AdResult result) {
 }
 
 void UnityAds::RegisterFactories() {
-    PluginManager::SetFactories<IUnityAds>(
-        [](auto bridge, auto logger, auto destroyer) {
-            return std::make_shared<UnityAds>(std::move(bridge), std::move(logger), std::move(destroyer));
-        },
-        [](auto, auto, auto) { return std::make_shared<UnityAdsImplEditor>(); });
+    Internal::RegisterAdapterFactories<IUnityAds, UnityAds, UnityAdsImplEditor>();
 }
 
 std::shared_ptr<IBannerAd> UnityAdsImplEditor::CreateBannerAd(const std::string&, UnityBannerAdSize) {

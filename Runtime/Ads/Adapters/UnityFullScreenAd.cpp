@@ -8,30 +8,22 @@ namespace Ovra {
 
 UnityFullScreenAd::UnityFullScreenAd(Internal::IAsyncHelper<AdResult>& displayer,
                                      std::weak_ptr<UnityAds> plugin, std::string adId)
-    : _displayer(&displayer), _plugin(std::move(plugin)), _adId(std::move(adId)) {}
+    : PluginFullScreenAd(displayer, std::move(plugin), std::move(adId)) {}
 
 bool UnityFullScreenAd::IsLoaded() {
-    const auto plugin = _plugin.lock();
-    return plugin && plugin->HasRewardedAd(_adId);
+    const auto plugin = LivePlugin();
+    return plugin && plugin->HasRewardedAd(AdId());
 }
 
 Task<bool> UnityFullScreenAd::Load() {
-    if (const auto plugin = _plugin.lock()) {
-        Utils::NoAwait([&] { return plugin->LoadRewardedAd(_adId); });
+    if (const auto plugin = LivePlugin()) {
+        Utils::NoAwait([&] { return plugin->LoadRewardedAd(AdId()); });
     }
     return Task<bool>::FromResult(IsLoaded());
 }
 
-Task<AdResult> UnityFullScreenAd::Show() {
-    return _displayer->Process(
-        [this] {
-            if (const auto plugin = _plugin.lock()) {
-                plugin->ShowRewardedAd(_adId);
-            } else {
-                _displayer->Resolve(AdResult::Failed);
-            }
-        },
-        [](const AdResult&) {});
+void UnityFullScreenAd::RequestShow(UnityAds& plugin) {
+    plugin.ShowRewardedAd(AdId());
 }
 
 } // namespace Ovra

@@ -2,23 +2,22 @@
 #pragma once
 
 #include "Runtime/Ads/Adapters/IFacebookAds.h"
-#include "Runtime/Ads/Config/NetworkConfigBase.h"
+#include "Runtime/Ads/Config/PluginNetworkConfig.h"
 
 namespace Ovra {
 
-class FacebookAdsConfig final : public Internal::NetworkConfigBase {
+class FacebookAdsConfig final : public Internal::PluginNetworkConfig<IFacebookAds> {
 public:
     Task<void> Initialize() override;
     AdNetwork Network() const override { return AdNetwork::FacebookAds; }
 
 protected:
-    std::shared_ptr<IBannerAd> CreateBanner(const std::string& id) override;
-    std::shared_ptr<IBannerAd> CreateRectangle(const std::string& id) override;
-    std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& id) override;
-    std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& id) override;
-
-private:
-    std::shared_ptr<IFacebookAds> _plugin;
+    std::shared_ptr<IBannerAd> CreateBanner(const std::string& id) override {
+        return BannerAd(id, FacebookBannerAdSize::BannerHeight50);
+    }
+    std::shared_ptr<IBannerAd> CreateRectangle(const std::string& id) override {
+        return BannerAd(id, FacebookBannerAdSize::RectangleHeight250);
+    }
 };
 
 } // namespace Ovra

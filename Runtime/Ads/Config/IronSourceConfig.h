@@ -3,11 +3,11 @@
 #pragma once
 
 #include "Runtime/Ads/Adapters/IIronSource.h"
-#include "Runtime/Ads/Config/NetworkConfigBase.h"
+#include "Runtime/Ads/Config/PluginNetworkConfig.h"
 
 namespace Ovra {
 
-class IronSourceConfig final : public Internal::NetworkConfigBase {
+class IronSourceConfig final : public Internal::PluginNetworkConfig<IIronSource> {
 public:
     explicit IronSourceConfig(std::string appId) : _appId(std::move(appId)) {}
 
@@ -15,13 +15,14 @@ public:
     AdNetwork Network() const override { return AdNetwork::IronSource; }
 
 protected:
-    std::shared_ptr<IBannerAd> CreateBanner(const std::string& id) override;
-    std::shared_ptr<IBannerAd> CreateRectangle(const std::string& id) override;
-    std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& id) override;
-    std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& id) override;
+    std::shared_ptr<IBannerAd> CreateBanner(const std::string& id) override {
+        return BannerAd(id, IronSourceBannerAdSize::Banner);
+    }
+    std::shared_ptr<IBannerAd> CreateRectangle(const std::string& id) override {
+        return BannerAd(id, IronSourceBannerAdSize::Rectangle);
+    }
 
 private:
-    std::shared_ptr<IIronSource> _plugin;
     std::string _appId;
 };
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Runtime/Ads/Adapters/IUnityAds.h"
-#include "Runtime/Ads/Config/NetworkConfigBase.h"
+#include "Runtime/Ads/Config/PluginNetworkConfig.h"
 
 #include <cstdint>
 
 namespace Ovra {
 
-class UnityAdsConfig final : public Internal::NetworkConfigBase {
+class UnityAdsConfig final : public Internal::PluginNetworkConfig<IUnityAds> {
 public:
     static constexpr std::int32_t DEFAULT_TIME_OUT = 30;
 
@@ -20,12 +20,11 @@ public:
     AdNetwork Network() const override { return AdNetwork::UnityAds; }
 
 protected:
-    std::shared_ptr<IBannerAd> CreateBanner(const std::string& id) override;
-    std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& id) override;
-    std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& id) override;
+    std::shared_ptr<IBannerAd> CreateBanner(const std::string& id) override {
+        return BannerAd(id, UnityBannerAdSize::Normal);
+    }
 
 private:
-    std::shared_ptr<IUnityAds> _plugin;
     std::string _appId;
     std::int32_t _timeOut;
 };

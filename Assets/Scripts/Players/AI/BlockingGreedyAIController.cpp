@@ -6,10 +6,11 @@
 #include "Engine/Controller/HistoryController.h"
 #include "Engine2D/Random.h"
 #include "Players/AI/SeatTiles.h"
+#include "Players/AI/SeatTurn.h"
 #include "Players/IGameController.h"
 #include "Players/ISeatDisplay.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace AI {
 
@@ -23,13 +24,7 @@ BlockingGreedyAIController::BlockingGreedyAIController() : random(&Engine2D::Ran
 }
 
 const PlayerController* BlockingGreedyAIController::Opponent() const {
-    if (opponent != nullptr || gameController == nullptr) {
-        return opponent;
-    }
-    const auto players = gameController->GetPlayers();
-    const auto other =
-        std::find_if(players.begin(), players.end(), [this](auto* seat) { return seat != this; });
-    return other == players.end() ? nullptr : *other;
+    return opponent != nullptr ? opponent : FirstOtherSeat(*this);
 }
 
 std::int32_t BlockingGreedyAIController::OpponentHandSize() const {
@@ -93,21 +88,14 @@ void BlockingGreedyAIController::EndTurn() {
 }
 
 void BlockingGreedyAIController::Update() {
-    if (nextState == NextState::Wait) {
-        return;
-    }
-    if (history == nullptr || gameController == nullptr || !IsMyTurn()) {
-        nextState = NextState::Wait;
-        return;
-    }
-    if (nextState == NextState::Draw) {
+    // The draw decision is taken once a turn; the slow draw it may start moves the state on by itself.
+    const auto decideDraw = [this] {
         if (!noDrawDomino) {
             noDrawDomino = true;
             DrawDomino();
         }
-        return;
-    }
-    PlayStep();
+    };
+    RunTurnState(*this, nextState, decideDraw, [this] { PlayStep(); });
 }
 
 void BlockingGreedyAIController::DrawDomino() {
@@ -188,10 +176,7 @@ void BlockingGreedyAIController::HandOver(DominoController* played, DominoContro
 }
 
 void BlockingGreedyAIController::ReportBlocked() {
-    nextState = NextState::Wait;
-    if (gameController != nullptr) {
-        gameController->PlayerIsBlocked(*this);
-    }
+    EndTurnBlocked(*this, nextState);
 }
 
 } // namespace AI

@@ -6,6 +6,7 @@
 #include "Engine2D/Random.h"
 #include "Players/AI/SeatDrawStep.h"
 #include "Players/AI/SeatTiles.h"
+#include "Players/AI/SeatTurn.h"
 #include "Players/IGameController.h"
 #include "Players/ISeatDisplay.h"
 
@@ -54,33 +55,16 @@ PlacesToPlayMap GreedyAIController::PlacesToPlay() const {
 }
 
 void GreedyAIController::Update() {
-    if (nextState == NextState::Wait) {
-        return;
-    }
-    if (history == nullptr || gameController == nullptr || !IsMyTurn()) {
-        nextState = NextState::Wait;
-        return;
-    }
-    if (nextState == NextState::Draw) {
-        DrawStep();
-    } else {
-        PlayStep();
-    }
+    RunTurnState(
+        *this, nextState, [this] { DrawStep(); }, [this] { PlayStep(); });
 }
 
 void GreedyAIController::ReportBlocked() {
-    nextState = NextState::Wait;
-    gameController->PlayerIsBlocked(*this);
+    EndTurnBlocked(*this, nextState);
 }
 
 void GreedyAIController::DrawStep() {
-    auto step = TakeDrawStep(*this, gameController->GetMode());
-    placesToPlay = step.placesToPlay;
-    if (step.plays) {
-        nextState = NextState::Play;
-    } else {
-        ReportBlocked();
-    }
+    DrawThenPlay(*this, nextState, placesToPlay);
 }
 
 void GreedyAIController::PlayStep() {

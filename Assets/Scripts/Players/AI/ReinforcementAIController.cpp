@@ -5,9 +5,10 @@
 #include "Engine/Controller/HistoryController.h"
 #include "Players/AI/SeatDrawStep.h"
 #include "Players/AI/SeatTiles.h"
+#include "Players/AI/SeatTurn.h"
 #include "Players/IGameController.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace AI {
 
@@ -16,13 +17,7 @@ ReinforcementAIController::ReinforcementAIController() {
 }
 
 const PlayerController* ReinforcementAIController::GetOpponent() const {
-    if (gameController == nullptr) {
-        return nullptr;
-    }
-    const auto players = gameController->GetPlayers();
-    const auto other =
-        std::find_if(players.begin(), players.end(), [this](auto* seat) { return seat != this; });
-    return other == players.end() ? nullptr : *other;
+    return FirstOtherSeat(*this);
 }
 
 const Dominoes::Rules::Line& ReinforcementAIController::Line(Dominoes::Rules::Line& scratch) const {
@@ -55,28 +50,12 @@ void ReinforcementAIController::AddDomino() {
 }
 
 void ReinforcementAIController::Update() {
-    if (nextState == NextState::Wait) {
-        return;
-    }
-    if (history == nullptr || gameController == nullptr || !IsMyTurn()) {
-        nextState = NextState::Wait;
-        return;
-    }
-    if (nextState == NextState::Draw) {
-        DrawStep();
-    } else {
-        PlayStep();
-    }
+    RunTurnState(
+        *this, nextState, [this] { DrawStep(); }, [this] { PlayStep(); });
 }
 
 void ReinforcementAIController::DrawStep() {
-    auto step = TakeDrawStep(*this, gameController->GetMode());
-    placesToPlay = step.placesToPlay;
-    if (step.plays) {
-        nextState = NextState::Play;
-    } else {
-        ReportBlocked();
-    }
+    DrawThenPlay(*this, nextState, placesToPlay);
 }
 
 void ReinforcementAIController::PlayStep() {
@@ -94,8 +73,7 @@ void ReinforcementAIController::PlayStep() {
 }
 
 void ReinforcementAIController::ReportBlocked() {
-    nextState = NextState::Wait;
-    gameController->PlayerIsBlocked(*this);
+    EndTurnBlocked(*this, nextState);
 }
 
 } // namespace AI

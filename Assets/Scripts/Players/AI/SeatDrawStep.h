@@ -3,9 +3,12 @@
 #pragma once
 
 #include "Engine/Rules/GameMode.h"
+#include "Players/AI/SeatTurn.h"
 #include "Players/AI/WaysToPlay.h"
+#include "Players/IGameController.h"
+#include "Players/PlayerController.h"
 
-class PlayerController;
+#include <utility>
 
 namespace AI {
 
@@ -19,5 +22,18 @@ struct DrawStepResult {
 // Decides as DecideDrawStep does on the seat's hand and line in `mode`, and in Draw or All Fives takes
 // tiles from the stock until one fits or the stock is empty.
 DrawStepResult TakeDrawStep(PlayerController& seat, Dominoes::Rules::GameMode mode);
+
+// The whole Draw step in the match's mode: the seat keeps the ways it ends with and moves on to its Play
+// step, or reports itself blocked.
+template <class NextState>
+void DrawThenPlay(PlayerController& seat, NextState& state, PlacesToPlayMap& placesToPlay) {
+    auto step = TakeDrawStep(seat, seat.gameController->GetMode());
+    placesToPlay = std::move(step.placesToPlay);
+    if (step.plays) {
+        state = NextState::Play;
+    } else {
+        EndTurnBlocked(seat, state);
+    }
+}
 
 } // namespace AI
