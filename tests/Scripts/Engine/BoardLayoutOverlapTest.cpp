@@ -1,5 +1,6 @@
-// Whatever the plays, the laid-out board never puts one tile on another, the main line's and the arms' alike:
-// random legal plays of the whole set through the real line and layout.
+// Whatever the plays, the landed board never puts one tile on another, the main line's and the arms' alike,
+// and stays centred in the camera's view: random legal plays of the whole set through the real line and
+// layout.
 #include "Engine/Rules/Stock.h"
 #include "Engine2D/Random.h"
 #include "tests/support/BoardFixture.h"
@@ -100,8 +101,14 @@ TEST_P(BoardLayoutOverlapTest, NoTwoLaidTilesOverlapAfterAnyPlay) {
             tile->SetTile(turned);
             board.history->Add(tile, board.history->TileAt(place), true);
             board.Settle();
-            ASSERT_TRUE(NoTwoOverlap(TilesOnTheTable(*board.history)))
-                << board.history->historyDomino.size() << " laid";
+            const auto count = board.history->historyDomino.size();
+            ASSERT_TRUE(NoTwoOverlap(TilesOnTheTable(*board.history))) << count << " laid";
+            const auto box = BoardFixture::BoxOf(*board.history);
+            ASSERT_NEAR(box.minX + box.maxX, 0.0F, 1e-3F)
+                << "landed on the centred board, " << count << " laid";
+            ASSERT_NEAR(box.minY + box.maxY, 0.0F, 1e-3F) << count << " laid";
+            ASSERT_TRUE(board.Fits(box, board.camera->orthographicSize()))
+                << "the camera shows it, " << count;
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
             laid = true;
         }
