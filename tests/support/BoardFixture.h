@@ -11,7 +11,9 @@
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/SceneGraph.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -67,6 +69,31 @@ struct BoardFixture {
     void Settle() { headless.RunFor(0.5); }
 
     static Engine2D::Vector3 At(const DominoController* tile) { return tile->GetTransform()->Position(); }
+
+    // The board's extents by the tiles' own fitting bounds, over both lists.
+    struct Box {
+        float minX = std::numeric_limits<float>::infinity(), minY = minX;
+        float maxX = -minX, maxY = -minX;
+    };
+    static Box BoxOf(const HistoryController& history) {
+        Box box;
+        for (const auto* list : {&history.horizontalDominoes, &history.verticalDominoes}) {
+            for (const auto* tile : *list) {
+                box.minX = std::min(box.minX, tile->GetMinX());
+                box.minY = std::min(box.minY, tile->GetMinY());
+                box.maxX = std::max(box.maxX, tile->GetMaxX());
+                box.maxY = std::max(box.maxY, tile->GetMaxY());
+            }
+        }
+        return box;
+    }
+
+    // Whether the table camera at orthographic size `size` shows all of `box`.
+    bool Fits(const Box& box, float size) const {
+        const float halfWidth = size * camera->aspect() * BoardLayout::VISIBLE_WIDTH_SHARE;
+        return box.minX >= -halfWidth && box.maxX <= halfWidth && box.minY >= -size / 2 &&
+               box.maxY <= size / 2;
+    }
 
     // All 28 tiles of the set in an order where each joins the previous one's open value, from 0.
     static std::vector<std::pair<int, int>> WholeSetChain() {

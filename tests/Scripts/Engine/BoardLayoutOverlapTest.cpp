@@ -1,5 +1,6 @@
-// Whatever the plays, the laid-out board never puts one tile of the main line on another, nor one of the
-// spinner and its arms on another: random legal plays of the whole set through the real line and layout.
+// Whatever the plays, the landed board never puts one tile on another, the main line's and the arms' alike,
+// and stays centred in the camera's view: random legal plays of the whole set through the real line and
+// layout.
 #include "Engine/Rules/Stock.h"
 #include "Engine2D/Random.h"
 #include "tests/support/BoardFixture.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -60,6 +62,14 @@ std::string Describe(const DominoController* tile) {
     return ::testing::AssertionSuccess();
 }
 
+// Both lists, the spinner (it is in both) once.
+std::vector<DominoController*> TilesOnTheTable(const HistoryController& history) {
+    std::vector<DominoController*> tiles = history.horizontalDominoes;
+    std::copy_if(history.verticalDominoes.begin(), history.verticalDominoes.end(), std::back_inserter(tiles),
+                 [&](const DominoController* tile) { return tile != history.spinner; });
+    return tiles;
+}
+
 struct OverlapCase {
     GameMode mode;
     std::uint64_t seed;
@@ -91,10 +101,14 @@ TEST_P(BoardLayoutOverlapTest, NoTwoLaidTilesOverlapAfterAnyPlay) {
             tile->SetTile(turned);
             board.history->Add(tile, board.history->TileAt(place), true);
             board.Settle();
-            const auto laidCount = board.history->historyDomino.size();
-            ASSERT_TRUE(NoTwoOverlap(board.history->horizontalDominoes))
-                << "main line, " << laidCount << " laid";
-            ASSERT_TRUE(NoTwoOverlap(board.history->verticalDominoes)) << "spinner and arms, " << laidCount;
+            const auto count = board.history->historyDomino.size();
+            ASSERT_TRUE(NoTwoOverlap(TilesOnTheTable(*board.history))) << count << " laid";
+            const auto box = BoardFixture::BoxOf(*board.history);
+            ASSERT_NEAR(box.minX + box.maxX, 0.0F, 1e-3F)
+                << "landed on the centred board, " << count << " laid";
+            ASSERT_NEAR(box.minY + box.maxY, 0.0F, 1e-3F) << count << " laid";
+            ASSERT_TRUE(board.Fits(box, board.camera->orthographicSize()))
+                << "the camera shows it, " << count;
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
             laid = true;
         }
@@ -105,7 +119,7 @@ TEST_P(BoardLayoutOverlapTest, NoTwoLaidTilesOverlapAfterAnyPlay) {
 std::vector<OverlapCase> Cases() {
     std::vector<OverlapCase> cases;
     for (const auto mode : {GameMode::AllFives, GameMode::Draw}) {
-        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             cases.push_back({mode, seed});
         }
     }

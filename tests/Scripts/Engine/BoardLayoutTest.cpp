@@ -79,24 +79,6 @@ TEST(BoardLayoutTest, CrosswiseDoubleBeyondTheEdgeIsNeverTheTurnPoint) {
     ExpectAt(fiveSix, doubleX + 1.245F + h, -(step - h));
 }
 
-struct Box {
-    float minX = std::numeric_limits<float>::infinity(), minY = minX;
-    float maxX = -minX, maxY = -minX;
-};
-
-Box BoxOf(const HistoryController& history) {
-    Box box;
-    for (const auto* list : {&history.horizontalDominoes, &history.verticalDominoes}) {
-        for (const auto* tile : *list) {
-            box.minX = std::min(box.minX, tile->GetMinX());
-            box.minY = std::min(box.minY, tile->GetMinY());
-            box.maxX = std::max(box.maxX, tile->GetMaxX());
-            box.maxY = std::max(box.maxY, tile->GetMaxY());
-        }
-    }
-    return box;
-}
-
 // A long chain to the left turns up, and right again at the top: centring moves the opening tile right.
 TEST(BoardLayoutTest, BentBoardIsCentredOnItsBoundingBox) {
     BoardFixture board;
@@ -115,7 +97,7 @@ TEST(BoardLayoutTest, BentBoardIsCentredOnItsBoundingBox) {
     }
     board.Settle();
     ASSERT_GE(laid, 8U);
-    const auto box = BoxOf(*board.history);
+    const auto box = BoardFixture::BoxOf(*board.history);
     EXPECT_NEAR(box.minX + box.maxX, 0.0F, tol);
     EXPECT_NEAR(box.minY + box.maxY, 0.0F, tol);
     EXPECT_GT(BoardFixture::At(opening).x, 0.0F) << "the long left branch pushes the board right";
@@ -155,13 +137,9 @@ TEST(BoardLayoutTest, CameraGrowsInSmallStepsUntilTheBoardFits) {
     ASSERT_GT(size, GameConfigs::BEGIN_CAM_SIZE);
     const float steps = (size - GameConfigs::BEGIN_CAM_SIZE) / BoardLayout::CAMERA_STEP;
     EXPECT_NEAR(steps, std::round(steps), 1e-2F);
-    const auto box = BoxOf(*board.history);
-    const auto fits = [&](float s) {
-        const float halfWidth = s * board.camera->aspect() * BoardLayout::VISIBLE_WIDTH_SHARE;
-        return box.minX >= -halfWidth && box.maxX <= halfWidth && box.minY >= -s / 2 && box.maxY <= s / 2;
-    };
-    EXPECT_TRUE(fits(size));
-    EXPECT_FALSE(fits(size - BoardLayout::CAMERA_STEP)) << "no bigger than needed";
+    const auto box = BoardFixture::BoxOf(*board.history);
+    EXPECT_TRUE(board.Fits(box, size));
+    EXPECT_FALSE(board.Fits(box, size - BoardLayout::CAMERA_STEP)) << "no bigger than needed";
 }
 
 TEST(BoardLayoutTest, NextHandStartsAgainAtTheBeginningSize) {
@@ -197,7 +175,7 @@ TEST(BoardLayoutTest, LaidTileFliesFromWhereItWasToItsPlace) {
     board.headless.RunFor(0.31);
     EXPECT_FALSE(tile->IsFlying());
     EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, 1.5F);
-    const auto box = BoxOf(*board.history);
+    const auto box = BoardFixture::BoxOf(*board.history);
     EXPECT_NEAR(box.minX + box.maxX, 0.0F, tol) << "landed on the centred board";
     EXPECT_FLOAT_EQ(Turn(tile), std::fmod(turned.leftValue > turned.rightValue ? 90.0F : 270.0F, 360.0F));
 }

@@ -9,6 +9,8 @@
 #include "UI/Widgets/FullscreenSprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 using Engine2D::Vector3;
@@ -20,6 +22,40 @@ constexpr float quarterTurn = 90.0F;
 constexpr float branchBendFactor = 1.3F;
 // No board of 28 tiles needs more; a broken screen size must not hang the frame.
 constexpr float largestCameraSize = 200.0F;
+
+// Neighbours touch edge to edge; only more than this is one tile lying on another.
+constexpr float touching = 0.01F;
+
+// A tile's footprint at its drawn pose: its long side upright unless turned a quarter.
+BoardLayout::Box FootprintOf(const DominoController& tile) {
+    const auto& transform = *tile.GetTransform();
+    const float scale = transform.LocalScale().x;
+    const float turn = std::fmod(std::fabs(transform.LocalEulerAngles().z), 2.0F * quarterTurn);
+    const bool upright = turn < quarterTurn / 2.0F || turn > 1.5F * quarterTurn;
+    const float across = scale * 0.5F * Dominoes::Rules::LineGeometry::dominoWidth;
+    const float along = scale * 0.5F * Dominoes::Rules::LineGeometry::dominoHeight;
+    const Engine2D::Vector2 half =
+        upright ? Engine2D::Vector2{across, along} : Engine2D::Vector2{along, across};
+    const auto at = transform.Position();
+    const Engine2D::Vector2 centre{at.x, at.y};
+    return {centre - half, centre + half};
+}
+
+bool Overlap(const DominoController& a, const DominoController& b) {
+    const auto one = FootprintOf(a);
+    const auto two = FootprintOf(b);
+    const float x = std::min(one.max.x, two.max.x) - std::max(one.min.x, two.min.x);
+    const float y = std::min(one.max.y, two.max.y) - std::max(one.min.y, two.min.y);
+    return x > touching && y > touching;
+}
+
+// Whether a tile of `some` lies on another tile of `others` (a tile in both is not its own neighbour).
+bool AnyOverlap(const std::vector<DominoController*>& some, const std::vector<DominoController*>& others) {
+    return std::any_of(some.begin(), some.end(), [&](const DominoController* a) {
+        return std::any_of(others.begin(), others.end(),
+                           [&](const DominoController* b) { return a != b && Overlap(*a, *b); });
+    });
+}
 
 } // namespace
 
@@ -130,6 +166,42 @@ void BoardLayout::FollowSpinner(const HistoryController& history) {
 }
 
 void BoardLayout::FixShapeBaseOnBoundary(HistoryController& history) {
+    KeepArmsClear(history);
+    leftMost.reset();
+    rightMost.reset();
+    upMost.reset();
+    downMost.reset();
+}
+
+// The bends keep every side of the board to itself except where the spinner's arms reach into the
+// others' room: an arm hanging from a spinner inside a side branch lies along the main line, and a
+// branch's second bend runs back across the arms' columns. Only a board where that puts a tile on
+// another is laid out again, first with the spinner kept in the straight part, then with each return
+// that still runs onto an arm turned outward, where no other tile ever lies.
+void BoardLayout::KeepArmsClear(HistoryController& history) {
+    Tiles arms;
+    std::copy_if(history.verticalDominoes.begin(), history.verticalDominoes.end(), std::back_inserter(arms),
+                 [&](const DominoController* tile) { return tile != history.spinner; });
+    Detours detours;
+    auto returns = BendAll(history, detours);
+    if (arms.empty()) {
+        return;
+    }
+    if (SpinnerPastTurnPoint(history) && AnyOverlap(arms, history.horizontalDominoes)) {
+        KeepSpinnerInLine(history);
+        returns = BendAll(history, detours);
+    }
+    if (AnyOverlap(returns.left, arms)) {
+        detours.leftReturnOutward = true;
+        returns = BendAll(history, detours);
+    }
+    if (AnyOverlap(returns.right, arms)) {
+        detours.rightReturnOutward = true;
+        BendAll(history, detours);
+    }
+}
+
+BoardLayout::Returns BoardLayout::BendAll(HistoryController& history, const Detours& detours) {
     for (auto* tile : history.horizontalDominoes) {
         tile->SetRotateArround(false, 0);
     }
@@ -137,23 +209,55 @@ void BoardLayout::FixShapeBaseOnBoundary(HistoryController& history) {
         tile->SetRotateArround(false, 0);
     }
     const float h = HalfWidth(history);
-    std::vector<DominoController*> left;
-    std::vector<DominoController*> right;
-    std::vector<DominoController*> upper;
-    std::vector<DominoController*> lower;
+    Tiles left;
+    Tiles right;
+    Tiles upper;
+    Tiles lower;
     _spinner = history.spinner;
     _spinnerBends.clear();
     BendMainLine(history, left, right);
-    BendLeftBranch(left, h);
-    BendRightBranch(right, h);
+    Returns returns{BendLeftBranch(left, h, detours.leftReturnOutward),
+                    BendRightBranch(right, h, detours.rightReturnOutward)};
     BendArms(history, upper, lower);
     BendUpperBranch(upper, h);
     BendLowerBranch(lower, h);
     FollowSpinner(history);
-    leftMost.reset();
-    rightMost.reset();
-    upMost.reset();
-    downMost.reset();
+    return returns;
+}
+
+bool BoardLayout::SpinnerPastTurnPoint(const HistoryController& history) const {
+    const auto& main = history.horizontalDominoes;
+    const auto at = std::find(main.begin(), main.end(), history.spinner);
+    if (at == main.end()) {
+        return false;
+    }
+    const float x = history.horizontalPositions[static_cast<std::size_t>(at - main.begin())].x;
+    return (leftMost && x < leftMost->x) || (rightMost && x > rightMost->x);
+}
+
+// The turn point moves out to the first tile past the spinner that may turn, or away when there is none.
+void BoardLayout::KeepSpinnerInLine(const HistoryController& history) {
+    const auto& main = history.horizontalDominoes;
+    const auto& mainAt = history.horizontalPositions;
+    const auto spinner =
+        static_cast<std::size_t>(std::find(main.begin(), main.end(), history.spinner) - main.begin());
+    const float x = mainAt[spinner].x;
+    if (leftMost && x < leftMost->x) {
+        leftMost.reset();
+        for (std::size_t i = spinner; i-- > 0 && !leftMost;) {
+            if (!main[i]->IsVertical()) {
+                leftMost = mainAt[i];
+            }
+        }
+    }
+    if (rightMost && x > rightMost->x) {
+        rightMost.reset();
+        for (std::size_t i = spinner + 1; i < main.size() && !rightMost; ++i) {
+            if (!main[i]->IsVertical()) {
+                rightMost = mainAt[i];
+            }
+        }
+    }
 }
 
 // The chain turns upward beyond the left edge and downward beyond the right edge.
@@ -197,40 +301,44 @@ void BoardLayout::BendArms(HistoryController& history, std::vector<DominoControl
     }
 }
 
-void BoardLayout::BendLeftBranch(const std::vector<DominoController*>& branch, float h) {
+BoardLayout::Tiles BoardLayout::BendLeftBranch(const Tiles& branch, float h, bool outward) {
+    Tiles back;
     for (std::size_t i = branch.size(); i-- > 0;) {
         const auto p = branch[i]->GetTransform()->Position();
         if (p.y > upperBound * branchBendFactor && !branch[i]->IsVertical()) {
             for (auto* tile : branch) {
                 if (tile->GetTransform()->Position().y > p.y) {
-                    BendAround(*tile, {{p.x, p.y + h, 0.0F}, true});
+                    BendAround(*tile, {{p.x, p.y + h, 0.0F}, !outward});
+                    back.push_back(tile);
                 }
             }
-            return;
+            break;
         }
     }
+    return back;
 }
 
-void BoardLayout::BendRightBranch(const std::vector<DominoController*>& branch, float h) {
+BoardLayout::Tiles BoardLayout::BendRightBranch(const Tiles& branch, float h, bool outward) {
+    Tiles sub;
     const auto turn = std::find_if(branch.begin(), branch.end(), [&](const DominoController* tile) {
         return tile->GetTransform()->Position().y < lowerBound * branchBendFactor && !tile->IsVertical();
     });
     if (turn == branch.end()) {
-        return;
+        return sub;
     }
     const auto p = (*turn)->GetTransform()->Position();
-    std::vector<DominoController*> sub;
     for (auto* tile : branch) {
         if (tile->GetTransform()->Position().y < p.y) {
-            BendAround(*tile, {{p.x, p.y - h, 0.0F}, true});
+            BendAround(*tile, {{p.x, p.y - h, 0.0F}, !outward});
             sub.push_back(tile);
         }
     }
+    // Run outward, the sub-branch never reaches the left edge; run back, it turns down there.
     const auto again = std::find_if(sub.begin(), sub.end(), [&](const DominoController* tile) {
         return tile->GetTransform()->Position().x < leftBound && !tile->IsVertical();
     });
     if (again == sub.end()) {
-        return;
+        return sub;
     }
     const auto q = (*again)->GetTransform()->Position();
     for (auto* tile : sub) {
@@ -238,6 +346,7 @@ void BoardLayout::BendRightBranch(const std::vector<DominoController*>& branch, 
             BendAround(*tile, {{q.x - h, q.y, 0.0F}, false});
         }
     }
+    return sub;
 }
 
 void BoardLayout::BendUpperBranch(const std::vector<DominoController*>& branch, float h) {

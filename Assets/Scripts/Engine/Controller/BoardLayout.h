@@ -56,6 +56,21 @@ private:
         Engine2D::Vector3 pivot;
         bool clockwise;
     };
+    using Tiles = std::vector<DominoController*>;
+    // A branch's second bend runs back over the board unless it turns outward.
+    struct Detours {
+        bool leftReturnOutward = false;
+        bool rightReturnOutward = false;
+    };
+    // The tiles each branch's second bend carries back over the board.
+    struct Returns {
+        Tiles left;
+        Tiles right;
+    };
+    Returns BendAll(HistoryController& history, const Detours& detours);
+    void KeepArmsClear(HistoryController& history);
+    bool SpinnerPastTurnPoint(const HistoryController& history) const;
+    void KeepSpinnerInLine(const HistoryController& history);
     void PlaceStraight(DominoController& tile, Engine2D::Vector3 position);
     void RememberRotations(const HistoryController& history, const DominoController& laid);
     void BendAround(DominoController& tile, const Bend& bend);
@@ -65,8 +80,8 @@ private:
                       std::vector<DominoController*>& right);
     void BendArms(HistoryController& history, std::vector<DominoController*>& upper,
                   std::vector<DominoController*>& lower);
-    void BendLeftBranch(const std::vector<DominoController*>& branch, float h);
-    void BendRightBranch(const std::vector<DominoController*>& branch, float h);
+    Tiles BendLeftBranch(const Tiles& branch, float h, bool outward);
+    Tiles BendRightBranch(const Tiles& branch, float h, bool outward);
     void BendUpperBranch(const std::vector<DominoController*>& branch, float h);
     void BendLowerBranch(const std::vector<DominoController*>& branch, float h);
 
