@@ -1,5 +1,5 @@
 // The table's costs: one headless frame with a full board, a hand of seven and flights running, and one
-// full relayout after a tile is laid on a 27-tile board.
+// full relayout after a tile is laid on a 27-tile board, and on All Fives boards with arms.
 #include "Engine/Rules/Line.h"
 #include "tests/support/BoardFixture.h"
 
@@ -54,5 +54,22 @@ void BM_RelayoutAfterTileOn27(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RelayoutAfterTileOn27);
+
+// The same on an All Fives board grown by seeded random plays until no tile fits: a spinner with arms,
+// branches bent twice, and for seed 5 the layout redone to keep the arms clear of the main line.
+void BM_RelayoutAllFivesWithArms(benchmark::State& state) {
+    BoardFixture board(Dominoes::Rules::GameMode::AllFives);
+    Engine2D::Random random(static_cast<std::uint64_t>(state.range(0)));
+    auto pool = board.OpenShuffled(random);
+    while (board.LayRandomPlay(random, pool)) {
+    }
+    auto* laid = board.history->verticalDominoes.back();
+    for (auto _ : state) {
+        board.history->layoutBoard(*board.history, *laid);
+    }
+    state.counters["tiles"] = static_cast<double>(board.history->historyDomino.size());
+    state.counters["arms"] = static_cast<double>(board.history->verticalDominoes.size());
+}
+BENCHMARK(BM_RelayoutAllFivesWithArms)->Arg(5)->Arg(14)->Arg(21);
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Rules/Placement.h"
+#include "Engine/Rules/Stock.h"
 #include "Engine2D/Camera.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
+#include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
 
 #include <algorithm>
@@ -63,6 +65,38 @@ struct BoardFixture {
         tile->SetTile(turned);
         history->Add(tile, history->TileAt(place), animation);
         return tile;
+    }
+
+    // A shuffled set whose last tile is already laid as the opening one; the rest is the pool to play.
+    std::vector<Dominoes::Rules::Tile> OpenShuffled(Engine2D::Random& random) {
+        Dominoes::Rules::Stock stock;
+        stock.Shuffle(random);
+        std::vector<Dominoes::Rules::Tile> pool(stock.Entries().begin(), stock.Entries().end());
+        Open(pool.back().upperValue, pool.back().lowerValue);
+        pool.pop_back();
+        return pool;
+    }
+
+    // Lays the first tile of `pool` that fits at a random one of its valid places, lets it land and
+    // takes it out of the pool; false when no tile fits.
+    bool LayRandomPlay(Engine2D::Random& random, std::vector<Dominoes::Rules::Tile>& pool) {
+        for (auto it = pool.begin(); it != pool.end(); ++it) {
+            const auto places = Dominoes::Rules::ListOfValidPlaces(history->GetLine(), *it);
+            if (places.empty()) {
+                continue;
+            }
+            auto* tile = NewTile(it->upperValue, it->lowerValue);
+            const auto pick = random.Range(0, static_cast<std::int32_t>(places.size()));
+            const auto place = places[static_cast<std::size_t>(pick)];
+            auto turned = tile->GetTile();
+            Dominoes::Rules::PlaceDomino(turned, history->GetLine(), place);
+            tile->SetTile(turned);
+            history->Add(tile, history->TileAt(place), true);
+            Settle();
+            pool.erase(it);
+            return true;
+        }
+        return false;
     }
 
     // Lets every flight land.

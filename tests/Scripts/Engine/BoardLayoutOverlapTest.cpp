@@ -81,37 +81,14 @@ class BoardLayoutOverlapTest : public testing::TestWithParam<OverlapCase> {};
 TEST_P(BoardLayoutOverlapTest, NoTwoLaidTilesOverlapAfterAnyPlay) {
     BoardFixture board(GetParam().mode);
     Engine2D::Random random(GetParam().seed);
-    Dominoes::Rules::Stock stock;
-    stock.Shuffle(random);
-    std::vector<Dominoes::Rules::Tile> pool(stock.Entries().begin(), stock.Entries().end());
-    board.Open(pool.back().upperValue, pool.back().lowerValue);
-    pool.pop_back();
-    for (bool laid = true; laid;) {
-        laid = false;
-        for (std::size_t k = 0; k < pool.size() && !laid; ++k) {
-            const auto places = Dominoes::Rules::ListOfValidPlaces(board.history->GetLine(), pool[k]);
-            if (places.empty()) {
-                continue;
-            }
-            auto* tile = board.NewTile(pool[k].upperValue, pool[k].lowerValue);
-            const auto place =
-                places[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(places.size())))];
-            auto turned = tile->GetTile();
-            Dominoes::Rules::PlaceDomino(turned, board.history->GetLine(), place);
-            tile->SetTile(turned);
-            board.history->Add(tile, board.history->TileAt(place), true);
-            board.Settle();
-            const auto count = board.history->historyDomino.size();
-            ASSERT_TRUE(NoTwoOverlap(TilesOnTheTable(*board.history))) << count << " laid";
-            const auto box = BoardFixture::BoxOf(*board.history);
-            ASSERT_NEAR(box.minX + box.maxX, 0.0F, 1e-3F)
-                << "landed on the centred board, " << count << " laid";
-            ASSERT_NEAR(box.minY + box.maxY, 0.0F, 1e-3F) << count << " laid";
-            ASSERT_TRUE(board.Fits(box, board.camera->orthographicSize()))
-                << "the camera shows it, " << count;
-            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
-            laid = true;
-        }
+    auto pool = board.OpenShuffled(random);
+    while (board.LayRandomPlay(random, pool)) {
+        const auto count = board.history->historyDomino.size();
+        ASSERT_TRUE(NoTwoOverlap(TilesOnTheTable(*board.history))) << count << " laid";
+        const auto box = BoardFixture::BoxOf(*board.history);
+        ASSERT_NEAR(box.minX + box.maxX, 0.0F, 1e-3F) << "landed on the centred board, " << count << " laid";
+        ASSERT_NEAR(box.minY + box.maxY, 0.0F, 1e-3F) << count << " laid";
+        ASSERT_TRUE(board.Fits(box, board.camera->orthographicSize())) << "the camera shows it, " << count;
     }
     EXPECT_GE(board.history->historyDomino.size(), 10U) << "the board grew far enough to bend";
 }
