@@ -151,7 +151,7 @@ protected:
         FramesFor(0.6);
         const auto laid = OnLine();
         const auto playable = std::find_if(human.dominoControllers.begin(), human.dominoControllers.end(),
-                                           [&](const DominoController* tile) { return !tile->isGray; });
+                                           [&](const DominoController* tile) { return !tile->isTurnGray; });
         if (playable == human.dominoControllers.end()) {
             return false;
         }

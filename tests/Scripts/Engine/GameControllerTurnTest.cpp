@@ -47,7 +47,7 @@ TEST_F(LuckyBoard, ShowsTheLastThreeTilesInTheUpperRowAndPausesTheTimer) {
 TEST_F(LuckyBoard, AMissGreysTheTileAndAHitClosesTheBoardGivingBackTheRest) {
     auto* miss = BoardTile({5, 5});
     table.human->LuckyBoardDominoOnClick(miss);
-    EXPECT_TRUE(miss->isGray);
+    EXPECT_TRUE(miss->isTurnGray);
     EXPECT_TRUE(miss->isObservableByAll);
     EXPECT_EQ(table.human->luckyDominoControllers.size(), 2U);
     EXPECT_TRUE(table.HumanPanel().pauseTimer);

@@ -27,7 +27,7 @@ TEST(ValidPlaces, NoneOnAnEmptyLine) {
     EXPECT_FALSE(seat.ListOfValidPlaces(tile).has_value());
     EXPECT_FALSE(seat.HasCardToPlay());
     seat.ShowPlayable();
-    EXPECT_TRUE(tile->isGray);
+    EXPECT_TRUE(tile->isTurnGray);
 }
 
 TEST(ValidPlaces, ALoneTileIsOfferedOncePerMatchingEnd) {

@@ -108,7 +108,7 @@ TEST_F(Seat, FirstDealTakesSevenGreyedTilesAndResetHandGivesThemUp) {
     human.AddDomino();
     ASSERT_EQ(human.dominoControllers.size(), 7U);
     for (const auto* tile : human.dominoControllers) {
-        EXPECT_TRUE(tile->isGray);
+        EXPECT_TRUE(tile->isTurnGray);
         EXPECT_EQ(tile->GetGameObject()->Layer(), 8);
         EXPECT_TRUE(tile->IsVertical());
     }
@@ -164,7 +164,7 @@ TEST_F(Seat, EndTurnGreysTheHandStopsTheTimerAndForgetsTheChoice) {
     human.chosenDomino = tile;
     human.chosenPlace = tile;
     human.EndTurn();
-    EXPECT_TRUE(tile->isGray);
+    EXPECT_TRUE(tile->isTurnGray);
     EXPECT_EQ(humanPanel.timerStops, 1);
     EXPECT_EQ(human.chosenDomino, nullptr);
     EXPECT_EQ(human.chosenPlace, nullptr);

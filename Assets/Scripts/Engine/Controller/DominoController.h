@@ -109,7 +109,7 @@ public:
     bool usePrevRender = true;
     bool isObservableByAll = true;
     // A greyed tile ignores touches.
-    bool isGray = false;
+    bool isTurnGray = false;
     Engine2D::SpriteRenderer* spriteRenderer = nullptr;
     Engine2D::GameObject* vBG = nullptr;
     Engine2D::GameObject* hBG = nullptr;

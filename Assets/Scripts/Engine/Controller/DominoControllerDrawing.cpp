@@ -233,7 +233,7 @@ void DominoController::SetRotateArround(bool rotate, std::int32_t angle) {
 }
 
 void DominoController::TurnGray(bool enable) {
-    isGray = enable;
+    isTurnGray = enable;
     ApplyColors();
 }
 
@@ -258,7 +258,7 @@ void DominoController::TurnYellow(bool enable) {
 
 // A highlight wins over grey, and grey reaches the whole-tile picture too, so both styles show it.
 void DominoController::ApplyColors() {
-    const auto color = _tint.value_or(isGray ? GRAY : WHITE);
+    const auto color = _tint.value_or(isTurnGray ? GRAY : WHITE);
     ForEachPicture(*GetGameObject(), [&](SpriteRenderer& picture) { picture.SetColor(color); });
 }
 

@@ -109,7 +109,7 @@ Engine2D::Vector3 DominoController::TouchPoint(const Engine2D::ColliderPointer& 
 
 void DominoController::OnMouseDown(const Engine2D::ColliderPointer& pointer) {
     // A tile in flight or already moving back is not the player's to take yet.
-    if (isGray || _flying) {
+    if (isTurnGray || _flying) {
         return;
     }
     offset = GetTransform()->Position() - TouchPoint(pointer);
