@@ -38,6 +38,7 @@ constexpr Color Felt{0.05F, 0.30F, 0.16F, 1.0F};
 constexpr Color Gold{0.98F, 0.78F, 0.20F, 1.0F};
 constexpr Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
 constexpr Color BarShade{0.0F, 0.0F, 0.0F, 0.45F};
+constexpr Color LabelShade{0.0F, 0.0F, 0.0F, 0.6F};
 // Seat markers: their sprites' heights and widths in world units.
 constexpr float markerHeight = 0.2F;
 constexpr float markerWidth = 0.5F;
@@ -114,6 +115,8 @@ PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* 
     GameObject* object = AddElement(scene, name, canvas, {}, {120.0F, 56.0F});
     auto* label = object->AddComponent<PointAllFives>();
     label->canvasGroup = object->AddComponent<CanvasGroup>();
+    // Gold alone is lost on a tile's cream face, and previews sit over the tiles.
+    AddElement(scene, "Backing", *object, {}, {100.0F, 52.0F})->AddComponent<Image>()->SetColor(LabelShade);
     label->pointText = AddText(scene, *object, "Text", {}, {120.0F, 56.0F}, 40, Gold);
     return label;
 }

@@ -5,11 +5,13 @@
 #include "Data/DataManager.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/PointAllFives.h"
 #include "Engine2D/Camera.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/Screen.h"
 #include "Engine2D/Sdl/SdlBackend.h"
+#include "Engine2D/Ui/RectTransform.h"
 #include "OffscreenWindow.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
@@ -198,6 +200,9 @@ protected:
         const float pixelsPerUnit =
             static_cast<float>(Screen::height()) / (2.0F * mainCamera->orthographicSize());
         for (const auto* tile : game->history->horizontalDominoes) {
+            if (UnderScoreLabel(OnScreen(*tile))) {
+                continue;
+            }
             const float reach = 0.25F * tile->GetTransform()->LocalScale().y * pixelsPerUnit;
             int face = 0;
             for (int dx = -1; dx <= 1; ++dx) {
@@ -209,6 +214,14 @@ protected:
             EXPECT_GE(face, 5) << "tile " << tile->upperValue << "|" << tile->lowerValue << " at ("
                                << OnScreen(*tile).x << ", " << OnScreen(*tile).y << ")";
         }
+    }
+    // The All Fives previews stand over the end tiles by design and may hide a neighbour's face.
+    bool UnderScoreLabel(Vector2 screenPoint) const {
+        const auto labels = game->GetGameObject()->Graph().FindObjectsOfType<PointAllFives>();
+        return std::any_of(labels.begin(), labels.end(), [&](const PointAllFives* label) {
+            return label->Alpha() > 0.0F &&
+                   RectTransform::Of(*label->GetGameObject()).ScreenRect().Contains(screenPoint);
+        });
     }
     // A bent line has tiles off the chain's row: the doubles standing across it reach half a tile up
     // and down, a turned arm a whole tile or more.

@@ -17,6 +17,7 @@
 
 #include <string>
 
+using Dominoes::Rules::PutPosition;
 using Engine2D::Ease;
 
 void AllFivesEffects::Start() {
@@ -37,13 +38,16 @@ Engine2D::Vector2 AllFivesEffects::CanvasPointOf(Engine2D::Vector3 world) const 
     return canvas->ScreenToCanvas({screen.x, screen.y});
 }
 
+void AllFivesEffects::ShowOver(PointAllFives& label, Engine2D::Vector3 world) const {
+    label.SetPosition(label.Inside(CanvasPointOf(world + Engine2D::Vector3{0.0F, LABEL_RAISE, 0.0F})));
+}
+
 void AllFivesEffects::ShowPreview(std::size_t index, const DominoController& end, std::int32_t value) {
     if (index >= pointAllFiveses.size()) {
         return;
     }
     auto* label = pointAllFiveses[index];
-    label->SetPosition(
-        CanvasPointOf(end.GetTransform()->Position() + Engine2D::Vector3{0.0F, LABEL_RAISE, 0.0F}));
+    ShowOver(*label, end.GetTransform()->Position());
     label->SetPoint(value);
     label->FadeTo(1.0F, PointAllFives::FADE_SECONDS, Ease::InQuad);
 }
@@ -61,14 +65,11 @@ void AllFivesEffects::FadeUnscored(float delay) {
     }
 }
 
-Engine2D::Vector2 AllFivesEffects::TopBarPoint(const Engine2D::Text* label) const {
+Engine2D::Vector2 AllFivesEffects::TopBarPoint(const Engine2D::Text* label) {
     if (label == nullptr) {
         return {};
     }
-    auto& rect = Engine2D::RectTransform::Of(*label->GetGameObject());
-    const auto screen = canvas != nullptr ? rect.ScreenRect().Center() : Engine2D::Vector2{};
-    const auto at = canvas != nullptr ? canvas->ScreenToCanvas(screen) : rect.anchoredPosition();
-    return {at.x, at.y - TOP_BAR_DROP};
+    return Engine2D::RectTransform::Of(*label->GetGameObject()).CanvasRect().Center();
 }
 
 void AllFivesEffects::ShowHumanPoints(std::int32_t value) {
@@ -82,13 +83,12 @@ void AllFivesEffects::ShowHumanPoints(std::int32_t value) {
     }
 }
 
-void AllFivesEffects::ShowBotPoints(const DominoController& laid, std::int32_t value) {
+void AllFivesEffects::ShowBotPoints(Engine2D::Vector3 over, std::int32_t value) {
     auto* label = pointAllFivesesBot;
     if (label == nullptr) {
         return;
     }
-    label->SetPosition(
-        CanvasPointOf(laid.GetTransform()->Position() + Engine2D::Vector3{0.0F, LABEL_RAISE, 0.0F}));
+    ShowOver(*label, over);
     label->SetPoint(value);
     label->FadeTo(1.0F, PointAllFives::FADE_SECONDS, Ease::InQuad);
     label->MoveTo(TopBarPoint(botPoint), FLIGHT_SECONDS, PointAllFives::FADE_SECONDS);
@@ -97,7 +97,17 @@ void AllFivesEffects::ShowBotPoints(const DominoController& laid, std::int32_t v
 }
 
 Engine2D::RoutineHandle AllFivesEffects::PointEffect(std::int32_t playerIndex, std::int32_t currentScore) {
-    return StartRoutine(CountUp(playerIndex, currentScore));
+    if (playerIndex < 0) {
+        return {};
+    }
+    // A second score before the first has counted up would have two counts writing one number.
+    const auto seat = static_cast<std::size_t>(playerIndex);
+    if (_countUps.size() <= seat) {
+        _countUps.resize(seat + 1);
+    }
+    StopRoutine(_countUps[seat]);
+    _countUps[seat] = StartRoutine(CountUp(playerIndex, currentScore));
+    return _countUps[seat];
 }
 
 Engine2D::Routine AllFivesEffects::CountUp(std::int32_t playerIndex, std::int32_t currentScore) {
@@ -127,35 +137,77 @@ void AllFivesEffects::RememberTotals() {
     _laidCount = game->history != nullptr ? game->history->historyDomino.size() : 0;
 }
 
-// Scoring follows the tile in the same frame, so by the end of the frame both are known.
+// The turn may already have passed on by the end of the frame, so the scorer is the seat whose total
+// grew by the points; the last tile of a hand also brings the hand's pips in the same frame.
+std::optional<std::size_t> AllFivesEffects::Scorer(std::int32_t points) const {
+    if (points <= 0) {
+        return std::nullopt;
+    }
+    for (const bool withHand : {false, true}) {
+        for (std::size_t i = 0; i < game->players.size(); ++i) {
+            const auto grew = game->players[i]->totalscore - _totals[i];
+            if (withHand ? grew > points : grew == points) {
+                return i;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Over the end tile the last tile was laid against: it has settled, while the laid tile is still in
+// flight from the bot's hand. The first tile of a hand joins none; it is over its own place on the board.
+Engine2D::Vector3 AllFivesEffects::BotLabelPlace() const {
+    const auto& history = *game->history;
+    const auto& across = history.GetLine().Horizontal();
+    const auto& arms = history.GetLine().Vertical();
+    const DominoController* joined = nullptr;
+    switch (history.GetLine().LastPutPosition()) {
+    case PutPosition::Left:
+        joined = across.size() > 1 ? history.TileAt(across[1]) : nullptr;
+        break;
+    case PutPosition::Right:
+        joined = across.size() > 1 ? history.TileAt(across[across.size() - 2]) : nullptr;
+        break;
+    case PutPosition::Up:
+        joined = arms.size() > 1 ? history.TileAt(arms[1]) : nullptr;
+        break;
+    case PutPosition::Down:
+        joined = arms.size() > 1 ? history.TileAt(arms[arms.size() - 2]) : nullptr;
+        break;
+    case PutPosition::NA:
+        break;
+    }
+    if (joined != nullptr) {
+        return joined->GetTransform()->Position();
+    }
+    return history.horizontalPositions.empty() ? Engine2D::Vector3{} : history.horizontalPositions.front();
+}
+
+void AllFivesEffects::OnTileLaid() {
+    const auto points =
+        Dominoes::Rules::PointsOfCount(Dominoes::Rules::AllFivesCount(game->history->GetLine()));
+    const auto scorer = Scorer(points);
+    if (!scorer) {
+        FadeUnscored(UNSCORED_FADE_DELAY);
+        return;
+    }
+    if (game->players[*scorer] == game->me) {
+        ShowHumanPoints(points);
+    } else {
+        ShowBotPoints(BotLabelPlace(), points);
+    }
+    // From the total before the tile: a hand's pips added in the same frame count up with the points.
+    PointEffect(static_cast<std::int32_t>(*scorer), _totals[*scorer]);
+}
+
 void AllFivesEffects::LateUpdate() {
     if (game == nullptr || game->history == nullptr) {
         return;
     }
-    const auto laid = game->history->historyDomino.size();
-    const bool newTile = laid > _laidCount && _totals.size() == game->players.size();
-    if (newTile && game->mode == Dominoes::Rules::GameMode::AllFives &&
-        !game->history->horizontalDominoes.empty()) {
-        // The turn may already have passed on in this frame: the scorer is the seat whose total grew.
-        const auto count = Dominoes::Rules::AllFivesCount(game->history->GetLine());
-        const auto points = Dominoes::Rules::PointsOfCount(count);
-        std::size_t index = 0;
-        while (index < game->players.size() &&
-               (points == 0 || game->players[index]->totalscore - _totals[index] != points)) {
-            ++index;
-        }
-        if (index < game->players.size()) {
-            const auto* seat = game->players[index];
-            if (seat == game->me) {
-                ShowHumanPoints(points);
-            } else if (const auto* last = game->history->TileAt(static_cast<Dominoes::Rules::LineIndex>(
-                           game->history->GetLine().TileCount() - 1))) {
-                ShowBotPoints(*last, points);
-            }
-            PointEffect(static_cast<std::int32_t>(index), seat->totalscore - points);
-        } else {
-            FadeUnscored(UNSCORED_FADE_DELAY);
-        }
+    const bool newTile =
+        game->history->historyDomino.size() > _laidCount && _totals.size() == game->players.size();
+    if (newTile && game->mode == Dominoes::Rules::GameMode::AllFives && !game->history->GetLine().IsEmpty()) {
+        OnTileLaid();
     }
     RememberTotals();
 }

@@ -8,6 +8,7 @@
 #include "Engine2D/Vector3.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class DominoController;
@@ -23,20 +24,21 @@ class Text;
 class AllFivesEffects : public Engine2D::Component {
 public:
     static constexpr float LABEL_RAISE = 1.5F;
-    static constexpr float TOP_BAR_DROP = 60.0F;
     static constexpr float FLIGHT_SECONDS = 1.0F;
     static constexpr float UNSCORED_FADE_DELAY = 2.0F;
     static constexpr double COUNT_UP_DELAY = 1.0;
     static constexpr double COUNT_UP_STEP = 0.1;
 
     // Preview `index` over the end tile `end`, announcing `value`; the labels past the last are ignored.
+    // Labels start over their tile but never partly off the canvas, where "+N" could not be read.
     void ShowPreview(std::size_t index, const DominoController& end, std::int32_t value);
     void HidePreviews();
-    void ShowBotPoints(const DominoController& laid, std::int32_t value);
+    // The bot's label over the world point `over`, flying on to the bot's points.
+    void ShowBotPoints(Engine2D::Vector3 over, std::int32_t value);
     void ShowHumanPoints(std::int32_t value);
     void FadeUnscored(float delay);
     Engine2D::RoutineHandle PointEffect(std::int32_t playerIndex, std::int32_t currentScore);
-    // The canvas point over a world point of the table camera.
+    // The canvas point (canvas units, lower-left origin) over a world point of the table camera.
     Engine2D::Vector2 CanvasPointOf(Engine2D::Vector3 world) const;
 
     GameController* game = nullptr;
@@ -53,9 +55,15 @@ protected:
 
 private:
     Engine2D::Routine CountUp(std::int32_t playerIndex, std::int32_t currentScore);
+    void OnTileLaid();
+    std::optional<std::size_t> Scorer(std::int32_t points) const;
+    Engine2D::Vector3 BotLabelPlace() const;
+    void ShowOver(PointAllFives& label, Engine2D::Vector3 world) const;
     void RememberTotals();
-    Engine2D::Vector2 TopBarPoint(const Engine2D::Text* label) const;
+    // The middle of a top-bar number, where a scored label lands.
+    static Engine2D::Vector2 TopBarPoint(const Engine2D::Text* label);
 
     std::size_t _laidCount = 0;
     std::vector<std::int32_t> _totals;
+    std::vector<Engine2D::RoutineHandle> _countUps;
 };

@@ -1,11 +1,15 @@
 // The label's text and its fades and flights on the canvas.
 #include "Engine/Controller/PointAllFives.h"
 
+#include "Engine2D/GameObject.h"
+#include "Engine2D/Transform.h"
 #include "Engine2D/Tweens.h"
+#include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
 
+#include <algorithm>
 #include <string>
 
 void PointAllFives::SetPoint(std::int32_t value) {
@@ -15,13 +19,44 @@ void PointAllFives::SetPoint(std::int32_t value) {
     }
 }
 
+// The anchored position is relative to the label's anchor in its parent, not to the canvas: the change
+// in the parent's local units is what moves the pivot onto the point.
+Engine2D::Vector2 PointAllFives::AnchoredPositionFor(Engine2D::Vector2 canvasPoint) const {
+    auto& rect = Engine2D::RectTransform::Of(*GetGameObject());
+    const auto now = rect.LocalToCanvas({});
+    const auto* parent = GetTransform()->Parent();
+    if (parent == nullptr) {
+        return rect.anchoredPosition() + (canvasPoint - now);
+    }
+    const auto& outer = Engine2D::RectTransform::Of(*parent->GetGameObject());
+    return rect.anchoredPosition() + (outer.CanvasToLocal(canvasPoint) - outer.CanvasToLocal(now));
+}
+
 void PointAllFives::SetPosition(Engine2D::Vector2 canvasPoint) {
     Engine2D::Tweens::Kill(*GetGameObject());
-    Engine2D::RectTransform::Of(*GetGameObject()).SetAnchoredPosition(canvasPoint);
+    Engine2D::RectTransform::Of(*GetGameObject()).SetAnchoredPosition(AnchoredPositionFor(canvasPoint));
 }
 
 Engine2D::Vector2 PointAllFives::Position() const {
-    return Engine2D::RectTransform::Of(*GetGameObject()).anchoredPosition();
+    return Engine2D::RectTransform::Of(*GetGameObject()).LocalToCanvas({});
+}
+
+Engine2D::Vector2 PointAllFives::Inside(Engine2D::Vector2 canvasPoint) const {
+    const auto& rect = Engine2D::RectTransform::Of(*GetGameObject());
+    const auto* canvas = rect.GetCanvas();
+    if (canvas == nullptr) {
+        return canvasPoint;
+    }
+    const auto area = canvas->Size();
+    const auto box = rect.CanvasRect();
+    const auto pivot = rect.LocalToCanvas({});
+    const auto low = pivot - box.Min();
+    const auto high = box.Max() - pivot;
+    // A label wider than the canvas keeps its middle on the canvas rather than flip between edges.
+    const auto clamp = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
+    return {clamp(canvasPoint.x, low.x, area.x - high.x), clamp(canvasPoint.y, low.y, area.y - high.y)};
 }
 
 float PointAllFives::Alpha() const {
@@ -48,6 +83,7 @@ void PointAllFives::MoveTo(Engine2D::Vector2 canvasPoint, float seconds, float d
     auto* rect = &Engine2D::RectTransform::Of(*GetGameObject());
     Engine2D::Tweens::To<Engine2D::Vector2>(
         *GetGameObject(), [rect] { return rect->anchoredPosition(); },
-        [rect](Engine2D::Vector2 at) { rect->SetAnchoredPosition(at); }, canvasPoint, seconds)
+        [rect](Engine2D::Vector2 at) { rect->SetAnchoredPosition(at); }, AnchoredPositionFor(canvasPoint),
+        seconds)
         ->SetDelay(delay);
 }

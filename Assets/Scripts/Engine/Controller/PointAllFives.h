@@ -18,9 +18,12 @@ public:
 
     // Shows "+value" and remembers `value` as the label's points.
     void SetPoint(std::int32_t value);
-    // Canvas units from the canvas's centre.
+    // Places are canvas points (canvas units, lower-left origin) of the label's pivot, wherever the
+    // label is anchored.
     void SetPosition(Engine2D::Vector2 canvasPoint);
     Engine2D::Vector2 Position() const;
+    // The nearest place to `canvasPoint` at which the whole label lies on the canvas.
+    Engine2D::Vector2 Inside(Engine2D::Vector2 canvasPoint) const;
     void FadeTo(float alpha, float seconds, Engine2D::Ease ease = Engine2D::Ease::Linear, float delay = 0.0F);
     void MoveTo(Engine2D::Vector2 canvasPoint, float seconds, float delay = 0.0F);
     float Alpha() const;
@@ -28,4 +31,7 @@ public:
     Engine2D::Text* pointText = nullptr;
     Engine2D::CanvasGroup* canvasGroup = nullptr;
     std::int32_t point = 0;
+
+private:
+    Engine2D::Vector2 AnchoredPositionFor(Engine2D::Vector2 canvasPoint) const;
 };
