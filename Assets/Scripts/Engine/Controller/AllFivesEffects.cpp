@@ -69,7 +69,8 @@ Engine2D::Vector2 AllFivesEffects::TopBarPoint(const Engine2D::Text* label) {
     if (label == nullptr) {
         return {};
     }
-    return Engine2D::RectTransform::Of(*label->GetGameObject()).CanvasRect().Center();
+    const auto number = Engine2D::RectTransform::Of(*label->GetGameObject()).CanvasRect().Center();
+    return {number.x, number.y - TOP_BAR_DROP};
 }
 
 void AllFivesEffects::ShowHumanPoints(std::int32_t value) {

@@ -25,6 +25,8 @@ class AllFivesEffects : public Engine2D::Component {
 public:
     static constexpr float LABEL_RAISE = 1.5F;
     static constexpr float FLIGHT_SECONDS = 1.0F;
+    // Labels land this far (canvas units) below the scorer's number: under the bar, the number kept clear.
+    static constexpr float TOP_BAR_DROP = 60.0F;
     static constexpr float UNSCORED_FADE_DELAY = 2.0F;
     static constexpr double COUNT_UP_DELAY = 1.0;
     static constexpr double COUNT_UP_STEP = 0.1;

@@ -11,6 +11,7 @@
 #include "Engine2D/Ui/Text.h"
 #include "tests/support/MatchTable.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -100,7 +101,7 @@ struct FlightCase {
 
 class AllFivesFlightTest : public testing::TestWithParam<FlightCase> {};
 
-TEST_P(AllFivesFlightTest, ScoredLabelLandsOnTheScorersNumberWhichCountsUpToTheTotal) {
+TEST_P(AllFivesFlightTest, ScoredLabelLandsUnderTheScorersNumberWhichCountsUpToTheTotal) {
     const auto& c = GetParam();
     LabelTable labels(c.screen);
     auto& table = labels.table;
@@ -134,8 +135,10 @@ TEST_P(AllFivesFlightTest, ScoredLabelLandsOnTheScorersNumberWhichCountsUpToTheT
     const auto unscoredAt = effects->pointAllFiveses[1]->Position();
     table.headless.RunFor(AllFivesEffects::FLIGHT_SECONDS + 0.05);
     const auto landed = ScreenCentre(*flying);
+    const float canvasScale = std::min(c.screen.x / 540.0F, c.screen.y / 960.0F);
     EXPECT_NEAR(landed.x, ScreenCentre(*number).x, nearPixels);
-    EXPECT_NEAR(landed.y, ScreenCentre(*number).y, nearPixels);
+    EXPECT_NEAR(landed.y, ScreenCentre(*number).y + AllFivesEffects::TOP_BAR_DROP * canvasScale, nearPixels)
+        << "just under the scorer's number";
     if (c.human) {
         EXPECT_EQ(effects->pointAllFiveses[1]->Alpha(), 0.0F)
             << "a preview of other points fades where it is";
