@@ -113,7 +113,7 @@ void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game
     bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
     bottom.SetAvatar(0);
     auto& top =
-        SeatPanel::Build(scene, canvas, {"TopPlayer", {0.5F, 1.0F}, {58.0F, -119.0F}, {-58.0F, -163.0F}});
+        SeatPanel::Build(scene, canvas, {"TopPlayer", {0.5F, 1.0F}, {58.0F, -115.0F}, {-58.0F, -167.0F}});
     if (game.blockingAI1 != nullptr) {
         const auto& profile = game.blockingAI1->profile;
         top.SetPlayerName(profile.name);
