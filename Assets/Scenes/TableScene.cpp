@@ -21,16 +21,22 @@
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/HandLayout.h"
 #include "Players/HumanHandInput.h"
+#include "Scenes/CanvasParts.h"
+#include "Scenes/SeatPanel.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/FullscreenSprite.h"
 #include "UI/Widgets/NotificationBox.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Dominoes::Scenes {
 
 using namespace Engine2D;
+using CanvasParts::AddElement;
+using CanvasParts::AddText;
 
 namespace {
 
@@ -43,6 +49,8 @@ constexpr Color LabelShade{0.0F, 0.0F, 0.0F, 0.6F};
 constexpr float markerHeight = 0.2F;
 constexpr float markerWidth = 0.5F;
 constexpr float luckyBoardHiddenX = 15.0F;
+// The tray behind the draw board's two rows of seven, in the hand camera's units.
+constexpr Vector2 luckyTraySize{7.85F, 4.75F};
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
 
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
@@ -55,25 +63,6 @@ Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float de
     camera->SetCullingMask(mask);
     camera->SetBackgroundColor(Felt);
     return camera;
-}
-
-GameObject* AddElement(SceneGraph& scene, const char* name, GameObject& parent, Vector2 position,
-                       Vector2 size, Vector2 anchor = {0.5F, 0.5F}) {
-    GameObject* element = scene.CreateObject(name, &parent.GetTransform());
-    auto& rect = RectTransform::Of(*element);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return element;
-}
-
-Text* AddText(SceneGraph& scene, GameObject& parent, const char* name, Vector2 position, Vector2 size,
-              std::int32_t fontSize, Color color, Vector2 anchor = {0.5F, 0.5F}) {
-    auto* text = AddElement(scene, name, parent, position, size, anchor)->AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetRaycastTarget(false);
-    return text;
 }
 
 void AddTitle(SceneGraph& scene, GameObject& parent, const char* key, Vector2 position) {
@@ -92,23 +81,49 @@ void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& han
     game.playerPos[1]->SetLocalPosition({0.0F, -1.25F - game.playerPos[0]->Position().y, 0.0F});
     game.playerPos[2]->SetLocalPosition({r * a - markerWidth / 2.0F, 0.0F, 0.0F});
     game.playerPos[3]->SetLocalPosition({markerWidth / 2.0F - r * a, 0.0F, 0.0F});
+    const float bottomY = game.playerPos[0]->Position().y;
+    for (const auto& [name, y] :
+         {std::pair{"BottomMask", -1.25F - bottomY}, std::pair{"TopMask", -bottomY}}) {
+        GameObject* mask = scene.CreateObject(name);
+        mask->SetLayer(TableScene::PlayerDominoLayer);
+        mask->GetTransform().SetLocalPosition({0.0F, y, 0.0F});
+    }
 }
 
-UI::PlayerProfileController* AddPanel(SceneGraph& scene, GameObject& canvas, const char* name, Vector2 at) {
-    GameObject* panel = AddElement(scene, name, canvas, at, {420.0F, 56.0F});
-    auto* profile = panel->AddComponent<UI::PlayerProfileController>();
-    profile->totalscore = AddText(scene, *panel, "Total", {150.0F, 0.0F}, {100.0F, 40.0F}, 26, Gold);
-    GameObject* notice = AddElement(scene, "Notification", *panel, {0.0F, 90.0F}, {440.0F, 80.0F});
-    auto* group = notice->AddComponent<CanvasGroup>();
-    auto* background = AddElement(scene, "Background", *notice, {}, {440.0F, 80.0F})
-                           ->AddComponent<Image>("Images/NewImage/Frame/panel");
-    auto* content = AddText(scene, *notice, "Content", {}, {400.0F, 60.0F}, 24, Cream);
-    content->SetFitToContent(true, 440.0F);
-    auto* box = notice->AddComponent<::NotificationBox>();
-    box->Bind(content->GetGameObject()->AddComponent<MultilingualText>(), background, group);
-    group->SetAlpha(0.0F);
-    profile->notiBox = box;
-    return profile;
+// The board slides as a whole; its tiles live under a child of their own, which the stock empties when
+// the board closes, so the tray stays.
+void BuildLuckyBoard(SceneGraph& scene, GameController& game) {
+    GameObject* board = scene.CreateObject("LuckyBoard");
+    board->SetLayer(TableScene::PlayerDominoLayer);
+    board->GetTransform().SetLocalPosition({luckyBoardHiddenX, 0.0F, 0.0F});
+    GameObject* tray = scene.CreateObject("Tray", &board->GetTransform());
+    tray->SetLayer(TableScene::PlayerDominoLayer);
+    auto* picture = tray->AddComponent<SpriteRenderer>("Images/NewImage/Frame/tray");
+    picture->SetSize(luckyTraySize);
+    picture->SetSortingOrder(-GameConfigs::MAX_SORTING_ORDER);
+    GameObject* tiles = scene.CreateObject("LuckyDominoes", &board->GetTransform());
+    tiles->SetLayer(TableScene::PlayerDominoLayer);
+    game.tile->luckyDominos = &tiles->GetTransform();
+    game.luckyBoardTransform = &board->GetTransform();
+}
+
+// Who sits where: the human's name is translated, the computer seat's comes from its profile.
+void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game) {
+    auto& bottom =
+        SeatPanel::Build(scene, canvas, {"BottomPlayer", {0.5F, 0.0F}, {0.0F, 30.0F}, {0.0F, 230.0F}});
+    bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
+    bottom.SetAvatar(0);
+    auto& top =
+        SeatPanel::Build(scene, canvas, {"TopPlayer", {0.5F, 1.0F}, {58.0F, -115.0F}, {-58.0F, -167.0F}});
+    if (game.blockingAI1 != nullptr) {
+        const auto& profile = game.blockingAI1->profile;
+        top.SetPlayerName(profile.name);
+        const auto known = std::find(PlayerProfile::names.begin(), PlayerProfile::names.end(), profile.name);
+        top.SetAvatar(1 + static_cast<std::int32_t>(known - PlayerProfile::names.begin()) %
+                              (UI::PlayerProfileController::AVATAR_COUNT - 1));
+    }
+    game.bottomPlayerController = &bottom;
+    game.topPlayerController = &top;
 }
 
 PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* name) {
@@ -157,8 +172,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
     effects.canvas = game.canvas;
     BuildTopBar(scene, *canvasObject, game, effects);
     AddButton(scene, *canvasObject, "BackButton", "<", {62.0F, -45.0F}, [&game] { game.OnBackClicked(); });
-    game.bottomPlayerController = AddPanel(scene, *canvasObject, "BottomPlayer", {0.0F, -450.0F});
-    game.topPlayerController = AddPanel(scene, *canvasObject, "TopPlayer", {0.0F, 250.0F});
+    BuildSeatPanels(scene, *canvasObject, game);
     AddButton(scene, *canvasObject, "PauseButton", "II", {62.0F, -110.0F},
               [&game] { game.OnPauseClicked(); });
     for (int i = 0; i < TableScene::PreviewLabels; ++i) {
@@ -198,10 +212,7 @@ void TableScene::Build(SceneGraph& scene) {
 
     game->tile = scene.CreateObject("TileController")->AddComponent<TileController>();
     game->tile->dominoPlayer = &scene.CreateObject("Dominoes")->GetTransform();
-    GameObject* lucky = scene.CreateObject("LuckyBoard");
-    lucky->GetTransform().SetLocalPosition({luckyBoardHiddenX, 0.0F, 0.0F});
-    game->tile->luckyDominos = &lucky->GetTransform();
-    game->luckyBoardTransform = &lucky->GetTransform();
+    BuildLuckyBoard(scene, *game);
 
     auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
     auto* input = human->GetGameObject()->AddComponent<HumanHandInput>();

@@ -1,6 +1,7 @@
 // The catalogue of generated resources; the paths are the ones the game loads.
 #include "AssetCatalogue.h"
 
+#include "SeatPictures.h"
 #include "Sounds.h"
 #include "TilePictures.h"
 #include "UiPictures.h"
@@ -39,6 +40,14 @@ std::vector<PictureAsset> Pictures() {
     pictures.push_back({"Images/NewImage/Table/felt", PaintFelt});
     pictures.push_back({"Images/NewImage/Frame/panel", PaintPanel});
     pictures.push_back({"Images/NewImage/Frame/dialog", PaintDialog});
+    pictures.push_back({"Images/NewImage/Frame/bar", PaintBar});
+    pictures.push_back({"Images/NewImage/Frame/tray", PaintTray});
+    pictures.push_back({"Images/NewImage/Frame/seat", [] { return PaintSeatPanel(false); }});
+    pictures.push_back({"Images/NewImage/Frame/seat_turn", [] { return PaintSeatPanel(true); }});
+    for (int avatar = 0; avatar < AVATAR_COUNT; ++avatar) {
+        pictures.push_back(
+            {"Images/NewImage/Avatar/" + std::to_string(avatar), [avatar] { return PaintAvatar(avatar); }});
+    }
     return pictures;
 }
 

@@ -1,4 +1,4 @@
-// The seat panel's labels, notices and turn timer.
+// The seat panel's labels, avatar, notices and turn timer.
 #include "UI/PlayerProfileController.h"
 
 #include "Data/DataManager.h"
@@ -23,8 +23,19 @@ void Write(Engine2D::Text* label, std::int32_t value) {
 
 } // namespace
 
+std::string PlayerProfileController::AvatarSprite(std::int32_t avatar) {
+    const auto index = ((avatar % AVATAR_COUNT) + AVATAR_COUNT) % AVATAR_COUNT;
+    return "Images/NewImage/Avatar/" + std::to_string(index);
+}
+
 void PlayerProfileController::Awake() {
     SetFill(0.0F);
+}
+
+// The scene wires the panel's parts after creating it, so they are looked at only from the first frame on.
+void PlayerProfileController::Start() {
+    SetFill(startTimer ? tickCount / GameConfigs::TIME_PER_TURN : 0.0F);
+    SetOnTurn(startTimer);
     if (coinContent != nullptr && Engine2D::Engine::HasCurrent() && DataManager::Instance()->isOnlineMode) {
         coinContent->SetActive(true);
     }
@@ -46,6 +57,18 @@ void PlayerProfileController::UpdateTextCoin(std::int32_t value) {
     Write(textCoin, value);
 }
 
+void PlayerProfileController::SetPlayerName(const std::string& name) {
+    if (playerName != nullptr) {
+        playerName->SetText(name);
+    }
+}
+
+void PlayerProfileController::SetAvatar(std::int32_t avatar) {
+    if (playerAvatar != nullptr) {
+        playerAvatar->SetSprite(AvatarSprite(avatar));
+    }
+}
+
 void PlayerProfileController::ShowNotification(const std::string& key, float timeShow,
                                                const std::vector<std::string>& keyParams) {
     if (notiBox != nullptr) {
@@ -59,6 +82,7 @@ void PlayerProfileController::StartTimer() {
     SetFill(0.0F);
     start5s = 0.0F;
     _ranOut = false;
+    SetOnTurn(true);
 }
 
 void PlayerProfileController::StopTimer() {
@@ -66,6 +90,7 @@ void PlayerProfileController::StopTimer() {
     startTimer = false;
     SetFill(0.0F);
     start5s = 0.0F;
+    SetOnTurn(false);
 }
 
 void PlayerProfileController::PauseTimer() {
@@ -104,6 +129,12 @@ void PlayerProfileController::RunOutOnce() {
         // The callback may end the turn, which restarts or stops this timer; keep it alive meanwhile.
         const auto callback = onEndTimer;
         callback();
+    }
+}
+
+void PlayerProfileController::SetOnTurn(bool onTurn) {
+    if (turnHighlight != nullptr) {
+        turnHighlight->SetActive(onTurn);
     }
 }
 

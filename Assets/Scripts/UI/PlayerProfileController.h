@@ -1,4 +1,5 @@
-// The panel of one seat: score, total and chip labels, the notice bubble and the turn bar with its reminder.
+// The panel of one seat: who sits there, score, total and chip labels, the notice bubble and the turn bar
+// with its reminder.
 #pragma once
 
 #include "Engine2D/Component.h"
@@ -24,6 +25,9 @@ public:
     static constexpr float REMINDER_AFTER = 5.0F;
     static constexpr float REMINDER_WINDOW = 0.5F;
     static constexpr float REMINDER_SECONDS = 5.0F;
+    // Pictures "Images/NewImage/Avatar/0" .. AVATAR_COUNT - 1; 0 is the human's.
+    static constexpr std::int32_t AVATAR_COUNT = 6;
+    static std::string AvatarSprite(std::int32_t avatar);
 
     void SetShown(bool shown) override;
     void SetScore(std::int32_t value) override;
@@ -38,6 +42,11 @@ public:
     void SetOnEndTimer(std::function<void()> callback) override { onEndTimer = std::move(callback); }
     void NoteTouch() override;
     void AnimateCoinFlyTo(Engine2D::Vector3 /*des*/) {}
+    void SetPlayerName(const std::string& name);
+    // Any index is taken modulo AVATAR_COUNT.
+    void SetAvatar(std::int32_t avatar);
+    // Whether the seat's turn runs: the highlight and the bar show only then.
+    bool IsOnTurn() const { return startTimer; }
 
     Engine2D::Image* progressTimer = nullptr;
     Engine2D::GameObject* flyCoin = nullptr;
@@ -54,13 +63,18 @@ public:
     bool startTimer = false;
     bool pauseTimer = false;
     Engine2D::Vector3 originFlyCoinPos{0.0F, 0.0F, 0.0F};
+    Engine2D::Text* playerName = nullptr;
+    // Shown while the seat's turn runs, so a glance tells whose turn it is; holds the bar.
+    Engine2D::GameObject* turnHighlight = nullptr;
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
     void SetFill(float amount);
+    void SetOnTurn(bool onTurn);
     void RunOutOnce();
     // A full bar raises onEndTimer once per turn, not on every frame after it.
     bool _ranOut = false;

@@ -1,0 +1,26 @@
+// Small builders of the table's canvas: a placed element and a plain label, shared by the table's parts.
+#pragma once
+
+#include "Engine2D/Color.h"
+#include "Engine2D/Vector2.h"
+
+#include <cstdint>
+
+namespace Engine2D {
+class GameObject;
+class SceneGraph;
+class Text;
+} // namespace Engine2D
+
+namespace Dominoes::Scenes::CanvasParts {
+
+// An element of `size` at `position` from its anchor point in the parent (canvas units, y up).
+Engine2D::GameObject* AddElement(Engine2D::SceneGraph& scene, const char* name, Engine2D::GameObject& parent,
+                                 Engine2D::Vector2 position, Engine2D::Vector2 size,
+                                 Engine2D::Vector2 anchor = {0.5F, 0.5F});
+// A label that lets touches through to what lies under it.
+Engine2D::Text* AddText(Engine2D::SceneGraph& scene, Engine2D::GameObject& parent, const char* name,
+                        Engine2D::Vector2 position, Engine2D::Vector2 size, std::int32_t fontSize,
+                        Engine2D::Color color, Engine2D::Vector2 anchor = {0.5F, 0.5F});
+
+} // namespace Dominoes::Scenes::CanvasParts

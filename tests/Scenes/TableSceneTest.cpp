@@ -1,0 +1,159 @@
+// The table scene headless: the seat on turn shows its bar filling while the other's stays empty, the
+// panels and notice bubbles keep clear of the hands on screen, the masks sit where the bottom marker puts
+// them, and the draw board's tray outlives the tiles it holds.
+#include "Scenes/TableScene.h"
+
+#include "Data/Configs.h"
+#include "Data/DataManager.h"
+#include "Engine/Controller/DominoController.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine/Controller/TileController.h"
+#include "Engine2D/Camera.h"
+#include "Engine2D/GameObject.h"
+#include "Engine2D/Headless/Headless.h"
+#include "Engine2D/Random.h"
+#include "Engine2D/SceneGraph.h"
+#include "Engine2D/SpriteRenderer.h"
+#include "Engine2D/Ui/Image.h"
+#include "Engine2D/Ui/RectTransform.h"
+#include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/PlayerController.h"
+#include "UI/PlayerProfileController.h"
+#include "UI/Widgets/NotificationBox.h"
+#include "support/ScopedMemoryStore.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace Engine2D;
+using Dominoes::Scenes::TableScene;
+using Dominoes::UI::PlayerProfileController;
+
+// Block mode: a seat without a move passes at once, so no draw board pauses the human's bar.
+constexpr std::uint64_t seed = 3;
+constexpr double patience = 60.0;
+
+class TableSceneTest : public testing::Test {
+protected:
+    TableSceneTest() {
+        DataManager::Reopen();
+        Random::Shared().Seed(seed);
+        TableScene::Register(headless.GetEngine().GetSceneManager());
+        DataManager::Instance()->matchInfo =
+            MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::Block, 0, Configs::WIN_SCORE,
+                      Configs::NUM_READY_PLAYER, 0);
+        headless.GetEngine().GetSceneManager().LoadScene(TableScene::Name);
+        headless.Step();
+        game = Graph().FindObjectOfType<GameController>();
+        handCamera = Graph().FindWithTag(TableScene::PlayerCameraTag)->GetComponent<Camera>();
+        bottom = dynamic_cast<PlayerProfileController*>(game->bottomPlayerController);
+        top = dynamic_cast<PlayerProfileController*>(game->topPlayerController);
+    }
+
+    SceneGraph& Graph() { return headless.GetEngine().GetSceneGraph(); }
+    bool TurnOf(const PlayerController& seat) {
+        return headless.RunUntil([&] { return seat.IsMyTurn() && !game->IsEndingRoutineRunning(); },
+                                 patience);
+    }
+
+    // The box around every picture of the tile, in screen pixels (top-left origin) through the hand camera.
+    Rect OnScreen(const DominoController& tile) const {
+        Vector2 low{1e9F, 1e9F};
+        Vector2 high{-1e9F, -1e9F};
+        std::vector<SpriteRenderer*> pictures = tile.GetGameObject()->GetComponents<SpriteRenderer>();
+        for (auto* child : tile.GetTransform()->Children()) {
+            for (auto* picture : child->GetGameObject()->GetComponents<SpriteRenderer>()) {
+                pictures.push_back(picture);
+            }
+        }
+        for (const auto* picture : pictures) {
+            for (const Vector2 corner : picture->WorldQuad().corners) {
+                const Vector3 at = handCamera->WorldToScreenPoint(Vector3(corner));
+                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+            }
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    // Panels and bubbles must never hide a tile of the seat's hand.
+    void ExpectClearOf(const Rect& screen, const PlayerController& seat, const std::string& what) const {
+        ASSERT_FALSE(seat.dominoControllers.empty());
+        for (const auto* tile : seat.dominoControllers) {
+            const Rect box = OnScreen(*tile);
+            ASSERT_GT(box.width * box.height, 0.0F) << "the tile has a picture on screen";
+            const Rect overlap = screen.Intersect(box);
+            EXPECT_FALSE(overlap.width > 0.0F && overlap.height > 0.0F)
+                << what << " covers a tile at (" << box.x << ", " << box.y << ") of "
+                << seat.dominoControllers.size();
+        }
+    }
+    static Rect NoticeOnScreen(const PlayerProfileController& panel) {
+        return panel.notiBox->background->rectTransform().ScreenRect();
+    }
+
+    ScopedMemoryStore store;
+    Headless headless;
+    GameController* game = nullptr;
+    Camera* handCamera = nullptr;
+    PlayerProfileController* bottom = nullptr;
+    PlayerProfileController* top = nullptr;
+};
+
+TEST_F(TableSceneTest, OnlyTheSeatOnTurnShowsItsBarFilling) {
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NE(top, nullptr);
+    struct Turn {
+        const PlayerController* seat;
+        PlayerProfileController* onTurn;
+        PlayerProfileController* waiting;
+    };
+    for (const Turn& turn : {Turn{game->humanPlayer1, bottom, top}, Turn{game->blockingAI1, top, bottom}}) {
+        ASSERT_TRUE(TurnOf(*turn.seat));
+        headless.RunFor(0.9);
+        if (!turn.seat->IsMyTurn()) {
+            continue; // a computer seat may have played within its think delay; the next check catches it
+        }
+        EXPECT_GT(turn.onTurn->progressTimer->fillAmount(), 0.5F / GameConfigs::TIME_PER_TURN);
+        EXPECT_TRUE(turn.onTurn->turnHighlight->ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(turn.waiting->progressTimer->fillAmount(), 0.0F);
+        EXPECT_FALSE(turn.waiting->turnHighlight->ActiveInHierarchy());
+    }
+}
+
+TEST_F(TableSceneTest, PanelsAndNoticesKeepClearOfBothHands) {
+    ASSERT_TRUE(TurnOf(*game->humanPlayer1));
+    const auto& human = *game->humanPlayer1;
+    bottom->ShowNotification("notify_user_no_move_and_no_domino", 3.0F, {});
+    top->ShowNotification("notification_block_key", 3.0F, {});
+    headless.RunFor(1.0);
+    ExpectClearOf(NoticeOnScreen(*bottom), human, "the human's notice");
+    ExpectClearOf(RectTransform::Of(*bottom->GetGameObject()).ScreenRect(), human, "the human's panel");
+    ExpectClearOf(NoticeOnScreen(*top), *game->blockingAI1, "the computer's notice");
+    ExpectClearOf(RectTransform::Of(*top->GetGameObject()).ScreenRect(), *game->blockingAI1,
+                  "the computer's panel");
+}
+
+TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard) {
+    const float bottomY = game->playerPos[0]->Position().y;
+    struct Mask {
+        const char* name;
+        float y;
+    };
+    for (const Mask& mask : {Mask{"BottomMask", -1.25F - bottomY}, Mask{"TopMask", -bottomY}}) {
+        const GameObject* object = Graph().Find(mask.name);
+        ASSERT_NE(object, nullptr) << mask.name;
+        EXPECT_FLOAT_EQ(object->GetTransform().Position().y, mask.y) << mask.name;
+        EXPECT_EQ(object->Layer(), TableScene::PlayerDominoLayer) << mask.name;
+    }
+    game->tile->RemoveAllLuckyDomino();
+    headless.Step();
+    const GameObject* tray = Graph().Find("Tray");
+    ASSERT_NE(tray, nullptr) << "closing the board keeps its tray";
+    EXPECT_EQ(tray->GetTransform().Parent(), game->luckyBoardTransform) << "the tray slides with the board";
+}
+
+} // namespace
