@@ -21,6 +21,7 @@
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/NotificationBox.h"
 #include "support/ScopedMemoryStore.h"
+#include "support/SetCensus.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -36,15 +37,14 @@ using Dominoes::UI::PlayerProfileController;
 constexpr std::uint64_t seed = 3;
 constexpr double patience = 60.0;
 
-class TableSceneTest : public testing::Test {
+class TableSceneFixture : public testing::Test {
 protected:
-    TableSceneTest() {
+    explicit TableSceneFixture(GameConfigs::GameMode mode) {
         DataManager::Reopen();
         Random::Shared().Seed(seed);
         TableScene::Register(headless.GetEngine().GetSceneManager());
         DataManager::Instance()->matchInfo =
-            MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::Block, 0, Configs::WIN_SCORE,
-                      Configs::NUM_READY_PLAYER, 0);
+            MatchInfo(Configs::NUM_READY_PLAYER, mode, 0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         headless.GetEngine().GetSceneManager().LoadScene(TableScene::Name);
         headless.Step();
         game = Graph().FindObjectOfType<GameController>();
@@ -103,6 +103,11 @@ protected:
     PlayerProfileController* top = nullptr;
 };
 
+class TableSceneTest : public TableSceneFixture {
+protected:
+    TableSceneTest() : TableSceneFixture(GameConfigs::GameMode::Block) {}
+};
+
 TEST_F(TableSceneTest, OnlyTheSeatOnTurnShowsItsBarFilling) {
     ASSERT_NE(bottom, nullptr);
     ASSERT_NE(top, nullptr);
@@ -155,5 +160,39 @@ TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard)
     ASSERT_NE(tray, nullptr) << "closing the board keeps its tray";
     EXPECT_EQ(tray->GetTransform().Parent(), game->luckyBoardTransform) << "the tray slides with the board";
 }
+
+// The whole set stays whole through the scene's own start-up, deal, draws and the draw board: every
+// tile in exactly one place after each step of a hand.
+class TableSceneSetTest : public TableSceneFixture,
+                          public testing::WithParamInterface<GameConfigs::GameMode> {
+protected:
+    TableSceneSetTest() : TableSceneFixture(GetParam()) {}
+};
+
+TEST_P(TableSceneSetTest, EveryTileIsInOnePlaceThroughAHand) {
+    auto& human = *game->humanPlayer1;
+    ASSERT_EQ(TestSupport::SetCensus(*game), "") << "after the deal";
+    int picks = 0;
+    for (int step = 0; step < 40 && !game->endRound && !game->endGame; ++step) {
+        if (!headless.RunUntil([&] { return human.IsMyTurn() || game->endRound || game->endGame; },
+                               patience)) {
+            break;
+        }
+        headless.RunFor(1.2); // the draw board slides in when the human has no move
+        if (!human.luckyDominoControllers.empty()) {
+            human.LuckyBoardDominoOnClick(human.luckyDominoControllers.front());
+            ++picks;
+        } else if (human.IsMyTurn()) {
+            human.AutoPlay();
+        }
+        headless.RunFor(0.5);
+        ASSERT_EQ(TestSupport::SetCensus(*game), "") << "after step " << step;
+    }
+    EXPECT_TRUE(game->endRound || game->endGame) << "the hand was played out";
+    EXPECT_GT(picks, 0) << "the seeded hand sends the human to the draw board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TableSceneSetTest,
+                         testing::Values(GameConfigs::GameMode::Draw, GameConfigs::GameMode::AllFives));
 
 } // namespace

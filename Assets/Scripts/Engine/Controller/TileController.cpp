@@ -38,6 +38,16 @@ void TileController::Awake() {
 }
 
 void TileController::Start() {
+    BuildSetOnce();
+}
+
+// The match may prepare its first hand before this component's Start (the engine starts components in
+// creation order); building the set again after the deal would hand out tiles already in the hands.
+void TileController::BuildSetOnce() {
+    if (_setBuilt) {
+        return;
+    }
+    _setBuilt = true;
     dominoes.reserve(NUMTILE);
     const auto record = Engine2D::KeyValueStore::Current().GetString(Prefs::debug_tiles, absentRecord);
     if (loadFromJson && record != absentRecord) {
@@ -94,6 +104,7 @@ void TileController::ShowTile() {
 }
 
 void TileController::Shuffle(Engine2D::Random& source) {
+    BuildSetOnce();
     _stock.Shuffle(source);
     SyncEntries();
     if (onShuffle) {
@@ -102,6 +113,7 @@ void TileController::Shuffle(Engine2D::Random& source) {
 }
 
 void TileController::ResetHand() {
+    BuildSetOnce();
     _stock.ResetHand();
     SyncEntries();
 }

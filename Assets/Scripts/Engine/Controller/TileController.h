@@ -63,10 +63,12 @@ protected:
     void Start() override;
 
 private:
+    void BuildSetOnce();
     DominoController* NewTile(Engine2D::Transform* parent);
     DominoController* DrawInto(Engine2D::Transform* parent, bool faceUp, DominoController::GameRole owner);
     void BuildObjects();
     void SyncEntries();
 
     Dominoes::Rules::Stock _stock;
+    bool _setBuilt = false;
 };
