@@ -127,12 +127,13 @@ void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game
 }
 
 PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* name) {
-    GameObject* object = AddElement(scene, name, canvas, {}, {120.0F, 56.0F});
+    GameObject* object = AddElement(scene, name, canvas, {}, {84.0F, 42.0F});
     auto* label = object->AddComponent<PointAllFives>();
     label->canvasGroup = object->AddComponent<CanvasGroup>();
     // Gold alone is lost on a tile's cream face, and previews sit over the tiles.
-    AddElement(scene, "Backing", *object, {}, {100.0F, 52.0F})->AddComponent<Image>()->SetColor(LabelShade);
-    label->pointText = AddText(scene, *object, "Text", {}, {120.0F, 56.0F}, 40, Gold);
+    // Small enough to leave the neighbouring ends readable beside it.
+    AddElement(scene, "Backing", *object, {}, {76.0F, 38.0F})->AddComponent<Image>()->SetColor(LabelShade);
+    label->pointText = AddText(scene, *object, "Text", {}, {84.0F, 42.0F}, 30, Gold);
     return label;
 }
 
