@@ -3,8 +3,12 @@
 
 #include "Engine2D/GameObject.h"
 #include "Engine2D/SceneGraph.h"
+#include "Engine2D/Ui/Button.h"
+#include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
+
+#include <utility>
 
 namespace Dominoes::Scenes::CanvasParts {
 
@@ -27,6 +31,16 @@ Text* AddText(SceneGraph& scene, GameObject& parent, const char* name, Vector2 p
     text->SetColor(color);
     text->SetRaycastTarget(false);
     return text;
+}
+
+Text* AddButton(SceneGraph& scene, GameObject& parent, const char* name, Vector2 position, Vector2 size,
+                Vector2 anchor, std::function<void()> click) {
+    GameObject* button = AddElement(scene, name, parent, position, size, anchor);
+    auto* face = button->AddComponent<Image>("Images/NewImage/Button/btn_orange");
+    auto* control = button->AddComponent<Button>();
+    control->SetTargetGraphic(face);
+    control->AddOnClick(std::move(click));
+    return AddText(scene, *button, "Label", {}, size - Vector2{10.0F, 6.0F}, 24, Color::White());
 }
 
 } // namespace Dominoes::Scenes::CanvasParts

@@ -5,6 +5,7 @@
 #include "Engine2D/Vector2.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Engine2D {
 class GameObject;
@@ -22,5 +23,10 @@ Engine2D::GameObject* AddElement(Engine2D::SceneGraph& scene, const char* name, 
 Engine2D::Text* AddText(Engine2D::SceneGraph& scene, Engine2D::GameObject& parent, const char* name,
                         Engine2D::Vector2 position, Engine2D::Vector2 size, std::int32_t fontSize,
                         Engine2D::Color color, Engine2D::Vector2 anchor = {0.5F, 0.5F});
+
+// An orange button running `click`; returns its label, empty, for the caller to fill or translate.
+Engine2D::Text* AddButton(Engine2D::SceneGraph& scene, Engine2D::GameObject& parent, const char* name,
+                          Engine2D::Vector2 position, Engine2D::Vector2 size, Engine2D::Vector2 anchor,
+                          std::function<void()> click);
 
 } // namespace Dominoes::Scenes::CanvasParts

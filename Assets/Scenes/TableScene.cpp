@@ -1,6 +1,7 @@
 // The table's objects and how they are wired; the match starts itself in the first frame.
 #include "Scenes/TableScene.h"
 
+#include "Data/Configs.h"
 #include "Data/GameConfigs.h"
 #include "Engine/Controller/AllFivesEffects.h"
 #include "Engine/Controller/BoardLayout.h"
@@ -9,10 +10,10 @@
 #include "Engine/Controller/PointAllFives.h"
 #include "Engine/Controller/TileController.h"
 #include "Engine2D/Camera.h"
+#include "Engine2D/Engine.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/SceneManager.h"
 #include "Engine2D/SpriteRenderer.h"
-#include "Engine2D/Ui/Button.h"
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Engine2D/Ui/Image.h"
@@ -23,6 +24,7 @@
 #include "Players/HumanHandInput.h"
 #include "Scenes/CanvasParts.h"
 #include "Scenes/SeatPanel.h"
+#include "Scenes/TableDialogStandIns.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/FullscreenSprite.h"
@@ -35,6 +37,7 @@
 namespace Dominoes::Scenes {
 
 using namespace Engine2D;
+using CanvasParts::AddButton;
 using CanvasParts::AddElement;
 using CanvasParts::AddText;
 
@@ -51,6 +54,7 @@ constexpr float markerWidth = 0.5F;
 constexpr float luckyBoardHiddenX = 15.0F;
 // The tray behind the draw board's two rows of seven, in the hand camera's units.
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
+constexpr Vector2 buttonSize{110.0F, 56.0F};
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
 
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
@@ -137,17 +141,6 @@ PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* 
     return label;
 }
 
-void AddButton(SceneGraph& scene, GameObject& canvas, const char* name, const char* words, Vector2 at,
-               std::function<void()> click) {
-    GameObject* button = AddElement(scene, name, canvas, at, {110.0F, 56.0F}, {0.0F, 1.0F});
-    auto* face = button->AddComponent<Image>("Images/NewImage/Button/btn_orange");
-    auto* control = button->AddComponent<Button>();
-    control->SetTargetGraphic(face);
-    control->AddOnClick(std::move(click));
-    AddText(scene, *button, "Label", {}, {100.0F, 50.0F}, 24, Color::White());
-    button->GetTransform().GetChild(0)->GetGameObject()->GetComponent<Text>()->SetText(words);
-}
-
 void BuildTopBar(SceneGraph& scene, GameObject& canvas, GameController& game, AllFivesEffects& effects) {
     AddElement(scene, "TopBar", canvas, {0.0F, -45.0F}, {540.0F, 90.0F}, {0.5F, 1.0F})
         ->AddComponent<Image>()
@@ -172,14 +165,23 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
     game.canvas = canvasObject->AddComponent<Canvas>();
     effects.canvas = game.canvas;
     BuildTopBar(scene, *canvasObject, game, effects);
-    AddButton(scene, *canvasObject, "BackButton", "<", {62.0F, -45.0F}, [&game] { game.OnBackClicked(); });
+    // Without a menu to go back to, back holds the match as a phone game's back key does.
+    AddButton(scene, *canvasObject, "BackButton", {62.0F, -45.0F}, buttonSize, {0.0F, 1.0F}, [&game] {
+        if (Engine::Current().GetSceneManager().HasScene(Configs::SCENE_MENU)) {
+            game.OnBackClicked();
+        } else {
+            game.OnPauseClicked();
+        }
+    })->SetText("<");
     BuildSeatPanels(scene, *canvasObject, game);
-    AddButton(scene, *canvasObject, "PauseButton", "II", {62.0F, -110.0F},
-              [&game] { game.OnPauseClicked(); });
+    AddButton(scene, *canvasObject, "PauseButton", {62.0F, -110.0F}, buttonSize, {0.0F, 1.0F}, [&game] {
+        game.OnPauseClicked();
+    })->SetText("II");
     for (int i = 0; i < TableScene::PreviewLabels; ++i) {
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
+    TableDialogStandIns::Build(scene, *canvasObject, game);
 }
 
 } // namespace
