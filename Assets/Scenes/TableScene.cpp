@@ -70,7 +70,7 @@ Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float de
 }
 
 void AddTitle(SceneGraph& scene, GameObject& parent, const char* key, Vector2 position) {
-    auto* text = AddText(scene, parent, key, position, {160.0F, 30.0F}, 22, Cream, {0.5F, 1.0F});
+    auto* text = AddText(scene, parent, "Title", position, {160.0F, 30.0F}, 22, Cream, {0.5F, 1.0F});
     text->GetGameObject()->AddComponent<MultilingualText>()->setKey(key);
 }
 

@@ -7,6 +7,7 @@
 #include "Data/DataManager.h"
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/GameController.h"
+#include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/TileController.h"
 #include "Engine2D/Camera.h"
 #include "Engine2D/GameObject.h"
@@ -16,8 +17,10 @@
 #include "Engine2D/SpriteRenderer.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
+#include "Engine2D/Ui/Text.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
+#include "Scenes/TableDialogStandIns.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/NotificationBox.h"
 #include "support/ScopedMemoryStore.h"
@@ -91,6 +94,15 @@ protected:
                 << seat.dominoControllers.size();
         }
     }
+    void TapCanvas(const char* name) {
+        GameObject* object = Graph().Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        headless.Tap(RectTransform::Of(*object).ScreenRect().Center());
+        headless.Step();
+    }
+    std::size_t OnLine() const {
+        return game->history->horizontalDominoes.size() + game->history->verticalDominoes.size();
+    }
     static Rect NoticeOnScreen(const PlayerProfileController& panel) {
         return panel.notiBox->background->rectTransform().ScreenRect();
     }
@@ -159,6 +171,37 @@ TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard)
     const GameObject* tray = Graph().Find("Tray");
     ASSERT_NE(tray, nullptr) << "closing the board keeps its tray";
     EXPECT_EQ(tray->GetTransform().Parent(), game->luckyBoardTransform) << "the tray slides with the board";
+}
+
+// Until the pause dialog and the menu exist, both buttons hold the match; resume lets it go on.
+TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
+    auto* standIns = game->GetGameObject()->GetComponent<Dominoes::Scenes::TableDialogStandIns>();
+    ASSERT_NE(standIns, nullptr);
+    for (const char* button : {"PauseButton", "BackButton"}) {
+        ASSERT_TRUE(TurnOf(*game->blockingAI1)) << button;
+        const auto laid = OnLine();
+        TapCanvas(button);
+        ASSERT_TRUE(standIns->IsPaused()) << button;
+        headless.RunFor(5.0); // longer than the computer seat ever thinks
+        EXPECT_EQ(OnLine(), laid) << button << ": the held seat played";
+        EXPECT_TRUE(game->blockingAI1->IsMyTurn()) << button;
+        TapCanvas("ResumeButton");
+        EXPECT_FALSE(standIns->IsPaused());
+        EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 1.0F);
+        EXPECT_TRUE(headless.RunUntil([&] { return !game->blockingAI1->IsMyTurn(); }, patience)) << button;
+    }
+}
+
+TEST_F(TableSceneTest, TheNextHandShowsItsNumberAndTheTotalsOnTheTopBar) {
+    const auto* round = Graph().Find("round")->GetComponent<Text>();
+    headless.RunFor(0.1);
+    ASSERT_EQ(round->text(), "1");
+    ASSERT_TRUE(headless.RunUntil([&] { return game->RoundCount() == 1 && !game->endRound; }, patience * 10));
+    EXPECT_EQ(round->text(), "2");
+    EXPECT_EQ(Graph().Find("yourPoint")->GetComponent<Text>()->text(),
+              std::to_string(game->humanPlayer1->totalscore));
+    EXPECT_EQ(Graph().Find("botPoint")->GetComponent<Text>()->text(),
+              std::to_string(game->blockingAI1->totalscore));
 }
 
 // The whole set stays whole through the scene's own start-up, deal, draws and the draw board: every
