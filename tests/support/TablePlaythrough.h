@@ -126,6 +126,9 @@ public:
 
     void ShowEndRoundDialog(GameController& table) override {
         ExpectStoredTotals("at the end of a hand");
+        if (human->IsMyTurn() || bot->IsMyTurn()) {
+            Fault("a seat still has the turn after the hand ended");
+        }
         _continuing.ShowEndRoundDialog(table);
         ++handsStarted;
         CheckNewHand("at a new hand");
