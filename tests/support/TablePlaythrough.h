@@ -268,8 +268,11 @@ private:
         if (std::abs(game->mainCamera->orthographicSize() - GameConfigs::BEGIN_CAM_SIZE) > 1e-4F) {
             Fault(when + ": the camera is not back at its starting size");
         }
-        if (!human->luckyDominoControllers.empty() ||
-            std::abs(game->luckyBoardTransform->LocalPosition().x - luckyBoardHiddenX) > 1e-3F) {
+        // It opens again at once only for a human left without a move by the opening double.
+        const bool drawing = human->IsMyTurn() && laid == 1 && !human->HasCardToPlay();
+        if (!drawing &&
+            (!human->luckyDominoControllers.empty() ||
+             std::abs(game->luckyBoardTransform->LocalPosition().x - luckyBoardHiddenX) > 1e-3F)) {
             Fault(when + ": the draw board is open");
         }
     }
