@@ -81,7 +81,7 @@ public:
     Dominoes::Rules::GameMode GetMode() const override { return mode; }
     std::span<PlayerController* const> GetPlayers() const override { return players; }
     // No seat has the turn from the end of a hand, blocked or not, until the next hand starts.
-    std::int32_t GetCurrentIndex() const override { return currentIndex; }
+    std::int32_t GetCurrentIndex() const override { return _handOver ? -1 : currentIndex; }
     const PlayerController* GetMe() const override { return me; }
     ISeatDisplay* GetSeatDisplay(std::int32_t sitPosition) const override;
     const Engine2D::Transform* GetPlayerPos(std::int32_t index) const override;
