@@ -254,6 +254,7 @@ void GameController::StartHand(PlayerController* player) {
     }
     endGame = false;
     endRound = false;
+    _handOver = false;
     currentIndex = IndexOf(*player);
     player->StartTurn(newGame, true);
     newGame = false;
@@ -364,6 +365,9 @@ bool GameController::EndingHand(PlayerController& player) {
 }
 
 void GameController::EndEveryTurn() {
+    // A blocked hand leaves endRound clear, yet its hands are shown un-greyed while the board clears:
+    // without this the last seat on turn could still play or pass into the finished hand.
+    _handOver = true;
     for (auto* seat : players) {
         seat->EndTurn();
     }
@@ -371,7 +375,7 @@ void GameController::EndEveryTurn() {
 
 // 7.
 void GameController::PlayerIsBlocked(PlayerController& player) {
-    if (IndexOf(player) < 0 || endGame || endRound || IsEndingRoutineRunning()) {
+    if (IndexOf(player) < 0 || endGame || endRound || _handOver || IsEndingRoutineRunning()) {
         return;
     }
     player.SetIsBlocked(true);

@@ -80,7 +80,8 @@ public:
 
     Dominoes::Rules::GameMode GetMode() const override { return mode; }
     std::span<PlayerController* const> GetPlayers() const override { return players; }
-    std::int32_t GetCurrentIndex() const override { return currentIndex; }
+    // No seat has the turn from the end of a hand, blocked or not, until the next hand starts.
+    std::int32_t GetCurrentIndex() const override { return _handOver ? -1 : currentIndex; }
     const PlayerController* GetMe() const override { return me; }
     ISeatDisplay* GetSeatDisplay(std::int32_t sitPosition) const override;
     const Engine2D::Transform* GetPlayerPos(std::int32_t index) const override;
@@ -149,5 +150,6 @@ private:
 
     ContinuingMatchDialogs _continuing;
     Engine2D::RoutineHandle _ending;
+    bool _handOver = false;
     std::weak_ptr<const void> _progressLife;
 };

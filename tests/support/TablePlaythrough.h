@@ -1,0 +1,318 @@
+// Plays whole games on the real table scene headless: the human through the scene's own surface (draw
+// board picks, AutoPlay and scripted pointer drags), the computer seat by itself, with what the player and
+// the store see checked after every play and at every hand and game boundary.
+#pragma once
+
+#include "Data/Configs.h"
+#include "Data/DataManager.h"
+#include "Data/Prefs.h"
+#include "Engine/Controller/ContinuingMatchDialogs.h"
+#include "Engine/Controller/DominoController.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine/Controller/HistoryController.h"
+#include "Engine2D/Camera.h"
+#include "Engine2D/GameObject.h"
+#include "Engine2D/Headless/Headless.h"
+#include "Engine2D/KeyValueStore.h"
+#include "Engine2D/Random.h"
+#include "Engine2D/SceneGraph.h"
+#include "Engine2D/Ui/Text.h"
+#include "Players/PlayerController.h"
+#include "Scenes/TableScene.h"
+#include "UI/MultilingualText.h"
+#include "support/ScopedMemoryStore.h"
+#include "support/SetCensus.h"
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+class TablePlaythrough : public IMatchDialogs {
+public:
+    static constexpr std::int32_t startingChips = 10000;
+    static constexpr float luckyBoardHiddenX = 15.0F;
+
+    TablePlaythrough(GameConfigs::GameMode mode, std::uint64_t seed, std::int32_t bet) : _bet(bet) {
+        DataManager::Reopen();
+        Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
+        Engine2D::Random::Shared().Seed(seed);
+        Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
+        DataManager::Instance()->matchInfo =
+            MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
+        auto& scenes = headless.GetEngine().GetSceneManager();
+        // The hand and game boundaries pass through here on to the table's own stand-ins; hooked in before
+        // the table's first frame starts the match.
+        const auto hook = scenes.AddLoadedHook([this](const std::string&) {
+            game = Graph().FindObjectOfType<GameController>();
+            game->dialogs = this;
+        });
+        scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
+        headless.SetJumpAhead(true);
+        headless.Step();
+        scenes.RemoveLoadedHook(hook);
+        headless.Step();
+        human = game->humanPlayer1;
+        bot = game->blockingAI1;
+        handCamera =
+            Graph().FindWithTag(Dominoes::Scenes::TableScene::PlayerCameraTag)->GetComponent<Camera>();
+        for (auto* text : Graph().FindObjectsOfType<Engine2D::Text>()) {
+            if (text->GetGameObject()->GetComponent<MultilingualText>() != nullptr) {
+                continue; // a title, not a number
+            }
+            const auto& name = text->GetGameObject()->Name();
+            if (name == "yourPoint") {
+                yourPoint = text;
+            } else if (name == "botPoint") {
+                botPoint = text;
+            } else if (name == "round") {
+                round = text;
+            }
+        }
+        Check("after the first deal");
+    }
+
+    using Camera = Engine2D::Camera;
+
+    Engine2D::SceneGraph& Graph() { return headless.GetEngine().GetSceneGraph(); }
+    const HistoryController& Line() const { return *game->history; }
+    // The spinner sits in both rows of the line; it is one tile.
+    std::size_t LineSize() const {
+        const auto& line = Line();
+        const bool spinnerTwice = line.spinner != nullptr && !line.verticalDominoes.empty();
+        return line.horizontalDominoes.size() + line.verticalDominoes.size() - (spinnerTwice ? 1U : 0U);
+    }
+    std::int32_t Stored(std::string_view key) const {
+        return Engine2D::KeyValueStore::Current().GetInt(key, 0);
+    }
+    PrefsModeKeys Keys() const { return Prefs::ForMode(game->mode); }
+
+    // Plays until `games` games have ended, the first play of each through a drag; false when it stalls.
+    bool PlayGames(std::int32_t games) {
+        for (int step = 0; step < stepLimit && gamesEnded < games; ++step) {
+            const auto seen = LineSize();
+            const auto seenHands = handsStarted;
+            if (!headless.RunUntil([&] { return Moved(seen, seenHands) || HumanToAct(); }, patience)) {
+                return false;
+            }
+            if (Moved(seen, seenHands)) {
+                Check("after a play");
+                continue;
+            }
+            Act();
+        }
+        return gamesEnded >= games;
+    }
+
+    // Everything that is wrong on the table and in the store, collected as it is found.
+    std::vector<std::string> faults;
+    std::int32_t gamesEnded = 0;
+    std::int32_t handsStarted = 0;
+    std::int32_t drags = 0;
+    std::int32_t picks = 0;
+
+    ScopedMemoryStore store;
+    Engine2D::Headless headless;
+    GameController* game = nullptr;
+    PlayerController* human = nullptr;
+    PlayerController* bot = nullptr;
+    Camera* handCamera = nullptr;
+    Engine2D::Text* yourPoint = nullptr;
+    Engine2D::Text* botPoint = nullptr;
+    Engine2D::Text* round = nullptr;
+
+    void ShowEndRoundDialog(GameController& table) override {
+        ExpectStoredTotals("at the end of a hand");
+        if (human->IsMyTurn() || bot->IsMyTurn()) {
+            Fault("a seat still has the turn after the hand ended");
+        }
+        _continuing.ShowEndRoundDialog(table);
+        ++handsStarted;
+        CheckNewHand("at a new hand");
+    }
+
+    void ShowResultDialog(GameController& table) override {
+        const auto best = std::max(human->totalscore, bot->totalscore);
+        if (best < table.Info().winScore || table.winner == nullptr || table.winner->totalscore != best) {
+            Fault("the game ended without a winner at the win score");
+        }
+        const auto chips = Stored(Prefs::user_chip);
+        const auto progress = Progress();
+        _continuing.ShowResultDialog(table);
+        ++gamesEnded;
+        ++handsStarted;
+        _dragsThisGame = 0;
+        if (Stored(Prefs::user_chip) != chips - _bet) {
+            Fault("the next game did not take its stake");
+        }
+        if (Progress() != progress) {
+            Fault("the table itself changed the win, play or level records");
+        }
+        const auto keys = Keys();
+        if (Stored(keys.userTotalScore) != 0 || Stored(keys.botTotalScore) != 0 ||
+            Stored(keys.roundCount) != 0 || Stored(keys.time) == 0) {
+            Fault("the new game's record is not a fresh one on record");
+        }
+        CheckNewHand("at a new game");
+    }
+
+    void ShowPauseDialog(GameController& table) override { _continuing.ShowPauseDialog(table); }
+
+private:
+    static constexpr int stepLimit = 4000;
+    static constexpr double patience = 120.0;
+    // The draw board slides in for a second; a count-up on the top bar lasts 1 s plus 0.1 s a point.
+    static constexpr double settle = 5.0;
+    static constexpr float dragSteps = 6.0F;
+
+    bool Moved(std::size_t seen, std::int32_t seenHands) const {
+        return LineSize() != seen || handsStarted != seenHands;
+    }
+    bool HumanToAct() const {
+        return human->IsMyTurn() && !game->endRound && !game->IsEndingRoutineRunning();
+    }
+
+    void Act() {
+        headless.RunFor(settle);
+        if (!HumanToAct() || Moved(LineSize(), handsStarted)) {
+            return;
+        }
+        ExpectTopBar("on the human's turn");
+        if (!human->luckyDominoControllers.empty()) {
+            human->LuckyBoardDominoOnClick(human->luckyDominoControllers.front());
+            ++picks;
+            Check("after a pick on the draw board");
+        } else if (_dragsThisGame == 0 && LineSize() > 0 && human->HasCardToPlay()) {
+            DragPlayable();
+        } else {
+            human->AutoPlay();
+        }
+    }
+
+    Engine2D::Vector2 Screen(Engine2D::Vector3 world) const {
+        const auto at = handCamera->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+
+    // Presses the tile, moves it to the middle of the table in a few steps and lets go there.
+    void Drag(DominoController& tile) {
+        const auto from = tile.GetTransform()->Position();
+        const Engine2D::Vector3 to{0.0F, 0.0F, from.z};
+        headless.Press(Screen(from));
+        headless.Step();
+        for (float i = 1.0F; i <= dragSteps; i += 1.0F) {
+            headless.Move(Screen(from + (to - from) * (i / dragSteps)));
+            headless.Step();
+        }
+        headless.Release(Screen(to));
+        headless.Step();
+    }
+
+    // Drags the first tile that has a place; after an automatic play the first drag only hands the tile
+    // back, so that one is made and checked first.
+    void DragPlayable() {
+        DominoController* tile = nullptr;
+        for (auto* held : human->dominoControllers) {
+            if (human->ListOfValidPlaces(held).has_value()) {
+                tile = held;
+                break;
+            }
+        }
+        const auto handBefore = human->dominoControllers.size();
+        const auto lineBefore = LineSize();
+        if (human->isAutoPlay) {
+            Drag(*tile);
+            headless.RunFor(1.0);
+            if (human->isAutoPlay || human->dominoControllers.size() != handBefore ||
+                LineSize() != lineBefore) {
+                Fault("the first drag after an automatic play did not just hand the tile back");
+                return;
+            }
+        }
+        Drag(*tile);
+        if (human->dominoControllers.size() + 1 != handBefore || LineSize() != lineBefore + 1) {
+            const auto& held = tile->GetTile();
+            Fault("a long drag of [" + std::to_string(held.upperValue) + "|" +
+                  std::to_string(held.lowerValue) + "] did not play it on a line of " +
+                  std::to_string(lineBefore));
+            return;
+        }
+        ++drags;
+        ++_dragsThisGame;
+        Check("after a drag");
+    }
+
+    void Check(const std::string& when) {
+        if (const auto census = SetCensus(*game); !census.empty()) {
+            Fault(when + ": " + census);
+        }
+    }
+
+    void CheckNewHand(const std::string& when) {
+        Check(when);
+        ExpectTopBar(when);
+        ExpectStoredTotals(when);
+        if (human->totalscoreBefore != human->totalscore || bot->totalscoreBefore != bot->totalscore) {
+            Fault(when + ": the totals before the hand are not the totals");
+        }
+        // A computer seat that opens a game with its double lays it at once.
+        const auto laid = LineSize();
+        if (laid > 1 || human->dominoControllers.size() != 7 || bot->dominoControllers.size() + laid != 7) {
+            Fault(when + ": the line or the hands are not a fresh deal: line " + std::to_string(laid) +
+                  ", hands " + std::to_string(human->dominoControllers.size()) + " and " +
+                  std::to_string(bot->dominoControllers.size()));
+        }
+        if (std::abs(game->mainCamera->orthographicSize() - GameConfigs::BEGIN_CAM_SIZE) > 1e-4F) {
+            Fault(when + ": the camera is not back at its starting size");
+        }
+        // It opens again at once only for a human left without a move by the opening double.
+        const bool drawing = human->IsMyTurn() && laid == 1 && !human->HasCardToPlay();
+        if (!drawing &&
+            (!human->luckyDominoControllers.empty() ||
+             std::abs(game->luckyBoardTransform->LocalPosition().x - luckyBoardHiddenX) > 1e-3F)) {
+            Fault(when + ": the draw board is open");
+        }
+    }
+
+    // The bar shows the seats' totals and the number of the hand in play.
+    void ExpectTopBar(const std::string& when) {
+        const std::string bar = yourPoint->text() + " " + botPoint->text() + " " + round->text();
+        const std::string seats = std::to_string(human->totalscore) + " " + std::to_string(bot->totalscore) +
+                                  " " + std::to_string(game->RoundCount() + 1);
+        if (bar != seats) {
+            Fault(when + ": the top bar shows " + bar + " for " + seats);
+        }
+    }
+
+    // Between hands the store holds both totals and the number of hands finished.
+    void ExpectStoredTotals(const std::string& when) {
+        const auto keys = Keys();
+        if (Stored(keys.userTotalScore) != human->totalscore ||
+            Stored(keys.botTotalScore) != bot->totalscore) {
+            Fault(when + ": the stored totals are not the seats'");
+        }
+        if (Stored(keys.roundCount) != game->RoundCount()) {
+            Fault(when + ": the stored hand count is not the table's");
+        }
+    }
+
+    std::string Progress() const {
+        std::ostringstream out;
+        for (auto key : {Prefs::user_win, Prefs::user_game_played, Prefs::user_lose, Prefs::user_level,
+                         Prefs::user_exp}) {
+            out << Stored(key) << " ";
+        }
+        return out.str();
+    }
+
+    void Fault(const std::string& what) { faults.push_back(what); }
+
+    std::int32_t _bet;
+    std::int32_t _dragsThisGame = 0;
+    ContinuingMatchDialogs _continuing;
+};
+
+} // namespace TestSupport
