@@ -20,7 +20,8 @@ public:
     // Canvas units of the 540 x 960 reference.
     static constexpr Engine2D::Vector2 SIZE{400.0F, 56.0F};
     static constexpr Engine2D::Vector2 NOTICE_SIZE{440.0F, 80.0F};
-    static constexpr float NOTICE_MAX_WIDTH = 440.0F;
+    // The longest line of a notice: with the bubble's margins it keeps clear of the screen's edges.
+    static constexpr float NOTICE_MAX_WIDTH = 380.0F;
 
     struct Placement {
         const char* name;

@@ -49,14 +49,6 @@ TableDialogStandIns& TableDialogStandIns::Build(SceneGraph& scene, GameObject& c
     return standIns;
 }
 
-void TableDialogStandIns::ShowEndRoundDialog(GameController& game) {
-    // The hand's count and totals are saved by now; the end-of-hand dialog would show them.
-    if (game.records) {
-        game.records->UpdateTopBar();
-    }
-    ContinuingMatchDialogs::ShowEndRoundDialog(game);
-}
-
 void TableDialogStandIns::ShowPauseDialog(GameController& /*game*/) {
     SetTimeScale(0.0F);
     _curtain->SetActive(true);

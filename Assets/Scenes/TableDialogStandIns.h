@@ -1,5 +1,5 @@
-// What the table does at its dialog points until the real dialogs exist: the next hand follows with the
-// top bar brought up to date, a finished game starts a new one, and pause holds the match under a curtain.
+// What the table does at its dialog points until the real dialogs exist: hands and games follow on by
+// themselves, and pause holds the match under a curtain until the player resumes it.
 #pragma once
 
 #include "Engine/Controller/ContinuingMatchDialogs.h"
@@ -18,7 +18,6 @@ public:
     static TableDialogStandIns& Build(Engine2D::SceneGraph& scene, Engine2D::GameObject& canvas,
                                       GameController& game);
 
-    void ShowEndRoundDialog(GameController& game) override;
     void ShowPauseDialog(GameController& game) override;
     void Resume();
     bool IsPaused() const;

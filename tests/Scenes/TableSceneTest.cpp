@@ -1,6 +1,6 @@
 // The table scene headless: the seat on turn shows its bar filling while the other's stays empty, the
 // panels and notice bubbles keep clear of the hands on screen, the masks sit where the bottom marker puts
-// them, and the draw board's tray outlives the tiles it holds.
+// them, the draw board's tray outlives the tiles it holds, and back and pause hold the match.
 #include "Scenes/TableScene.h"
 
 #include "Data/Configs.h"
@@ -17,7 +17,6 @@
 #include "Engine2D/SpriteRenderer.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
-#include "Engine2D/Ui/Text.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableDialogStandIns.h"
@@ -190,18 +189,6 @@ TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
         EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 1.0F);
         EXPECT_TRUE(headless.RunUntil([&] { return !game->blockingAI1->IsMyTurn(); }, patience)) << button;
     }
-}
-
-TEST_F(TableSceneTest, TheNextHandShowsItsNumberAndTheTotalsOnTheTopBar) {
-    const auto* round = Graph().Find("round")->GetComponent<Text>();
-    headless.RunFor(0.1);
-    ASSERT_EQ(round->text(), "1");
-    ASSERT_TRUE(headless.RunUntil([&] { return game->RoundCount() == 1 && !game->endRound; }, patience * 10));
-    EXPECT_EQ(round->text(), "2");
-    EXPECT_EQ(Graph().Find("yourPoint")->GetComponent<Text>()->text(),
-              std::to_string(game->humanPlayer1->totalscore));
-    EXPECT_EQ(Graph().Find("botPoint")->GetComponent<Text>()->text(),
-              std::to_string(game->blockingAI1->totalscore));
 }
 
 // The whole set stays whole through the scene's own start-up, deal, draws and the draw board: every
