@@ -14,12 +14,14 @@
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
+#include "Engine2D/Screen.h"
 #include "Engine2D/SpriteRenderer.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableDialogStandIns.h"
+#include "UI/LanguageManager.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/NotificationBox.h"
 #include "support/ScopedMemoryStore.h"
@@ -151,6 +153,26 @@ TEST_F(TableSceneTest, PanelsAndNoticesKeepClearOfBothHands) {
     ExpectClearOf(NoticeOnScreen(*top), *game->blockingAI1, "the computer's notice");
     ExpectClearOf(RectTransform::Of(*top->GetGameObject()).ScreenRect(), *game->blockingAI1,
                   "the computer's panel");
+}
+
+// The longest notices wrap inside the screen, whatever the language, rather than run to its edges.
+TEST_F(TableSceneTest, NoticesKeepAMarginToTheScreensEdgesInEveryLanguage) {
+    constexpr float margin = 16.0F;
+    const std::string before = LanguageManager::getCurrentLanguage();
+    for (const char* language : {"en", "vi"}) {
+        LanguageManager::changeLanguage(language);
+        for (const char* key : {"notify_winner_score", "notify_user_no_move_and_no_domino"}) {
+            for (auto* panel : {bottom, top}) {
+                panel->ShowNotification(key, 3.0F, {});
+                headless.RunFor(0.3);
+                const Rect bubble = NoticeOnScreen(*panel);
+                EXPECT_GE(bubble.x, margin) << language << " " << key;
+                EXPECT_LE(bubble.x + bubble.width, static_cast<float>(Screen::width()) - margin)
+                    << language << " " << key;
+            }
+        }
+    }
+    LanguageManager::changeLanguage(before);
 }
 
 TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard) {
