@@ -198,18 +198,26 @@ TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard)
 TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
     auto* standIns = game->GetGameObject()->GetComponent<Dominoes::Scenes::TableDialogStandIns>();
     ASSERT_NE(standIns, nullptr);
-    for (const char* button : {"PauseButton", "BackButton"}) {
-        ASSERT_TRUE(TurnOf(*game->blockingAI1)) << button;
+    struct Hold {
+        const char* button;
+        const PlayerController* seat;
+    };
+    // Longer than either seat waits: the computer thinks at most 2.5 s, the human's bar auto-plays at its
+    // end.
+    const double hold = GameConfigs::TIME_PER_TURN + 5.0;
+    for (const Hold& held :
+         {Hold{"PauseButton", game->blockingAI1}, Hold{"BackButton", game->humanPlayer1}}) {
+        ASSERT_TRUE(TurnOf(*held.seat)) << held.button;
         const auto laid = OnLine();
-        TapCanvas(button);
-        ASSERT_TRUE(standIns->IsPaused()) << button;
-        headless.RunFor(5.0); // longer than the computer seat ever thinks
-        EXPECT_EQ(OnLine(), laid) << button << ": the held seat played";
-        EXPECT_TRUE(game->blockingAI1->IsMyTurn()) << button;
+        TapCanvas(held.button);
+        ASSERT_TRUE(standIns->IsPaused()) << held.button;
+        headless.RunFor(hold);
+        EXPECT_EQ(OnLine(), laid) << held.button << ": the held seat played";
+        EXPECT_TRUE(held.seat->IsMyTurn()) << held.button;
         TapCanvas("ResumeButton");
         EXPECT_FALSE(standIns->IsPaused());
         EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 1.0F);
-        EXPECT_TRUE(headless.RunUntil([&] { return !game->blockingAI1->IsMyTurn(); }, patience)) << button;
+        EXPECT_TRUE(headless.RunUntil([&] { return !held.seat->IsMyTurn(); }, patience)) << held.button;
     }
 }
 
