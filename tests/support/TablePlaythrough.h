@@ -129,6 +129,12 @@ public:
         if (human->IsMyTurn() || bot->IsMyTurn()) {
             Fault("a seat still has the turn after the hand ended");
         }
+        for (const auto* tile : bot->dominoControllers) {
+            if (!tile->isObservableByAll) {
+                Fault("the computer's hand stays face down at the end of a hand");
+                break;
+            }
+        }
         _continuing.ShowEndRoundDialog(table);
         ++handsStarted;
         CheckNewHand("at a new hand");

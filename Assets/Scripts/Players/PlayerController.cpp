@@ -7,6 +7,7 @@
 #include "Engine/Rules/Placement.h"
 #include "Engine2D/Engine.h"
 #include "Engine2D/SceneGraph.h"
+#include "Players/HandLayout.h"
 #include "Players/IGameController.h"
 #include "Players/ISeatDisplay.h"
 
@@ -192,6 +193,10 @@ void PlayerController::TurnGray(bool enable) {
     for (auto* tile : dominoControllers) {
         tile->TurnGray(enable);
     }
+}
+
+void PlayerController::ShowHand(float delay) {
+    HandLayout::ShowHand(*this, delay);
 }
 
 void PlayerController::ShowPlayable() {

@@ -60,6 +60,8 @@ public:
     std::int32_t GetHandScore() const;
     void TurnGray(bool enable);
     void ShowPlayable();
+    // Reveals the hand at the end of a hand, after `delay` seconds, and sends it off the table.
+    void ShowHand(float delay);
 
     // The turn cycle (PlayerControllerTurn.cpp): the match controller calls StartTurn on one seat at a
     // time; the opening seat of a hand gets `newRound`, the opening seat of a game `newGame` as well.

@@ -480,6 +480,7 @@ float GameController::AnimationEndingRound() {
     for (auto* seat : players) {
         if (seat->IsActive()) {
             seat->TurnGray(false);
+            seat->ShowHand(d);
         }
     }
     return d;

@@ -217,6 +217,8 @@ TEST(AllFivesPreviewTest, PreviewFadesInOverItsTileAndStaysWholeOnTheCanvas) {
     }
     labels.effects->HidePreviews();
     EXPECT_EQ(label->Alpha(), 0.0F);
+    table.headless.RunFor(PointAllFives::FADE_SECONDS);
+    EXPECT_EQ(label->Alpha(), 0.0F) << "the fade-in it interrupted does not bring it back";
 }
 
 } // namespace
