@@ -15,6 +15,10 @@ class Text;
 
 namespace Dominoes::Scenes::CanvasParts {
 
+// The table's text colours: gold for points, cream for words.
+inline constexpr Engine2D::Color Gold{0.98F, 0.78F, 0.20F, 1.0F};
+inline constexpr Engine2D::Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
+
 // An element of `size` at `position` from its anchor point in the parent (canvas units, y up).
 Engine2D::GameObject* AddElement(Engine2D::SceneGraph& scene, const char* name, Engine2D::GameObject& parent,
                                  Engine2D::Vector2 position, Engine2D::Vector2 size,

@@ -10,6 +10,7 @@
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/Text.h"
+#include "Scenes/CanvasParts.h"
 #include "UI/MultilingualText.h"
 #include "UI/Widgets/NotificationBox.h"
 
@@ -18,6 +19,8 @@
 namespace Dominoes::Scenes {
 
 using namespace Engine2D;
+using CanvasParts::Cream;
+using CanvasParts::Gold;
 
 namespace {
 
@@ -26,9 +29,7 @@ constexpr const char* TilePicture = "Images/Dominoes/Domino/bones_sprite_";
 constexpr int DoubleSix = 0;
 constexpr int FiveThree = 9;
 constexpr int TileBack = 29;
-constexpr Color Gold{0.98F, 0.78F, 0.20F, 1.0F};
 constexpr Color BarTrack{0.08F, 0.12F, 0.10F, 0.85F};
-constexpr Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
 constexpr const char* NoticeKey = "notify_user_turn";
 // Long enough for any screenshot of the demo to catch it shown.
 constexpr float NoticeSeconds = 600.0F;

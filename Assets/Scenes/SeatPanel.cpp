@@ -17,11 +17,11 @@ namespace Dominoes::Scenes {
 using namespace Engine2D;
 using CanvasParts::AddElement;
 using CanvasParts::AddText;
+using CanvasParts::Cream;
+using CanvasParts::Gold;
 
 namespace {
 
-constexpr Color Gold{0.98F, 0.78F, 0.20F, 1.0F};
-constexpr Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
 constexpr Color Muted{0.78F, 0.86F, 0.80F, 1.0F};
 constexpr Color Track{0.0F, 0.0F, 0.0F, 0.55F};
 constexpr const char* barSprite = "Images/NewImage/Frame/bar";

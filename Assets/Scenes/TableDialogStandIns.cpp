@@ -14,11 +14,11 @@
 namespace Dominoes::Scenes {
 
 using namespace Engine2D;
+using CanvasParts::Cream;
 
 namespace {
 
 constexpr Color Dim{0.0F, 0.0F, 0.0F, 0.6F};
-constexpr Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
 
 void SetTimeScale(float scale) {
     if (Engine::HasCurrent()) {

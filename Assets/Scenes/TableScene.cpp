@@ -40,12 +40,12 @@ using namespace Engine2D;
 using CanvasParts::AddButton;
 using CanvasParts::AddElement;
 using CanvasParts::AddText;
+using CanvasParts::Cream;
+using CanvasParts::Gold;
 
 namespace {
 
 constexpr Color Felt{0.05F, 0.30F, 0.16F, 1.0F};
-constexpr Color Gold{0.98F, 0.78F, 0.20F, 1.0F};
-constexpr Color Cream{1.0F, 0.97F, 0.88F, 1.0F};
 constexpr Color BarShade{0.0F, 0.0F, 0.0F, 0.45F};
 constexpr Color LabelShade{0.0F, 0.0F, 0.0F, 0.6F};
 // Seat markers: their sprites' heights and widths in world units.
