@@ -1,6 +1,8 @@
 // Avatars drawn from a few flat shapes, a rounded bar and the draw board's tray.
 #include "SeatPictures.h"
 
+#include "FramedBoard.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -130,23 +132,24 @@ Canvas PaintSeatPanel(bool onTurn) {
 }
 
 Canvas PaintTray() {
-    Canvas canvas(TRAY_WIDTH, TRAY_HEIGHT);
-    const float cx = TRAY_WIDTH / 2.0F;
-    const float cy = TRAY_HEIGHT / 2.0F - 2.0F;
-    const Shape frame = RoundedRect(cx, cy, cx - 3.0F, TRAY_HEIGHT / 2.0F - 6.0F, 18.0F);
-    const Shape bed = RoundedRect(cx, cy, cx - 12.0F, TRAY_HEIGHT / 2.0F - 15.0F, 10.0F);
-    canvas.Shadow(frame, 0.0F, 6.0F, 8.0F, 0.5F);
-    canvas.Fill(frame, [=](float, float y, float) {
-        return Mix(Hex(0x9A6531), Hex(0x5E3A17), std::clamp(y / TRAY_HEIGHT, 0.0F, 1.0F));
-    });
-    canvas.Bevel(frame, 5.0F, 0.45F);
     // A darker felt than the table's, so the board stands out from the line behind it.
-    canvas.Fill(bed, [=](float, float y, float) {
-        return Mix(Hex(0x0E3D25), Hex(0x082A19), std::clamp(y / TRAY_HEIGHT, 0.0F, 1.0F));
-    });
-    canvas.Bevel(Subtract([](float, float) { return -1000.0F; }, bed), 6.0F, 0.4F);
-    canvas.Fill(Outline(bed, 1.0F), GOLD);
-    return canvas;
+    return PaintFramedBoard(TRAY_WIDTH, TRAY_HEIGHT,
+                            {.lift = 2.0F,
+                             .frameInsetX = 3.0F,
+                             .frameInsetY = 6.0F,
+                             .frameRadius = 18.0F,
+                             .bedInsetX = 12.0F,
+                             .bedInsetY = 15.0F,
+                             .bedRadius = 10.0F,
+                             .shadowOpacity = 0.5F,
+                             .frameBevel = 5.0F,
+                             .bedBevel = 6.0F,
+                             .bedBevelStrength = 0.4F,
+                             .frameTop = Hex(0x9A6531),
+                             .frameBottom = Hex(0x5E3A17),
+                             .bedTop = Hex(0x0E3D25),
+                             .bedBottom = Hex(0x082A19),
+                             .bedLine = GOLD});
 }
 
 } // namespace AssetGen

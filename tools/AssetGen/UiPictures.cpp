@@ -2,6 +2,7 @@
 #include "UiPictures.h"
 
 #include "Engine2D/Random.h"
+#include "FramedBoard.h"
 
 #include <algorithm>
 #include <array>
@@ -174,22 +175,23 @@ Canvas PaintPanel() {
 }
 
 Canvas PaintDialog() {
-    Canvas canvas(DIALOG_WIDTH, DIALOG_HEIGHT);
-    const float cx = DIALOG_WIDTH / 2.0F;
-    const float cy = DIALOG_HEIGHT / 2.0F - 3.0F;
-    const Shape frame = RoundedRect(cx, cy, cx - 10.0F, DIALOG_HEIGHT / 2.0F - 13.0F, 26.0F);
-    const Shape inner = RoundedRect(cx, cy, cx - 24.0F, DIALOG_HEIGHT / 2.0F - 27.0F, 16.0F);
-    canvas.Shadow(frame, 0.0F, 6.0F, 8.0F, 0.45F);
-    canvas.Fill(frame, [=](float, float y, float) {
-        return Mix(Hex(0x8A5A2B), Hex(0x5E3A17), std::clamp(y / DIALOG_HEIGHT, 0.0F, 1.0F));
-    });
-    canvas.Bevel(frame, 9.0F, 0.45F);
-    canvas.Fill(inner, [=](float, float y, float) {
-        return Mix(Hex(0xFBF3E0), Hex(0xEBDDBF), std::clamp(y / DIALOG_HEIGHT, 0.0F, 1.0F));
-    });
-    canvas.Bevel(Subtract([](float, float) { return -1000.0F; }, inner), 5.0F, 0.35F);
-    canvas.Fill(Outline(inner, 1.0F), Hex(0x4A2E12, 0.8F));
-    return canvas;
+    return PaintFramedBoard(DIALOG_WIDTH, DIALOG_HEIGHT,
+                            {.lift = 3.0F,
+                             .frameInsetX = 10.0F,
+                             .frameInsetY = 13.0F,
+                             .frameRadius = 26.0F,
+                             .bedInsetX = 24.0F,
+                             .bedInsetY = 27.0F,
+                             .bedRadius = 16.0F,
+                             .shadowOpacity = 0.45F,
+                             .frameBevel = 9.0F,
+                             .bedBevel = 5.0F,
+                             .bedBevelStrength = 0.35F,
+                             .frameTop = Hex(0x8A5A2B),
+                             .frameBottom = Hex(0x5E3A17),
+                             .bedTop = Hex(0xFBF3E0),
+                             .bedBottom = Hex(0xEBDDBF),
+                             .bedLine = Hex(0x4A2E12, 0.8F)});
 }
 
 Canvas PaintWideButton(Colour colour) {
