@@ -24,6 +24,7 @@
 #include "Players/HumanHandInput.h"
 #include "Scenes/CanvasParts.h"
 #include "Scenes/SeatPanel.h"
+#include "Scenes/TableAdTimer.h"
 #include "Scenes/TableDialogStandIns.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
@@ -181,6 +182,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
+    TableAdTimer::Build(scene, *canvasObject, game);
     TableDialogStandIns::Build(scene, *canvasObject, game);
 }
 
