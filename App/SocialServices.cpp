@@ -5,10 +5,15 @@
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Log.h"
 #include "Monetisation/AdjustManager.h"
+#include "Monetisation/DownloadHelper.h"
 #include "Monetisation/FacebookAgent.h"
 #include "Monetisation/FacebookAppEvent.h"
 #include "Native/Facebook/DesktopFacebookSdk.h"
 #include "Runtime/Core/MainThread.h"
+
+#if DOMINOES_WITH_SDL
+#include "Engine2D/Sdl/SdlPictureDecoder.h"
+#endif
 
 namespace SocialServices {
 
@@ -37,6 +42,9 @@ Engine2D::GameObject* activations = nullptr;
 
 // The agent is started here: without it every login would be answered as failed.
 void Start(const Dominoes::BuildSettings& settings, const Native::NativeSide& native) {
+#if DOMINOES_WITH_SDL
+    Dominoes::DownloadHelper::Configure(Engine2D::SdlPictureDecoder::Decode);
+#endif
     Dominoes::FacebookAgent::SetSdk(native.Desktop() ? DesktopSdk(settings, native) : nullptr);
     Dominoes::FacebookAgent::instance().Initialize();
     activations = FacebookAppEvent::Install()->GetGameObject();
@@ -52,6 +60,7 @@ void Stop() {
     Dominoes::AdjustManager::GetInstacce().Reset();
     Dominoes::FacebookAgent::instance().Reset();
     Dominoes::FacebookAgent::SetSdk(nullptr);
+    Dominoes::DownloadHelper::Configure({});
 }
 
 } // namespace SocialServices

@@ -97,4 +97,18 @@ TEST_F(TableAdTimerTest, TheCountStartsAgainOnlyWhenTheThankYouDialogIsDone) {
     EXPECT_EQ(ads->shows, 2);
 }
 
+// The end of a hand asks for its ad while game time runs: the timer's must not take over its callback.
+TEST_F(TableAdTimerTest, TheTimersAdWaitsForAnAdAnotherScreenIsStillShowing) {
+    PlayFor(170.0);
+    int handGoesOn = 0;
+    Dominoes::MultiAdsController::GetInstance()->ShowInterstitial(Track::Category::scene_game,
+                                                                  [&] { ++handGoesOn; });
+    PlayFor(20.0);
+    EXPECT_EQ(ads->shows, 1) << "the timer waits";
+    ads->AnswerPending(Ovra::AdResult::Completed);
+    EXPECT_EQ(handGoesOn, 1);
+    headless.Step();
+    EXPECT_EQ(ads->shows, 2) << "and asks once the other ad is over";
+}
+
 } // namespace

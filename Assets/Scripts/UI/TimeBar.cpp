@@ -20,21 +20,26 @@ void TimeBar::Update() {
         timeBar->SetFillAmount(countTimeBar / timeShowAds);
     }
     countTimeBar += time.DeltaTime();
-    if (countTimeBar >= timeShowAds && isShowAds) {
+    // An ad another screen asked for (the end of a hand) would lose its callback to this one: the table
+    // would wait for it for ever. The timer's ad waits for that one to end.
+    if (countTimeBar >= timeShowAds && isShowAds && !Front().IsRequestPending()) {
         ShowAds();
     }
+}
+
+MultiAdsController& TimeBar::Front() const {
+    return game != nullptr && game->ads != nullptr ? *game->ads : *MultiAdsController::GetInstance();
 }
 
 void TimeBar::ShowAds() {
     Engine2D::Engine::Current().GetTime().SetTimeScale(0.0F);
     isShowAds = false;
-    auto* front = game != nullptr && game->ads != nullptr ? game->ads : MultiAdsController::GetInstance();
-    front->ShowInterstitial(Track::Category::scene_game,
-                            [this, alive = std::weak_ptr<const void>(LifeToken())] {
-                                if (!alive.expired()) {
-                                    OnAdsDone();
-                                }
-                            });
+    Front().ShowInterstitial(Track::Category::scene_game,
+                             [this, alive = std::weak_ptr<const void>(LifeToken())] {
+                                 if (!alive.expired()) {
+                                     OnAdsDone();
+                                 }
+                             });
 }
 
 void TimeBar::OnAdsDone() {

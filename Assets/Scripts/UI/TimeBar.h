@@ -12,6 +12,10 @@ namespace Engine2D {
 class Image;
 }
 
+namespace Dominoes {
+class MultiAdsController;
+}
+
 namespace Dominoes::UI {
 
 class TimeBar : public Engine2D::Component {
@@ -32,6 +36,7 @@ protected:
     void Update() override;
 
 private:
+    MultiAdsController& Front() const;
     void ShowAds();
     void OnAdsDone();
 };
