@@ -90,6 +90,11 @@ std::shared_ptr<MessageBridge> MessageBridge::Create(std::shared_ptr<IMessageBri
 
 void MessageBridge::Close() {
     _callback->Close();
+    // No answer can come any more: dropping the handlers abandons the calls still waiting, which releases
+    // the operations suspended on them (they hold adapters that hold this bridge). Moved out first, as an
+    // ad going with them deregisters its own handlers here.
+    const auto dropped = std::move(_handlers);
+    _handlers.clear();
 }
 
 MessageBridge::~MessageBridge() {

@@ -27,7 +27,8 @@ public:
     // "Failed to call handler: " + tag when the tag has no handler.
     void CallCpp(const std::string& tag, const std::string& message);
     // Stops the native side's deliveries: from now on every message it sends is dropped with a log line,
-    // and one already queued for the main thread is dropped there.
+    // and one already queued for the main thread is dropped there. Calls still waiting for an answer are
+    // abandoned.
     void Close();
 
 private:

@@ -10,6 +10,7 @@
 #include "Scenes/TableScene.h"
 #include "UI/TimeBar.h"
 #include "support/MatchTable.h"
+#include "support/OpenTable.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,13 @@ using Dominoes::UI::TimeBar;
 class TableAdTimerTest : public ::testing::Test {
 protected:
     TableAdTimerTest() {
-        DataManager::Reopen();
-        Engine2D::Random::Shared().Seed(5);
         analytics.manager->onEvent = [this](const TestSupport::SentEvent& sent) {
             if (sent.name == "track_ad") {
                 adEvents.push_back(sent.Line());
             }
         };
         ads->holdAnswers = true;
-        DataManager::Instance()->matchInfo = MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::Draw,
-                                                       0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
-        auto& scenes = headless.GetEngine().GetSceneManager();
-        Dominoes::Scenes::TableScene::Register(scenes);
-        scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
-        headless.Step();
+        TestSupport::OpenTable(headless, GameConfigs::GameMode::Draw, 5);
         bar = Graph().FindObjectOfType<TimeBar>();
         bar->openThankYou = [this](GameController&, std::function<void()> closed) {
             ++thankYous;

@@ -6,12 +6,10 @@
 #include "Engine2D/Log.h"
 #include "Engine2D/Sdl/SdlPictureDecoder.h"
 #include "support/LocalHttpsServer.h"
+#include "support/PictureDownloads.h"
 #include "support/ScratchFolder.h"
 
-#include <SDL_image.h>
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -21,19 +19,7 @@ using Picture = std::shared_ptr<const Engine2D::WebPicture>;
 
 constexpr std::size_t MAX_BYTES = 256U * 1024U;
 constexpr std::int32_t MAX_SIDE = 512;
-
-// A PNG of one colour, made with the same library that decodes it.
-std::string Png(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 10, 255));
-    std::vector<char> bytes(static_cast<std::size_t>(width * height * 4 + 4096));
-    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(surface, out, 0);
-    const auto size = SDL_RWtell(out);
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
-    return std::string(bytes.data(), static_cast<std::size_t>(size));
-}
+constexpr SDL_Color RED{200, 40, 10, 255};
 
 class DownloadHelperTest : public ::testing::Test {
 protected:
@@ -50,16 +36,16 @@ protected:
 
     static LocalHttpsServer::Response Answer(const std::string& path) {
         if (path == "/avatar.png") {
-            return {200, Png(4, 3), "", 0.0};
+            return {200, TestSupport::PngBytes(4, 3, RED), "", 0.0};
         }
         if (path == "/slow.png") {
-            return {200, Png(4, 3), "", 3.0};
+            return {200, TestSupport::PngBytes(4, 3, RED), "", 3.0};
         }
         if (path == "/huge.png") {
             return {200, std::string(MAX_BYTES * 4, 'x'), "", 0.0};
         }
         if (path == "/wide.png") {
-            return {200, Png(MAX_SIDE * 2, 1), "", 0.0};
+            return {200, TestSupport::PngBytes(MAX_SIDE * 2, 1, RED), "", 0.0};
         }
         if (path == "/text") {
             return {200, "these are not the pixels you are looking for", "", 0.0};
@@ -67,15 +53,6 @@ protected:
         return {404, "no such picture", "", 0.0};
     }
     // Frames with short real pauses, for the download thread, until `done` or ten real seconds.
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            headless.Step();
-        }
-        return done();
-    }
-
     TestSupport::ScratchFolder folder;
     LocalHttpsServer server{
         folder.Path(), [this](const std::string& path) {
@@ -104,7 +81,8 @@ TEST_P(DownloadOutcomeTest, OnlyABoundedHttpsPictureArrivesAndEveryFailureAnswer
     std::vector<Picture> answers;
     DownloadHelper::Instance()->Download(url,
                                          [&](Picture picture) { answers.push_back(std::move(picture)); });
-    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); })) << "every download ends";
+    ASSERT_TRUE(TestSupport::FramesUntil(headless, [&] { return !answers.empty(); }))
+        << "every download ends";
     ASSERT_EQ(answers.size(), 1U);
     if (c.arrives) {
         ASSERT_NE(answers[0], nullptr);
@@ -136,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DownloadHelperTest, APlainHttpAddressIsNeverRequested) {
     bool answered = false;
     DownloadHelper::Instance()->Download(server.PlainUrl("/avatar.png"), [&](Picture) { answered = true; });
-    ASSERT_TRUE(FramesUntil([&] { return answered; }));
+    ASSERT_TRUE(TestSupport::FramesUntil(headless, [&] { return answered; }));
     EXPECT_EQ(server.Requests(), 0);
 }
 
@@ -147,7 +125,7 @@ TEST_F(DownloadHelperTest, TheLastCallbackForAnAddressHearsEveryDownloadAndACach
     auto* helper = DownloadHelper::Instance();
     helper->Download(url, [&](Picture) { ++first; });
     helper->Download(url, [&](Picture picture) { second += picture != nullptr ? 1 : 0; });
-    ASSERT_TRUE(FramesUntil([&] { return second == 2; }));
+    ASSERT_TRUE(TestSupport::FramesUntil(headless, [&] { return second == 2; }));
     EXPECT_EQ(first, 0) << "replaced before its picture came";
     EXPECT_EQ(server.Requests(), 2);
 

@@ -6,6 +6,8 @@
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Log.h"
+#include "Engine2D/Random.h"
+#include "Engine2D/Resources.h"
 #include "Runtime/Core/Platform.h"
 #include "UI/SoundManager.h"
 #include "support/AdNetworksHost.h"
@@ -170,6 +172,35 @@ TEST_F(MultiAdsManagerTest, AClickOnAFullScreenAdCountsAsAClickedAdConversion) {
     ASSERT_TRUE(world.RunUntil([&] { return result.has_value(); }, 10.0));
     const auto lines = analytics.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "conversion_clicked_ad"), 1);
+}
+
+// The parser's own fuzzing covers the document; here mangled copies of the game's configuration go the
+// manager's way: each leaves the game with ads, and nothing escapes to the caller.
+TEST_F(MultiAdsManagerTest, MangledRemoteDocumentsAlwaysLeaveTheGameWithAds) {
+    const std::string own = Engine2D::Resources().LoadText(MultiAdsManager::DEFAULT_CONFIG);
+    Engine2D::Random random(41);
+    constexpr int DOCUMENTS = 300;
+    for (int i = 0; i < DOCUMENTS; ++i) {
+        std::string mangled = own;
+        for (int cut = random.Range(1, 6); cut > 0 && !mangled.empty(); --cut) {
+            const auto at = static_cast<std::size_t>(random.Range(0, static_cast<int>(mangled.size())));
+            switch (random.Range(0, 3)) {
+            case 0:
+                mangled.erase(at, static_cast<std::size_t>(random.Range(1, 40)));
+                break;
+            case 1:
+                mangled.insert(at, 1, "{}[]\":,0-e\\"[random.Range(0, 12)]);
+                break;
+            default:
+                mangled[at] = static_cast<char>(random.Range(0, 256));
+                break;
+            }
+        }
+        config->values["ads_config"] = mangled;
+        MultiAdsManager ads(config);
+        ASSERT_NO_THROW(ads.Initialize()) << mangled;
+        ASSERT_NE(ads.AdsManager(), nullptr) << mangled;
+    }
 }
 
 } // namespace
