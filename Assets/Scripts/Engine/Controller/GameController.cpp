@@ -16,6 +16,7 @@
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
+#include "UI/ButtonLog.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/SoundManager.h"
 #include "UI/Widgets/FullscreenSprite.h"
@@ -148,7 +149,8 @@ void GameController::NewGame() {
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
-    _records->KeepTotalsBefore();
+    // The first hand of a visit counts up from 0, a continued game's saved total included.
+    _records->ClearTotalsBefore();
     PrepareHand();
     _newGame = true;
     DistributeTile();
@@ -534,10 +536,7 @@ const Engine2D::Transform* GameController::playerPos(std::int32_t index) const {
 }
 
 void GameController::OnBackClicked() {
-    Engine2D::Log::Info("OnBackClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     if (_endGame || _endRound) {
         return;
     }
@@ -546,10 +545,7 @@ void GameController::OnBackClicked() {
 }
 
 void GameController::OnPauseClicked() {
-    Engine2D::Log::Info("OnPauseClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     Dialogs().ShowPauseDialog(*this);
 }
 

@@ -88,6 +88,12 @@ void MatchRecords::KeepTotalsBefore() {
     }
 }
 
+void MatchRecords::ClearTotalsBefore() {
+    for (auto& seat : _seats) {
+        seat.totalscoreBefore = 0;
+    }
+}
+
 void MatchRecords::CountFinishedHand() {
     _roundCount += 1;
     SaveTotalScore();
@@ -168,6 +174,13 @@ void MatchRecords::UpdateTopBar() {
 
 void MatchRecords::ResetReRountCount() {
     Store().SetInt(_keys.reroundCount, 0);
+}
+
+void MatchRecords::ResetInfo() {
+    ResetTotalScore();
+    ResetRoundCount();
+    _timePoint = 0;
+    Store().SetInt(_keys.time, 0);
 }
 
 void MatchRecords::DebugSaveGame(std::span<const DebugTile> stock) {
