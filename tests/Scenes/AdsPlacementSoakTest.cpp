@@ -27,6 +27,10 @@
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/PluginManager.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/EndRoundDialog.h"
+#include "UI/Dialog/ReRoundDialog.h"
+#include "UI/Dialog/ResultDialog.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScopedMemoryStore.h"
 
@@ -158,6 +162,7 @@ protected:
             MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives, 0, Configs::WIN_SCORE,
                       Configs::NUM_READY_PLAYER, 0);
         Dominoes::Scenes::TableScene::Register(engine.GetSceneManager());
+        Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
         engine.GetSceneManager().LoadScene(Dominoes::Scenes::TableScene::Name);
         headless.SetJumpAhead(true);
         headless.Step();
@@ -190,6 +195,23 @@ protected:
             human->LuckyBoardDominoOnClick(human->luckyDominoControllers().front());
         } else {
             human->AutoPlay();
+        }
+    }
+    // The table's dialogs are answered as soon as they open, and only while no ad is outstanding, so that
+    // the ads their answers ask for never take over another request's callbacks.
+    void DriveDialogs() {
+        if (counting->Outstanding() != 0) {
+            return;
+        }
+        auto& graph = headless.GetEngine().GetSceneGraph();
+        if (auto* offer = graph.FindObjectOfType<ReRoundDialog>(); offer != nullptr && !offer->IsHiding()) {
+            offer->OnOutsidePressed();
+        } else if (auto* hand = graph.FindObjectOfType<EndRoundDialog>();
+                   hand != nullptr && !hand->IsHiding()) {
+            hand->OnContinueClicked();
+        } else if (auto* result = graph.FindObjectOfType<ResultDialog>();
+                   result != nullptr && !result->IsHiding()) {
+            result->HumanWon() ? result->OnBetValueClicked() : result->OnNewClicked();
         }
     }
     // A dialog asks for its video over a table it froze, and lets the table go on when the video ends.
@@ -246,6 +268,7 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     while (Now() < SOAK_SECONDS) {
         headless.RunFor(PLAYER_PAUSE / 16.0);
         DriveHuman();
+        DriveDialogs();
         const bool idle = counting->Outstanding() == 0 && headless.GetEngine().GetTime().TimeScale() == 1.0F;
         if (Now() >= nextAsk && idle) {
             AskForPlacement(player);

@@ -1,12 +1,12 @@
 // Plays whole games on the real table scene headless: the human through the scene's own surface (draw
-// board picks, AutoPlay and scripted pointer drags), the computer seat by itself, with what the player and
-// the store see checked after every play and at every hand and game boundary.
+// board picks, AutoPlay, scripted pointer drags and the dialogs' buttons), the computer seat by itself,
+// with what the player and the store see checked after every play and at every hand and game boundary,
+// the chips included.
 #pragma once
 
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
-#include "Engine/Controller/ContinuingMatchDialogs.h"
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
@@ -16,9 +16,16 @@
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
+#include "Engine2D/SceneManager.h"
+#include "Engine2D/Ui/Button.h"
+#include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/EndRoundDialog.h"
+#include "UI/Dialog/ReRoundDialog.h"
+#include "UI/Dialog/ResultDialog.h"
 #include "UI/MultilingualText.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/SetCensus.h"
@@ -31,7 +38,7 @@
 
 namespace TestSupport {
 
-class TablePlaythrough : public IMatchDialogs {
+class TablePlaythrough {
 public:
     static constexpr std::int32_t startingChips = 10000;
     static constexpr float luckyBoardHiddenX = 15.0F;
@@ -41,39 +48,22 @@ public:
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
+        Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         auto& scenes = headless.GetEngine().GetSceneManager();
-        // The hand and game boundaries pass through here on to the table's own stand-ins; hooked in before
-        // the table's first frame starts the match.
-        const auto hook = scenes.AddLoadedHook([this](const std::string&) {
-            game = Graph().FindObjectOfType<GameController>();
-            game->SetDialogs(this);
-        });
+        // Every table, the first and each new game's, is bound before its first frame starts the match.
+        _loaded = scenes.AddLoadedHook([this](const std::string&) { Bind(); });
         scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
         headless.SetJumpAhead(true);
         headless.Step();
-        scenes.RemoveLoadedHook(hook);
         headless.Step();
-        human = game->humanPlayer1();
-        bot = game->blockingAI1();
-        handCamera =
-            Graph().FindWithTag(Dominoes::Scenes::TableScene::PlayerCameraTag)->GetComponent<Camera>();
-        for (auto* text : Graph().FindObjectsOfType<Engine2D::Text>()) {
-            if (text->GetGameObject()->GetComponent<MultilingualText>() != nullptr) {
-                continue; // a title, not a number
-            }
-            const auto& name = text->GetGameObject()->Name();
-            if (name == "yourPoint") {
-                yourPoint = text;
-            } else if (name == "botPoint") {
-                botPoint = text;
-            } else if (name == "round") {
-                round = text;
-            }
-        }
+        chips = startingChips - bet;
         Check("after the first deal");
     }
+    ~TablePlaythrough() { headless.GetEngine().GetSceneManager().RemoveLoadedHook(_loaded); }
+    TablePlaythrough(const TablePlaythrough&) = delete;
+    TablePlaythrough& operator=(const TablePlaythrough&) = delete;
 
     using Camera = Engine2D::Camera;
 
@@ -92,19 +82,26 @@ public:
     }
     PrefsModeKeys Keys() const { return Prefs::ForMode(game->mode()); }
 
-    // Plays until `games` games have ended, the first play of each through a drag; false when it stalls.
+    // Plays until `games` games have ended, the first play of each through a drag, answering every dialog
+    // as a player would; false when it stalls.
     bool PlayGames(std::int32_t games) {
         for (int step = 0; step < stepLimit && gamesEnded < games; ++step) {
+            if (AnswerDialog()) {
+                continue;
+            }
             const auto seen = LineSize();
             const auto seenHands = handsStarted;
-            if (!headless.RunUntil([&] { return Moved(seen, seenHands) || HumanToAct(); }, patience)) {
+            if (!headless.RunUntil([&] { return Moved(seen, seenHands) || HumanToAct() || DialogOpen(); },
+                                   patience)) {
                 return false;
             }
             if (Moved(seen, seenHands)) {
                 Check("after a play");
                 continue;
             }
-            Act();
+            if (!DialogOpen()) {
+                Act();
+            }
         }
         return gamesEnded >= games;
     }
@@ -115,6 +112,10 @@ public:
     std::int32_t handsStarted = 0;
     std::int32_t drags = 0;
     std::int32_t picks = 0;
+    std::int32_t gamesWon = 0;
+    std::int32_t reRoundsDeclined = 0;
+    // What the player should hold: the start, less every stake, plus every prize collected.
+    std::int32_t chips = 0;
 
     ScopedMemoryStore store;
     Engine2D::Headless headless;
@@ -126,7 +127,40 @@ public:
     Engine2D::Text* botPoint = nullptr;
     Engine2D::Text* round = nullptr;
 
-    void ShowEndRoundDialog(GameController& table) override {
+private:
+    static constexpr int stepLimit = 4000;
+    static constexpr double patience = 120.0;
+    // The draw board slides in for a second; a count-up on the top bar lasts 1 s plus 0.1 s a point.
+    static constexpr double settle = 5.0;
+    // The dialogs count a point each 0.05 s at most, up to a total past the win score.
+    static constexpr double countUp = 8.0;
+    static constexpr float dragSteps = 6.0F;
+
+    void Bind() {
+        ++_tables;
+        game = Graph().FindObjectOfType<GameController>();
+        human = game->humanPlayer1();
+        bot = game->blockingAI1();
+        handCamera =
+            Graph().FindWithTag(Dominoes::Scenes::TableScene::PlayerCameraTag)->GetComponent<Camera>();
+        for (auto* text : Graph().FindObjectsOfType<Engine2D::Text>()) {
+            if (text->GetGameObject()->GetComponent<MultilingualText>() != nullptr) {
+                continue; // a title, not a number
+            }
+            const auto& name = text->GetGameObject()->Name();
+            if (name == "yourPoint") {
+                yourPoint = text;
+            } else if (name == "botPoint") {
+                botPoint = text;
+            } else if (name == "round") {
+                round = text;
+            }
+        }
+        game->AddHandEndedHook([this] { AtHandEnd(); });
+        game->AddGameEndedHook([this] { AtGameEnd(); });
+    }
+
+    void AtHandEnd() {
         ExpectStoredTotals("at the end of a hand");
         if (human->IsMyTurn() || bot->IsMyTurn()) {
             Fault("a seat still has the turn after the hand ended");
@@ -137,30 +171,133 @@ public:
                 break;
             }
         }
-        _continuing.ShowEndRoundDialog(table);
+        _progressAtEnd = Progress();
+        _handsPlayedAtEnd = Stored(Prefs::user_game_played);
+        _winsAtEnd = Stored(Prefs::user_win);
+    }
+
+    void AtGameEnd() {
+        const auto best = std::max(human->totalscore(), bot->totalscore());
+        if (best < game->Info().winScore || game->winner() == nullptr ||
+            game->winner()->totalscore() != best) {
+            Fault("the game ended without a winner at the win score");
+        }
+        _progressAtEnd = Progress();
+    }
+
+    template <class D>
+    D* Open() {
+        for (auto* dialog : Graph().FindObjectsOfType<D>()) {
+            if (!dialog->IsHiding()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+    bool DialogOpen() {
+        return Open<EndRoundDialog>() != nullptr || Open<ResultDialog>() != nullptr ||
+               Open<ReRoundDialog>() != nullptr;
+    }
+
+    // Presses the named button of the open dialogs where it lies on screen.
+    void Press(const char* name) {
+        for (auto* button : Graph().FindObjectsOfType<Engine2D::Button>()) {
+            if (button->GetGameObject()->Name() == name) {
+                headless.Tap(Engine2D::RectTransform::Of(*button->GetGameObject()).ScreenRect().Center());
+                headless.Step();
+                headless.Step();
+                return;
+            }
+        }
+        Fault(std::string("no button ") + name + " to press");
+    }
+
+    // Answers the dialog on top, if any; true when it did.
+    bool AnswerDialog() {
+        if (Open<ReRoundDialog>() != nullptr) {
+            // Declined by a touch on its backdrop, away from every panel.
+            headless.Tap({4.0F, 4.0F});
+            headless.Step();
+            headless.Step();
+            ++reRoundsDeclined;
+            return true;
+        }
+        if (auto* endRound = Open<EndRoundDialog>()) {
+            AnswerEndRound(*endRound);
+            return true;
+        }
+        if (auto* result = Open<ResultDialog>()) {
+            AnswerResult(*result);
+            return true;
+        }
+        return false;
+    }
+
+    // Both seats' points counted to the end, as each dialog shows them.
+    template <class D>
+    void ExpectCountedUp(D& dialog, const std::string& when) {
+        const std::string shown = dialog.round[0]->text() + " " + dialog.round[1]->text() + " " +
+                                  dialog.total[0]->text() + " " + dialog.total[1]->text();
+        const std::string seats = std::to_string(human->score()) + " " + std::to_string(bot->score()) + " " +
+                                  std::to_string(human->totalscore()) + " " +
+                                  std::to_string(bot->totalscore());
+        if (shown != seats) {
+            Fault(when + ": the dialog counted up to " + shown + " for " + seats);
+        }
+    }
+
+    void AnswerEndRound(EndRoundDialog& dialog) {
+        headless.RunFor(countUp);
+        if (Open<ReRoundDialog>() != nullptr) {
+            return; // the offer on top is answered first
+        }
+        ExpectCountedUp(dialog, "at the end of a hand");
+        const bool won = game->winner() == human;
+        if (Stored(Prefs::user_game_played) != _handsPlayedAtEnd + 1 ||
+            Stored(Prefs::user_win) != _winsAtEnd + (won ? 1 : 0)) {
+            Fault("the finished hand was not counted once, as a win or a loss");
+        }
+        Press("ContinueButton");
+        if (!headless.RunUntil([&] { return !DialogOpen() && (human->IsMyTurn() || bot->IsMyTurn()); },
+                               patience)) {
+            Fault("no new hand followed the end-of-hand dialog");
+            return;
+        }
         ++handsStarted;
+        ExpectChips("at a new hand");
         CheckNewHand("at a new hand");
     }
 
-    void ShowResultDialog(GameController& table) override {
-        const auto best = std::max(human->totalscore(), bot->totalscore());
-        if (best < table.Info().winScore || table.winner() == nullptr ||
-            table.winner()->totalscore() != best) {
-            Fault("the game ended without a winner at the win score");
-        }
-        const auto chips = Stored(Prefs::user_chip);
-        const auto progress = Progress();
-        _continuing.ShowResultDialog(table);
-        ++gamesEnded;
-        ++handsStarted;
-        _dragsThisGame = 0;
-        if (Stored(Prefs::user_chip) != chips - _bet) {
-            Fault("the next game did not take its stake");
-        }
-        if (Progress() != progress) {
-            Fault("the table itself changed the win, play or level records");
-        }
+    void AnswerResult(ResultDialog& dialog) {
+        headless.RunFor(countUp);
+        ExpectCountedUp(dialog, "at the result");
         const auto keys = Keys();
+        if (Stored(keys.userTotalScore) != 0 || Stored(keys.botTotalScore) != 0 ||
+            Stored(keys.roundCount) != 0 || Stored(keys.time) != 0) {
+            Fault("the result left a game on record to continue");
+        }
+        if (Progress() != _progressAtEnd) {
+            Fault("the result dialog changed the win, play or level records");
+        }
+        ExpectChips("at the result");
+        const auto finished = _tables;
+        if (dialog.HumanWon()) {
+            ++gamesWon;
+            Press("CollectButton");
+            chips += _bet;
+        } else {
+            Press("NewButton");
+        }
+        ++gamesEnded;
+        _dragsThisGame = 0;
+        if (!headless.RunUntil([&] { return _tables != finished && (human->IsMyTurn() || bot->IsMyTurn()); },
+                               patience)) {
+            Fault("no new game followed the result");
+            return;
+        }
+        ++handsStarted;
+        chips -= _bet;
+        ExpectChips("at a new game");
         if (Stored(keys.userTotalScore) != 0 || Stored(keys.botTotalScore) != 0 ||
             Stored(keys.roundCount) != 0 || Stored(keys.time) == 0) {
             Fault("the new game's record is not a fresh one on record");
@@ -168,14 +305,12 @@ public:
         CheckNewHand("at a new game");
     }
 
-    void ShowPauseDialog(GameController& table) override { _continuing.ShowPauseDialog(table); }
-
-private:
-    static constexpr int stepLimit = 4000;
-    static constexpr double patience = 120.0;
-    // The draw board slides in for a second; a count-up on the top bar lasts 1 s plus 0.1 s a point.
-    static constexpr double settle = 5.0;
-    static constexpr float dragSteps = 6.0F;
+    void ExpectChips(const std::string& when) {
+        if (Stored(Prefs::user_chip) != chips) {
+            Fault(when + ": the player holds " + std::to_string(Stored(Prefs::user_chip)) + " chips for " +
+                  std::to_string(chips) + " staked and paid");
+        }
+    }
 
     bool Moved(std::size_t seen, std::int32_t seenHands) const {
         return LineSize() != seen || handsStarted != seenHands;
@@ -262,10 +397,12 @@ private:
 
     void CheckNewHand(const std::string& when) {
         Check(when);
-        ExpectTopBar(when);
-        ExpectStoredTotals(when);
-        if (human->totalscoreBefore() != human->totalscore() ||
-            bot->totalscoreBefore() != bot->totalscore()) {
+        // An opening double laid at once may already have scored in All Fives: those points are the hand's,
+        // neither stored nor on the bar yet.
+        ExpectTopBar(when, true);
+        ExpectStoredTotals(when, true);
+        if (human->totalscoreBefore() != Banked(*human, true) ||
+            bot->totalscoreBefore() != Banked(*bot, true)) {
             Fault(when + ": the totals before the hand are not the totals");
         }
         // A computer seat that opens a game with its double lays it at once.
@@ -289,10 +426,14 @@ private:
     }
 
     // The bar shows the seats' totals and the number of the hand in play.
-    void ExpectTopBar(const std::string& when) {
+    static std::int32_t Banked(const PlayerController& seat, bool handStart) {
+        return handStart ? seat.totalscore() - seat.score() : seat.totalscore();
+    }
+
+    void ExpectTopBar(const std::string& when, bool handStart = false) {
         const std::string bar = yourPoint->text() + " " + botPoint->text() + " " + round->text();
-        const std::string seats = std::to_string(human->totalscore()) + " " +
-                                  std::to_string(bot->totalscore()) + " " +
+        const std::string seats = std::to_string(Banked(*human, handStart)) + " " +
+                                  std::to_string(Banked(*bot, handStart)) + " " +
                                   std::to_string(game->roundCount() + 1);
         if (bar != seats) {
             Fault(when + ": the top bar shows " + bar + " for " + seats);
@@ -300,10 +441,10 @@ private:
     }
 
     // Between hands the store holds both totals and the number of hands finished.
-    void ExpectStoredTotals(const std::string& when) {
+    void ExpectStoredTotals(const std::string& when, bool handStart = false) {
         const auto keys = Keys();
-        if (Stored(keys.userTotalScore) != human->totalscore() ||
-            Stored(keys.botTotalScore) != bot->totalscore()) {
+        if (Stored(keys.userTotalScore) != Banked(*human, handStart) ||
+            Stored(keys.botTotalScore) != Banked(*bot, handStart)) {
             Fault(when + ": the stored totals are not the seats'");
         }
         if (Stored(keys.roundCount) != game->roundCount()) {
@@ -324,7 +465,12 @@ private:
 
     std::int32_t _bet;
     std::int32_t _dragsThisGame = 0;
-    ContinuingMatchDialogs _continuing;
+    Engine2D::SceneManager::HookId _loaded = 0;
+    // Tables bound so far: a new game is a new table scene.
+    std::int32_t _tables = 0;
+    std::string _progressAtEnd;
+    std::int32_t _handsPlayedAtEnd = 0;
+    std::int32_t _winsAtEnd = 0;
 };
 
 } // namespace TestSupport

@@ -88,9 +88,19 @@ Engine2D::Image& Picture(GameObject& parent, const char* name, const char* pictu
     return *image;
 }
 
+// Buttons are found by these names in the window and in tests.
+Engine2D::Button& Named(Engine2D::Button& button, const char* name) {
+    button.GetGameObject()->SetName(name);
+    return button;
+}
+
 // The text a labelled button shows, for a dialog that fills it itself.
 MultilingualText* ButtonText(Engine2D::Button& button) {
-    return button.GetGameObject()->GetTransform().GetChild(0)->GetGameObject()->GetComponent<MultilingualText>();
+    return button.GetGameObject()
+        ->GetTransform()
+        .GetChild(0)
+        ->GetGameObject()
+        ->GetComponent<MultilingualText>();
 }
 
 GameObject* BuildEndRound(Engine2D::SceneGraph& scene) {
@@ -100,8 +110,10 @@ GameObject* BuildEndRound(Engine2D::SceneGraph& scene) {
     dialog.textTitle = &DialogKit::Title(panel, "");
     dialog.description = &DialogKit::Label(panel, "", {0.0F, 150.0F}, {400.0F, 60.0F}, 24);
     TakeScoreTable(dialog, BuildScoreTable(panel, 90.0F));
-    auto& proceed = DialogKit::ActionButton(panel, "", {0.0F, -180.0F},
-                                            DialogKit::Handler(dialog, &EndRoundDialog::OnContinueClicked));
+    auto& proceed =
+        Named(DialogKit::ActionButton(panel, "", {0.0F, -180.0F},
+                                      DialogKit::Handler(dialog, &EndRoundDialog::OnContinueClicked)),
+              "ContinueButton");
     dialog.textContinue = ButtonText(proceed);
     return dialog.GetGameObject();
 }
@@ -113,16 +125,18 @@ GameObject* BuildReRound(Engine2D::SceneGraph& scene) {
     dialog.textTitle = &DialogKit::Title(panel, "");
     dialog.textQuestion = &DialogKit::Label(panel, "", {0.0F, 90.0F}, {380.0F, 70.0F});
     // The chip option: the price beside a chip, pressed as one button.
-    auto& chip = DialogKit::ActionButton(panel, "", {0.0F, 10.0F},
-                                         DialogKit::Handler(dialog, &ReRoundDialog::OnChipClicked));
+    auto& chip = Named(DialogKit::ActionButton(panel, "", {0.0F, 10.0F},
+                                               DialogKit::Handler(dialog, &ReRoundDialog::OnChipClicked)),
+                       "ChipButton");
     GameObject& chipLayer = *chip.GetGameObject();
     Picture(chipLayer, "Chip", CHIP_PICTURE, {-60.0F, 0.0F}, {44.0F, 44.0F});
     dialog.chipBetValue = &Number(chipLayer, {20.0F, 0.0F}, {110.0F, 50.0F}, DialogKit::BUTTON_FONT);
     dialog.chipBetValue->SetColor(DialogKit::BUTTON_INK);
     dialog.chipLayer = &chipLayer;
-    DialogKit::ActionButton(panel, "dialog_reround_watch", {0.0F, -75.0F},
-                            DialogKit::Handler(dialog, &ReRoundDialog::OnWatchAdsClicked),
-                            DialogKit::ButtonStyle::Secondary);
+    Named(DialogKit::ActionButton(panel, "dialog_reround_watch", {0.0F, -75.0F},
+                                  DialogKit::Handler(dialog, &ReRoundDialog::OnWatchAdsClicked),
+                                  DialogKit::ButtonStyle::Secondary),
+          "WatchButton");
     GameObject& bar = DialogKit::Element(panel, "TimeBarBack", {0.0F, -160.0F}, {360.0F, 22.0F});
     bar.AddComponent<Engine2D::Image>()->SetColor(BAR_BACK);
     GameObject& fill = DialogKit::Element(bar, "TimeBar", {}, {});
@@ -138,17 +152,19 @@ GameObject* BuildReRound(Engine2D::SceneGraph& scene) {
 // The win group: collect the stake, or twice it after a video.
 void BuildWinButtons(ResultDialog& dialog, GameObject& panel) {
     GameObject& group = DialogKit::Element(panel, "WinButton", {0.0F, -195.0F}, {440.0F, 80.0F});
-    auto& collect = DialogKit::ActionButton(group, "", {-110.0F, 0.0F},
-                                            DialogKit::Handler(dialog, &ResultDialog::OnBetValueClicked));
-    dialog.rewaredText = &Number(*collect.GetGameObject(), {20.0F, 0.0F}, {110.0F, 50.0F},
-                                 DialogKit::BUTTON_FONT);
+    auto& collect =
+        Named(DialogKit::ActionButton(group, "", {-110.0F, 0.0F},
+                                      DialogKit::Handler(dialog, &ResultDialog::OnBetValueClicked)),
+              "CollectButton");
+    dialog.rewaredText =
+        &Number(*collect.GetGameObject(), {20.0F, 0.0F}, {110.0F, 50.0F}, DialogKit::BUTTON_FONT);
     Picture(*collect.GetGameObject(), "Chip", CHIP_PICTURE, {-55.0F, 0.0F}, {40.0F, 40.0F});
-    auto& watch =
-        DialogKit::ActionButton(group, "", {110.0F, 0.0F},
-                                DialogKit::Handler(dialog, &ResultDialog::OnWatchAdsClicked),
-                                DialogKit::ButtonStyle::Secondary);
-    dialog.rewaredTextWatchAds = &Number(*watch.GetGameObject(), {20.0F, 0.0F}, {110.0F, 50.0F},
-                                         DialogKit::BUTTON_FONT);
+    auto& watch = Named(DialogKit::ActionButton(group, "", {110.0F, 0.0F},
+                                                DialogKit::Handler(dialog, &ResultDialog::OnWatchAdsClicked),
+                                                DialogKit::ButtonStyle::Secondary),
+                        "WatchAdsButton");
+    dialog.rewaredTextWatchAds =
+        &Number(*watch.GetGameObject(), {20.0F, 0.0F}, {110.0F, 50.0F}, DialogKit::BUTTON_FONT);
     Picture(*watch.GetGameObject(), "Chip", CHIP_PICTURE, {-55.0F, 0.0F}, {40.0F, 40.0F});
     DialogKit::Label(group, "dialog_endmatch_watch", {110.0F, 55.0F}, {200.0F, 30.0F}, 20);
     for (auto* text : {dialog.rewaredText, dialog.rewaredTextWatchAds}) {
@@ -161,11 +177,13 @@ void BuildWinButtons(ResultDialog& dialog, GameObject& panel) {
 // The loss group: a new game, or the menu.
 void BuildLoseButtons(ResultDialog& dialog, GameObject& panel) {
     GameObject& group = DialogKit::Element(panel, "LoseButton", {0.0F, -195.0F}, {440.0F, 80.0F});
-    auto& again = DialogKit::ActionButton(group, "", {-110.0F, 0.0F},
-                                          DialogKit::Handler(dialog, &ResultDialog::OnNewClicked));
-    auto& menu = DialogKit::ActionButton(group, "", {110.0F, 0.0F},
-                                         DialogKit::Handler(dialog, &ResultDialog::OnMenuClicked),
-                                         DialogKit::ButtonStyle::Secondary);
+    auto& again = Named(DialogKit::ActionButton(group, "", {-110.0F, 0.0F},
+                                                DialogKit::Handler(dialog, &ResultDialog::OnNewClicked)),
+                        "NewButton");
+    auto& menu = Named(DialogKit::ActionButton(group, "", {110.0F, 0.0F},
+                                               DialogKit::Handler(dialog, &ResultDialog::OnMenuClicked),
+                                               DialogKit::ButtonStyle::Secondary),
+                       "MenuButton");
     dialog.newText = ButtonText(again);
     dialog.menuText = ButtonText(menu);
     dialog.newButton = again.GetGameObject();
@@ -178,7 +196,8 @@ GameObject* BuildResult(Engine2D::SceneGraph& scene) {
     GameObject& panel = DialogKit::Panel(dialog, {480.0F, 580.0F});
     DialogKit::CloseButton(dialog, panel);
     dialog.title = &DialogKit::Title(panel, "");
-    dialog.chipWin = Picture(panel, "ChipWin", CHIP_PICTURE, {-40.0F, 160.0F}, {70.0F, 70.0F}).GetGameObject();
+    dialog.chipWin =
+        Picture(panel, "ChipWin", CHIP_PICTURE, {-40.0F, 160.0F}, {70.0F, 70.0F}).GetGameObject();
     auto& lose = Picture(panel, "ChipLose", CHIP_PICTURE, {-40.0F, 160.0F}, {70.0F, 70.0F});
     lose.SetColor(LOSS_TINT);
     dialog.chipLose = lose.GetGameObject();
@@ -207,18 +226,22 @@ GameObject* BuildPause(Engine2D::SceneGraph& scene) {
     dialog.textTitle = &DialogKit::Title(panel, "");
     dialog.imgSound = &Switch(dialog, panel, "SoundButton", {-60.0F, 150.0F}, &PauseDialogV2::OnSoundClicked);
     dialog.imgMusic = &Switch(dialog, panel, "MusicButton", {60.0F, 150.0F}, &PauseDialogV2::OnMusicClicked);
-    auto& resume = DialogKit::ActionButton(panel, "", {0.0F, 50.0F},
-                                           DialogKit::Handler(dialog, &PauseDialogV2::OnResumeClicked));
+    auto& resume = Named(DialogKit::ActionButton(panel, "", {0.0F, 50.0F},
+                                                 DialogKit::Handler(dialog, &PauseDialogV2::OnResumeClicked)),
+                         "ResumeButton");
     dialog.textResume = ButtonText(resume);
-    DialogKit::ActionButton(panel, "dialog_pause_button_remake_key", {0.0F, -35.0F},
-                            DialogKit::Handler(dialog, &PauseDialogV2::OnRemakeClicked),
-                            DialogKit::ButtonStyle::Secondary);
-    DialogKit::ActionButton(panel, "dialog_pause_button_shop_key", {0.0F, -120.0F},
-                            DialogKit::Handler(dialog, &PauseDialogV2::OnShopClicked),
-                            DialogKit::ButtonStyle::Secondary);
-    auto& menu = DialogKit::ActionButton(panel, "", {0.0F, -205.0F},
-                                         DialogKit::Handler(dialog, &PauseDialogV2::OnMenuClicked),
-                                         DialogKit::ButtonStyle::Secondary);
+    Named(DialogKit::ActionButton(panel, "dialog_pause_button_remake_key", {0.0F, -35.0F},
+                                  DialogKit::Handler(dialog, &PauseDialogV2::OnRemakeClicked),
+                                  DialogKit::ButtonStyle::Secondary),
+          "RemakeButton");
+    Named(DialogKit::ActionButton(panel, "dialog_pause_button_shop_key", {0.0F, -120.0F},
+                                  DialogKit::Handler(dialog, &PauseDialogV2::OnShopClicked),
+                                  DialogKit::ButtonStyle::Secondary),
+          "ShopButton");
+    auto& menu = Named(DialogKit::ActionButton(panel, "", {0.0F, -205.0F},
+                                               DialogKit::Handler(dialog, &PauseDialogV2::OnMenuClicked),
+                                               DialogKit::ButtonStyle::Secondary),
+                       "MenuButton");
     dialog.textMenu = ButtonText(menu);
     dialog.version = &Number(panel, {150.0F, -255.0F}, {120.0F, 30.0F}, 18);
     dialog.version->SetColor(DialogKit::INK);

@@ -177,9 +177,10 @@ void MatchRecords::ResetReRountCount() {
 }
 
 void MatchRecords::ResetInfo() {
-    ResetTotalScore();
-    ResetRoundCount();
-    _timePoint = 0;
+    // The seats keep their numbers on screen; only the record of a game to continue goes.
+    Store().SetInt(_keys.userTotalScore, 0);
+    Store().SetInt(_keys.botTotalScore, 0);
+    Store().SetInt(_keys.roundCount, 0);
     Store().SetInt(_keys.time, 0);
 }
 

@@ -66,7 +66,7 @@ public:
     // Shows what the store holds, not the seats, so the bar matches what a continued game resumes.
     void UpdateTopBar();
     void ResetReRountCount();
-    // The game is over: the mode keeps no saved game (totals, hand counter and time all 0).
+    // The game is over: the mode keeps no saved game (stored totals, hand counter and time all 0).
     void ResetInfo();
 
     void DebugSaveGame(std::span<const DebugTile> stock);
