@@ -1,7 +1,6 @@
 // The store's sheet over the game.
 #include "Native/Store/StoreSheetOverlay.h"
 
-#include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Native/Ads/OverlayParts.h"
@@ -27,10 +26,8 @@ constexpr const char* CANCEL_PICTURE = "Images/NewImage/Button/btn_orange";
 } // namespace
 
 StoreSheetOverlay& StoreSheetOverlay::Install(Engine2D::SceneGraph& scene, std::weak_ptr<StoreSheet> sheet) {
-    Engine2D::GameObject* root = scene.CreateObject("StoreSheetOverlay");
-    root->AddComponent<Engine2D::Canvas>()->SetSortingOrder(SORTING_ORDER);
-    scene.DontDestroyOnLoad(root);
-    return *root->AddComponent<StoreSheetOverlay>(std::move(sheet));
+    return *OverlayCanvas(scene, "StoreSheetOverlay", SORTING_ORDER)
+                .AddComponent<StoreSheetOverlay>(std::move(sheet));
 }
 
 void StoreSheetOverlay::Awake() {
@@ -39,10 +36,7 @@ void StoreSheetOverlay::Awake() {
 }
 
 void StoreSheetOverlay::Build() {
-    _curtain = &Element(*GetGameObject(), "StoreCurtain", {}, {});
-    Stretch(*_curtain);
-    // Catches every press: nothing of the game under the sheet can be touched.
-    _curtain->AddComponent<Engine2D::Image>()->SetColor(Engine2D::Color::Black().WithAlpha(CURTAIN_ALPHA));
+    _curtain = &Curtain(*GetGameObject(), "StoreCurtain", CURTAIN_ALPHA);
 
     Engine2D::GameObject& panel = Element(*_curtain, "StoreSheet", {}, SHEET_SIZE);
     auto& rect = Engine2D::RectTransform::Of(panel);

@@ -7,6 +7,7 @@
 #include "Engine2D/Resources.h"
 #include "Engine2D/TimerQueue.h"
 #include "Runtime/Core/MainThreadDispatcher.h"
+#include "support/ChipPacks.h"
 #include "support/ScratchFolder.h"
 #include "support/StoreEventLog.h"
 
@@ -20,11 +21,11 @@ namespace {
 using Engine2D::PurchaseFailureReason;
 using Native::DesktopStore;
 using Native::PurchaseOutcome;
+using TestSupport::PACK_1;
+using TestSupport::PACK_2;
+using TestSupport::PACK_3;
+using TestSupport::PACK_5;
 
-constexpr const char* PACK_1 = "com.marovell.domino.coin_pack_1";
-constexpr const char* PACK_2 = "com.marovell.domino.coin_pack_2";
-constexpr const char* PACK_3 = "com.marovell.domino.coin_pack_3";
-constexpr const char* PACK_5 = "com.marovell.domino.coin_pack_5";
 constexpr double LATENCY = 0.5;
 
 std::string GameProducts() {

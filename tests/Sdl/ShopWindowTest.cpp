@@ -1,7 +1,6 @@
 // End to end in a window on the offscreen driver, with the program's services and the desktop store:
 // the shop button opens the shop, a pack's buy brings up the store's sheet, its Buy grants the chips, all
 // by SDL mouse events through the window's queue; screenshots are checked at each point.
-// DOMINOES_TEST_SCREENSHOTS names a folder to keep the pictures in, to look at them by eye.
 #include "App/ProgramOptions.h"
 #include "App/ServicesBootstrap.h"
 #include "Data/DataManager.h"
@@ -12,6 +11,7 @@
 #include "Monetisation/IAPManager.h"
 #include "Native/Store/StoreSheetOverlay.h"
 #include "OffscreenWindow.h"
+#include "SavedPicture.h"
 #include "Scenes/ShopShowcaseScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/ShopDialogV2.h"
@@ -31,8 +31,8 @@
 namespace {
 
 using namespace Engine2D;
-using Rgb = std::array<int, 3>;
-using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SdlTestSupport::Rgb;
+using SdlTestSupport::SavedPicture;
 
 // Real seconds: the window runs on the steady clock, and the store answers from its own thread.
 constexpr double PATIENCE = 20.0;
@@ -101,28 +101,14 @@ protected:
         Push(SDL_MOUSEBUTTONUP, at);
         FramesFor(0.05);
     }
-    Picture Screenshot(const char* name) {
+    SavedPicture Screenshot(const char* name) {
         FramesFor(0.3);
         const auto file = scratch / name;
         EXPECT_TRUE(backend.Window().SavePng(file));
-        if (const char* folder = std::getenv("DOMINOES_TEST_SCREENSHOTS")) {
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return {IMG_Load(file.string().c_str()), SDL_FreeSurface};
+        SdlTestSupport::KeepForALook(file);
+        return SdlTestSupport::LoadPicture(file);
     }
-    static Rgb At(const SDL_Surface& surface, Vector2 point) {
-        Uint8 r = 0;
-        Uint8 g = 0;
-        Uint8 b = 0;
-        const auto* row =
-            static_cast<const Uint8*>(surface.pixels) + static_cast<int>(point.y) * surface.pitch;
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, row + static_cast<int>(point.x) * surface.format->BytesPerPixel,
-                    surface.format->BytesPerPixel);
-        SDL_GetRGB(pixel, surface.format, &r, &g, &b);
-        return {r, g, b};
-    }
+    static Rgb At(const SDL_Surface& surface, Vector2 point) { return SdlTestSupport::RgbAt(surface, point); }
     template <class T>
     T* Find() {
         return backend.GetEngine().GetSceneGraph().FindObjectOfType<T>();

@@ -148,8 +148,7 @@ void IAPManager::ProcessPurchase(const StorePurchase& purchase) {
     if (awaited) {
         _purchasing.reset();
     }
-    const auto product =
-        GetProduct(purchase.productId).value_or(Unlisted(purchase.productId));
+    const auto product = GetProduct(purchase.productId).value_or(Unlisted(purchase.productId));
     if (const std::string refusal = Refusal(purchase); !refusal.empty()) {
         Log::Error(fmt::format("ProcessPurchase: FAIL. {}; nothing is granted and the purchase stays open at "
                                "the store",
@@ -233,12 +232,17 @@ void IAPManager::OnPurchaseDeferred(const std::string& productId) {
     }
 }
 
-IAPManager::CallbackId IAPManager::RegisterInitCallback(InitCallback callback) {
+template <class Callback>
+IAPManager::CallbackId IAPManager::Add(std::map<CallbackId, Callback>& callbacks, Callback callback) {
     if (!callback) {
         return 0;
     }
-    onInitDelegates.emplace(_nextCallbackId, std::move(callback));
+    callbacks.emplace(_nextCallbackId, std::move(callback));
     return _nextCallbackId++;
+}
+
+IAPManager::CallbackId IAPManager::RegisterInitCallback(InitCallback callback) {
+    return Add(onInitDelegates, std::move(callback));
 }
 
 void IAPManager::UnregisterInitCallback(CallbackId id) {
@@ -246,11 +250,7 @@ void IAPManager::UnregisterInitCallback(CallbackId id) {
 }
 
 IAPManager::CallbackId IAPManager::RegisterPurchase(PurchaseCallback callback) {
-    if (!callback) {
-        return 0;
-    }
-    onPurchaseDelegates.emplace(_nextCallbackId, std::move(callback));
-    return _nextCallbackId++;
+    return Add(onPurchaseDelegates, std::move(callback));
 }
 
 void IAPManager::UnregisterPurchase(CallbackId id) {

@@ -64,6 +64,9 @@ protected:
 
 private:
     Engine2D::PurchaseServiceEvents Listener();
+    // Keeps `callback` under a new id; a none callback is not kept and gets 0.
+    template <class Callback>
+    CallbackId Add(std::map<CallbackId, Callback>& callbacks, Callback callback);
     void CallInitCallbacks(bool success);
     void CallPurchaseCallbacks(bool success, const Engine2D::StoreProduct& product);
     // The reason a completed purchase cannot be granted, or empty when it can.

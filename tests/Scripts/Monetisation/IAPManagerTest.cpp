@@ -5,6 +5,7 @@
 #include "Data/StoreKeys.h"
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
+#include "support/ChipPacks.h"
 #include "support/PurchaseScene.h"
 #include "support/ScriptedPurchaseService.h"
 
@@ -14,12 +15,11 @@ namespace {
 
 using Engine2D::LogLevel;
 using Engine2D::PurchaseFailureReason;
+using TestSupport::PACK_1;
+using TestSupport::PACK_2;
+using TestSupport::PACK_3;
+using TestSupport::PACK_5;
 using TestSupport::ScriptedPurchaseService;
-
-constexpr const char* PACK_1 = "com.marovell.domino.coin_pack_1";
-constexpr const char* PACK_2 = "com.marovell.domino.coin_pack_2";
-constexpr const char* PACK_3 = "com.marovell.domino.coin_pack_3";
-constexpr const char* PACK_5 = "com.marovell.domino.coin_pack_5";
 
 class IAPManagerTest : public testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "Engine2D/Log.h"
 #include "Engine2D/Ui/Text.h"
 #include "UI/Effect.h"
+#include "support/ChipPacks.h"
 #include "support/ShopScene.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,10 @@
 namespace {
 
 using Native::PurchaseOutcome;
+using TestSupport::PACK_1;
+using TestSupport::PACK_3;
 using TestSupport::RecordingMenu;
 using TestSupport::ShopScene;
-
-constexpr const char* PACK_1 = "com.marovell.domino.coin_pack_1";
-constexpr const char* PACK_3 = "com.marovell.domino.coin_pack_3";
 
 std::size_t ChipShowers(ShopScene& scene) {
     std::size_t chips = 0;

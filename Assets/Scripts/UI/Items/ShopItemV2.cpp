@@ -3,9 +3,8 @@
 
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Ui/Button.h"
-#include "Engine2D/Ui/Image.h"
-#include "Engine2D/Ui/Text.h"
 #include "UI/ButtonLog.h"
+#include "UI/Items/ProductListing.h"
 
 void ShopItemV2::SetIsWatchAds(bool watchAds) {
     isWatchAds = watchAds;
@@ -21,15 +20,7 @@ void ShopItemV2::Show(const Engine2D::StoreProduct& product, const std::string& 
                       std::int32_t shownAmount, std::int32_t grantedAmount) {
     productID = product.id;
     amount = grantedAmount;
-    if (priceItem != nullptr) {
-        priceItem->SetText(product.localizedPriceString);
-    }
-    if (imageItem != nullptr) {
-        imageItem->SetSprite(picture);
-    }
-    if (amountItem != nullptr) {
-        amountItem->SetText(std::to_string(shownAmount));
-    }
+    Dominoes::UI::ShowProductListing(product, priceItem, imageItem, picture, amountItem, shownAmount);
 }
 
 void ShopItemV2::OnBuyClicked() {
