@@ -226,6 +226,30 @@ TEST_F(DesktopStoreTest, ADamagedRecordIsMovedAsideAndTheStoreStartsWithNoOpenPu
     EXPECT_TRUE(capture->Contains("cannot be read"));
 }
 
+TEST_F(DesktopStoreTest, SellsOnlyWhatBothTheGameConfiguredAndTheFileListsAndNamesTheRest) {
+    const auto file = scratch / "products.json";
+    std::ofstream(file) << R"({"currency": {"code": "USD", "symbol": "$"}, "products": [
+        {"id": "com.marovell.domino.coin_pack_5", "title": "Chest", "price": 39.99},
+        {"id": "com.marovell.domino.coin_pack_9", "title": "Unknown", "price": 1},
+        {"id": "com.marovell.domino.coin_pack_2", "title": "Bag", "price": -4.99},
+        {"id": "com.marovell.domino.coin_pack_1", "title": "Starter", "price": 0.99}]})";
+    Engine2D::ScopedLogCapture capture;
+    auto store = Start(PurchaseOutcome::Approve, file.string());
+    Pass(LATENCY);
+    const auto products = store->Products();
+    ASSERT_EQ(products.size(), 2U);
+    EXPECT_EQ(products[0].id, PACK_1) << "in the order the game configured them";
+    EXPECT_EQ(products[1].id, PACK_5);
+    EXPECT_TRUE(
+        capture->Contains("lists 'com.marovell.domino.coin_pack_9', which the game did not configure"));
+    EXPECT_TRUE(capture->Contains("does not list 'com.marovell.domino.coin_pack_2'"));
+    EXPECT_TRUE(capture->Contains("does not list 'com.marovell.domino.coin_pack_3'"));
+    EXPECT_TRUE(capture->Contains("its price is negative"));
+    store->Purchase(PACK_2);
+    Pass(0.0);
+    EXPECT_EQ(log.lines.back(), "failed com.marovell.domino.coin_pack_2 ProductUnavailable");
+}
+
 TEST_F(DesktopStoreTest, AProductsFileThatCannotBeReadFailsTheStart) {
     const auto broken = scratch / "products.json";
     std::ofstream(broken) << "{\"currency\": {\"code\": \"USD\"}, \"products\": [";

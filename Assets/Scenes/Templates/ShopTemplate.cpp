@@ -33,7 +33,7 @@ constexpr Vector2 COMBO_TITLE_AT{0.0F, 55.0F};
 constexpr Vector2 COMBO_TITLE_SIZE{400.0F, 40.0F};
 constexpr Vector2 COMBO_PICTURE_AT{-150.0F, 0.0F};
 constexpr Vector2 COMBO_AMOUNT_AT{-10.0F, -18.0F};
-constexpr Vector2 COMBO_BUTTON_AT{140.0F, -18.0F};
+constexpr Vector2 COMBO_BUTTON_AT{128.0F, -18.0F};
 constexpr Vector2 COMBO_BUTTON_SIZE{150.0F, 60.0F};
 constexpr std::int32_t AMOUNT_FONT = 32;
 constexpr std::int32_t SLOT_BUTTON_FONT = 26;
