@@ -7,9 +7,9 @@
 #include "Native/Ads/AdOverlay.h"
 #include "Runtime/Ads/Adapters/AdMob.h"
 #include "Runtime/Core/PluginManager.h"
-#include "SavedPicture.h"
 #include "Scenes/TableScene.h"
 #include "support/FakeEnvironment.h"
+#include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 
