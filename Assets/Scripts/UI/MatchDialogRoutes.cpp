@@ -8,6 +8,7 @@
 #include "Engine2D/SceneManager.h"
 #include "Engine2D/WeakRef.h"
 #include "Monetisation/MultiAdsController.h"
+#include "UI/Dialog/ShopDialogV2.h"
 
 #include <string>
 
@@ -25,6 +26,19 @@ void LoadScene(std::string_view name) {
         return;
     }
     scenes.LoadScene(name);
+}
+
+void ShowOn(Dialog* dialog, Engine2D::Canvas* canvas) {
+    if (dialog == nullptr) {
+        return;
+    }
+    if (canvas == nullptr) {
+        Engine2D::Log::Error("MatchDialogRoutes: no canvas to open " + dialog->GetGameObject()->Name() +
+                             " on");
+        Engine2D::GameObject::Destroy(dialog->GetGameObject());
+        return;
+    }
+    dialog->Show(*canvas, 0);
 }
 
 } // namespace
@@ -49,8 +63,9 @@ void MatchDialogRoutes::OpenGetChips(Engine2D::Canvas* /*canvas*/) {
     Engine2D::Log::Warning("MatchDialogRoutes: the get-chips offer is not part of this build");
 }
 
-void MatchDialogRoutes::OpenShop(Engine2D::Canvas* /*canvas*/) {
-    Engine2D::Log::Warning("MatchDialogRoutes: the shop is not part of this build");
+void MatchDialogRoutes::OpenShop(Engine2D::Canvas* canvas) {
+    // The table has no chip bar of its own for the shop to follow.
+    ShowOn(ShopDialogV2::Create(nullptr), canvas);
 }
 
 void MatchDialogRoutes::OpenMenu() {

@@ -3,6 +3,7 @@
 #include "UI/Dialog/PauseDialogV2.h"
 
 #include "Engine2D/Ui/Image.h"
+#include "UI/Dialog/ShopDialogV2.h"
 #include "support/HandEndTable.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,12 @@ TEST(PauseDialogV2Test, TheSwitchesAreStoredAndPicturedAndTheBackdropResumes) {
     EXPECT_EQ(HandEndTable::Stored(Prefs::music), 1);
     EXPECT_EQ(fixture.pause->imgMusic->sprite(), PauseDialogV2::MUSIC_ON);
     EXPECT_EQ(fixture.table.Open<PauseDialogV2>(), fixture.pause) << "the switches leave it open";
-    EXPECT_EQ(fixture.TimeScale(), 0.0F);
+    ASSERT_TRUE(fixture.table.Press("ShopButton"));
+    auto* shop = fixture.table.Open<ShopDialogV2>();
+    ASSERT_NE(shop, nullptr) << "the shop opens over the pause";
+    EXPECT_EQ(fixture.TimeScale(), 0.0F) << "and the game stays frozen";
+    shop->Hide();
+    fixture.table.headless.RunFor(0.5);
     fixture.table.TapOutside();
     EXPECT_EQ(fixture.table.Open<PauseDialogV2>(), nullptr);
     EXPECT_EQ(fixture.TimeScale(), 1.0F);
