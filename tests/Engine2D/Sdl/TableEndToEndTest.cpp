@@ -1,6 +1,7 @@
 // End to end in a window: the All Fives table on the offscreen driver, the human's tiles dragged onto the
 // line with mouse events through SDL's queue, and screenshots whose pixels show the laid tiles where the
-// board layout put them, before and after the line bends.
+// board layout put them, before and after the line bends, and a hand played to its end-of-hand dialog,
+// whose count-up the pixels show moving.
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Engine/Controller/GameController.h"
@@ -14,6 +15,8 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/EndRoundDialog.h"
 #include "support/OffscreenWindow.h"
 #include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
@@ -53,6 +56,7 @@ protected:
         DataManager::Reopen();
         Random::Shared().Seed(seed);
         TableScene::Register(backend.GetEngine().GetSceneManager());
+        Dominoes::Scenes::DialogTemplates::Register(backend.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives, 0, Configs::WIN_SCORE,
                       Configs::NUM_READY_PLAYER, 0);
@@ -220,6 +224,21 @@ protected:
         return (*high)->GetTransform()->Position().y - (*low)->GetTransform()->Position().y > 1.0F;
     }
 
+    EndRoundDialog* EndRound() const {
+        return game->GetGameObject()->Graph().FindObjectOfType<EndRoundDialog>();
+    }
+    // Every pixel of the text's box that differs between two pictures.
+    static int Changed(const SDL_Surface& a, const SDL_Surface& b, const Text& text) {
+        const Rect box = RectTransform::Of(*text.GetGameObject()).ScreenRect();
+        int changed = 0;
+        for (float x = box.x; x < box.x + box.width; x += 1.0F) {
+            for (float y = box.y; y < box.y + box.height; y += 1.0F) {
+                changed += At(a, {x, y}) != At(b, {x, y}) ? 1 : 0;
+            }
+        }
+        return changed;
+    }
+
     ScopedMemoryStore store;
     TestSupport::ScratchFolder scratch;
     SdlBackend backend{SdlTestSupport::OffscreenOptions()};
@@ -251,6 +270,46 @@ TEST_F(TableEndToEndTest, DraggedTilesLandWhereTheLayoutSaysBeforeAndAfterABend)
     ASSERT_TRUE(bent) << IMG_GetError();
     ExpectLineWhereTheLayoutSays(*bent);
     KeepForALook({"first-play.png", "after-bend.png"});
+}
+
+// The hand played by mouse to its end: the end-of-hand dialog opens over a dimmed table and its numbers
+// count up on screen.
+TEST_F(TableEndToEndTest, AHandPlayedByMouseEndsInItsCountUpDialog) {
+    ASSERT_NE(game, nullptr);
+    auto& human = *game->humanPlayer1();
+    for (int play = 0; play < 40 && EndRound() == nullptr; ++play) {
+        ASSERT_TRUE(FramesUntil([&] {
+            return EndRound() != nullptr || (human.IsMyTurn() && !game->IsEndingRoutineRunning());
+        })) << "the hand neither went on nor ended";
+        if (EndRound() == nullptr && !PlayOneTile()) {
+            Frame();
+        }
+    }
+    EndRoundDialog* dialog = EndRound();
+    ASSERT_NE(dialog, nullptr) << "the hand ended in its dialog";
+    Frame();
+    const std::int32_t w = game->winner() == &human ? 0 : 1;
+    const std::string early = dialog->total[static_cast<std::size_t>(w)]->text();
+    const auto first = scratch / "count-up-early.png";
+    ASSERT_TRUE(backend.Window().SavePng(first));
+    FramesFor(EndRoundDialog::COUNT_STEP * (game->GetTotalScoreOfPlayer(w) + 4));
+    const auto second = scratch / "count-up-done.png";
+    ASSERT_TRUE(backend.Window().SavePng(second));
+    const auto before = SdlTestSupport::LoadPicture(first);
+    const auto after = SdlTestSupport::LoadPicture(second);
+    ASSERT_TRUE(before && after) << IMG_GetError();
+
+    EXPECT_EQ(dialog->total[static_cast<std::size_t>(w)]->text(),
+              std::to_string(game->GetTotalScoreOfPlayer(w)));
+    ASSERT_NE(early, dialog->total[static_cast<std::size_t>(w)]->text()) << "the first picture is mid-count";
+    EXPECT_GT(Changed(*before, *after, *dialog->total[static_cast<std::size_t>(w)]), 20)
+        << "the winner's total moved on screen";
+    const Rect panel = RectTransform::Of(*dialog->textTitle->GetGameObject()).ScreenRect();
+    EXPECT_FALSE(Felt(At(*after, {panel.x - 10.0F, panel.y + panel.height * 0.5F})))
+        << "the panel, not the felt, behind the title";
+    const Rgb corner = At(*after, {4.0F, 480.0F});
+    EXPECT_LT(corner[1], 110) << "the backdrop dims the table";
+    KeepForALook({"count-up-early.png", "count-up-done.png"});
 }
 
 } // namespace
