@@ -13,10 +13,12 @@
 #include "Engine2D/Screen.h"
 #include "Engine2D/Sdl/SdlBackend.h"
 #include "Engine2D/Ui/RectTransform.h"
+#include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/EndRoundDialog.h"
+#include "UI/MultilingualText.h"
 #include "support/OffscreenWindow.h"
 #include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
@@ -292,15 +294,17 @@ TEST_F(TableEndToEndTest, AHandPlayedByMouseEndsInItsCountUpDialog) {
     const std::string early = dialog->total[static_cast<std::size_t>(w)]->text();
     const auto first = scratch / "count-up-early.png";
     ASSERT_TRUE(backend.Window().SavePng(first));
-    FramesFor(EndRoundDialog::COUNT_STEP * (game->GetTotalScoreOfPlayer(w) + 4));
+    // A step lasts at least a frame, so the count takes as long as the window's frames make it.
+    const std::string total = std::to_string(game->GetTotalScoreOfPlayer(w));
+    ASSERT_TRUE(FramesUntil([&] { return dialog->total[static_cast<std::size_t>(w)]->text() == total; }))
+        << "the count-up reaches the total";
+    Frame();
     const auto second = scratch / "count-up-done.png";
     ASSERT_TRUE(backend.Window().SavePng(second));
     const auto before = SdlTestSupport::LoadPicture(first);
     const auto after = SdlTestSupport::LoadPicture(second);
     ASSERT_TRUE(before && after) << IMG_GetError();
 
-    EXPECT_EQ(dialog->total[static_cast<std::size_t>(w)]->text(),
-              std::to_string(game->GetTotalScoreOfPlayer(w)));
     ASSERT_NE(early, dialog->total[static_cast<std::size_t>(w)]->text()) << "the first picture is mid-count";
     EXPECT_GT(Changed(*before, *after, *dialog->total[static_cast<std::size_t>(w)]), 20)
         << "the winner's total moved on screen";
