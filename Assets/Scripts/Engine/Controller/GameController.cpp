@@ -426,8 +426,7 @@ void GameController::ScoreBlockedHand() {
 void GameController::ShowEndingHandDialog(float delay) {
     _records->CountFinishedHand();
     AfterBoardCleared(delay, [this] {
-        auto* front = _ads != nullptr ? _ads : Dominoes::MultiAdsController::GetInstance();
-        front->ShowInterstitial(
+        AdsFront().ShowInterstitial(
             Track::Category::scene_game, [this, weak = std::weak_ptr<const void>(LifeToken())] {
                 if (!weak.expired()) {
                     Invoke("ShowEndRoundDialog", DIALOG_AFTER_AD, [this] { ShowEndRoundDialogAfterAd(); });
@@ -557,4 +556,8 @@ void GameController::OnDestroy() {
         progress->FlushUserData();
     }
     TrackPlay(Track::PlayResult::play_quit);
+}
+
+Dominoes::MultiAdsController& GameController::AdsFront() const {
+    return _ads != nullptr ? *_ads : *Dominoes::MultiAdsController::GetInstance();
 }
