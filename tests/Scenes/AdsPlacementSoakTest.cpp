@@ -272,7 +272,7 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     EXPECT_GE(tableAds, 10) << "the table's end-of-hand and timer interstitials";
     EXPECT_GE(lines.size(), counting->answers.size() * 2) << "each request and result reported";
     std::cout << "game time " << headless.GetEngine().GetTime().GameTime() << ", round " << game->roundCount()
-              << ", line " << game->history()->horizontalDominoes().size() << ", requests "
+              << ", line " << game->history()->GetLine().TileCount() << ", requests "
               << counting->answers.size() << " (table " << tableAds << "), shows "
               << networks->Screen()->Shows() << ", chips earned " << earned << "\n";
 }

@@ -54,6 +54,10 @@ DataManager* GameController::Progress() const {
     return _dataManager != nullptr ? _dataManager : DataManager::Instance();
 }
 
+Dominoes::MultiAdsController& GameController::AdsFront() const {
+    return _ads != nullptr ? *_ads : *Dominoes::MultiAdsController::GetInstance();
+}
+
 IMatchDialogs& GameController::Dialogs() {
     return _dialogs != nullptr ? *_dialogs : _continuing;
 }
@@ -556,8 +560,4 @@ void GameController::OnDestroy() {
         progress->FlushUserData();
     }
     TrackPlay(Track::PlayResult::play_quit);
-}
-
-Dominoes::MultiAdsController& GameController::AdsFront() const {
-    return _ads != nullptr ? *_ads : *Dominoes::MultiAdsController::GetInstance();
 }
