@@ -21,11 +21,11 @@ constexpr Vector2 CALENDAR_PANEL{500.0F, 640.0F};
 constexpr Vector2 DAY{136.0F, 170.0F};
 constexpr float DAY_GAP_X = 150.0F;
 constexpr float DAY_GAP_Y = 186.0F;
-constexpr float FIRST_ROW_Y = 150.0F;
+constexpr float FIRST_ROW_Y = 125.0F;
 constexpr std::int32_t DAYS_PER_ROW = 3;
 constexpr Engine2D::Color DAY_BACK{0.55F, 0.36F, 0.16F, 0.25F};
 constexpr Vector2 TICK_SIZE{64.0F, 64.0F};
-constexpr Vector2 COIN_GIFT_PANEL{440.0F, 400.0F};
+constexpr Vector2 COIN_GIFT_PANEL{480.0F, 400.0F};
 constexpr Vector2 BIG_COIN{110.0F, 110.0F};
 constexpr std::int32_t AMOUNT_FONT = 40;
 
@@ -59,10 +59,10 @@ GameObject* BuildDailyGifts(Engine2D::SceneGraph& scene) {
         Day(dialog, panel, i);
     }
     dialog.buttonClaim =
-        &DialogKit::ActionButton(panel, "dialog_daily_gift_claim", {0.0F, -240.0F},
+        &DialogKit::ActionButton(panel, "dialog_daily_gift_claim", {0.0F, -225.0F},
                                  DialogKit::Handler(dialog, &DailyGiftsDialog::OnClaimClicked));
     dialog.textComeback =
-        &DialogKit::Label(panel, "dialog_daily_gift_comeback", {0.0F, -240.0F}, {420.0F, 70.0F});
+        &DialogKit::Label(panel, "dialog_daily_gift_comeback", {0.0F, -225.0F}, {420.0F, 70.0F});
     DialogKit::CloseButton(dialog, panel);
     return dialog.GetGameObject();
 }

@@ -12,11 +12,28 @@ namespace {
 
 constexpr float VIDEO_MARK_INSET = 12.0F;
 constexpr float VIDEO_MARK = 40.0F;
+// The label shares the button with the mark, so it is a size smaller than a plain button's.
+constexpr std::int32_t VIDEO_LABEL_FONT = 26;
 
 // The video mark at the left end of a wide button.
 void VideoMark(GameObject& button) {
     const float x = -DialogKit::BUTTON_SIZE.x * 0.5F + VIDEO_MARK_INSET + VIDEO_MARK * 0.5F;
     Picture(button, "Video", VIDEO, {x, 0.0F}, {VIDEO_MARK, VIDEO_MARK});
+}
+
+// The button's label moves right of the mark.
+void MakeRoomForMark(GameObject& button) {
+    for (Engine2D::Transform* child : button.GetTransform().Children()) {
+        GameObject& element = *child->GetGameObject();
+        if (element.Name() != "Label") {
+            continue;
+        }
+        const float room = VIDEO_MARK_INSET + VIDEO_MARK;
+        auto& rect = Engine2D::RectTransform::Of(element);
+        rect.SetSizeDelta(rect.sizeDelta() - Vector2{room, 0.0F});
+        rect.SetAnchoredPosition(rect.anchoredPosition() + Vector2{room * 0.5F, 0.0F});
+        element.GetComponent<Engine2D::Text>()->SetFontSize(VIDEO_LABEL_FONT);
+    }
 }
 
 } // namespace
@@ -59,6 +76,7 @@ Engine2D::Button& VideoButton(GameObject& parent, const std::string& key, Vector
                               std::function<void()> handler) {
     Engine2D::Button& button = DialogKit::ActionButton(parent, key, position, std::move(handler));
     VideoMark(*button.GetGameObject());
+    MakeRoomForMark(*button.GetGameObject());
     return button;
 }
 
@@ -67,6 +85,7 @@ GameObject& SpentVideoButton(GameObject& parent, const std::string& key, Vector2
     spent.AddComponent<Engine2D::Image>(GREY_BUTTON)->SetRaycastTarget(false);
     VideoMark(spent);
     DialogKit::Label(spent, key, {}, DialogKit::BUTTON_SIZE, DialogKit::BUTTON_FONT, DialogKit::BUTTON_INK);
+    MakeRoomForMark(spent);
     return spent;
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 constexpr Vector2 GIFT_PANEL{480.0F, 480.0F};
 constexpr Vector2 BODY_TEXT{400.0F, 80.0F};
-constexpr float COUNTER_Y = 140.0F;
+constexpr float COUNTER_Y = 125.0F;
 constexpr Vector2 GIFT_PICTURE{130.0F, 130.0F};
-constexpr float BUTTON_ROW_Y = -170.0F;
+constexpr float BUTTON_ROW_Y = -160.0F;
 constexpr float BUTTON_X = 110.0F;
 constexpr std::int32_t AMOUNT_FONT = 40;
 
@@ -32,7 +32,7 @@ DialogKit::ChipCounter GiftCounter(GameObject& panel) {
 // "+N" beside a chip: what a button pays, drawn above it.
 void Reward(GameObject& panel, Vector2 at, std::int32_t chips) {
     Picture(panel, "RewardChip", CHIP, at + Vector2{-40.0F, 0.0F}, {ICON, ICON});
-    Number(panel, "Reward", at + Vector2{30.0F, 0.0F}, {100.0F, 50.0F}, AMOUNT_FONT, DialogKit::TITLE_INK)
+    Number(panel, "Reward", at + Vector2{40.0F, 0.0F}, {130.0F, 50.0F}, AMOUNT_FONT, DialogKit::TITLE_INK)
         .SetText("+" + std::to_string(chips));
 }
 
@@ -44,7 +44,7 @@ GameObject* BuildGetMoney(Engine2D::SceneGraph& scene) {
     const auto counter = GiftCounter(panel);
     dialog.chipbar = counter.icon;
     dialog.chipbarText = counter.value;
-    dialog.textDescription = &DialogKit::Label(panel, "watch_short_video", {0.0F, 50.0F}, BODY_TEXT);
+    dialog.textDescription = &DialogKit::Label(panel, "watch_short_video", {0.0F, 35.0F}, BODY_TEXT);
     Reward(panel, {0.0F, -45.0F}, GetMoneyVideoDialog::VIDEO_CHIPS);
     Engine2D::Button& watch = VideoButton(panel, "dialog_watch_video", {0.0F, BUTTON_ROW_Y},
                                           DialogKit::Handler(dialog, &GetMoneyVideoDialog::OnAdClicked));
@@ -81,7 +81,7 @@ GameObject* BuildThankYou(Engine2D::SceneGraph& scene) {
     const auto counter = GiftCounter(panel);
     dialog.chipBar = counter.icon;
     dialog.chipBarText = counter.value;
-    dialog.content = &DialogKit::Label(panel, "dialog_thank_you_content", {0.0F, 50.0F}, BODY_TEXT);
+    dialog.content = &DialogKit::Label(panel, "dialog_thank_you_content", {0.0F, 35.0F}, BODY_TEXT);
     GameObject& claimLayer = DialogKit::Element(panel, "ClaimLayer", {}, GIFT_PANEL);
     Reward(claimLayer, {-BUTTON_X, -90.0F}, ThankYouDialog::CLAIM_CHIPS);
     Reward(claimLayer, {BUTTON_X, -90.0F}, ThankYouDialog::VIDEO_CHIPS);

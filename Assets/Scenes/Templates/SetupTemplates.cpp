@@ -34,7 +34,9 @@ constexpr float STAKE_CHIP = 90.0F;
 constexpr std::int32_t STAKE_FONT = 44;
 constexpr float CONTINUE_Y = -95.0F;
 constexpr float NEW_Y = -180.0F;
-constexpr float HELP_ROW_Y = -262.0F;
+constexpr float HELP_ROW_Y = -250.0F;
+// The rules and the quick start are the side ways: smaller than the two buttons that start a game.
+constexpr float SIDE_BUTTON_SCALE = 0.85F;
 constexpr float HELP_ROW_X = 110.0F;
 
 constexpr Vector2 QUESTION_PANEL{480.0F, 400.0F};
@@ -87,7 +89,8 @@ GameObject* BuildBet(Engine2D::SceneGraph& scene) {
     GameObject& panel = DialogKit::Panel(dialog, BET_PANEL);
     dialog.textTitle = &DialogKit::Title(panel, "dialog_betvalue_title");
     dialog.textTitle->GetGameObject()->GetComponent<Engine2D::Text>()->SetFontSize(BET_TITLE_FONT);
-    dialog.nameBetValue = &DialogKit::Label(panel, "dialog_betvalue_name", {0.0F, STAKE_NAME_Y}, {400.0F, 40.0F});
+    dialog.nameBetValue =
+        &DialogKit::Label(panel, "dialog_betvalue_name", {0.0F, STAKE_NAME_Y}, {400.0F, 40.0F});
     BuildPager(dialog, panel);
     dialog.textInfo = &DialogKit::Label(panel, std::string(), {0.0F, INFO_Y}, {420.0F, 60.0F});
     Engine2D::Button& resume =
@@ -100,12 +103,14 @@ GameObject* BuildBet(Engine2D::SceneGraph& scene) {
                                                       DialogKit::ButtonStyle::Secondary);
     dialog.NewButton = fresh.GetGameObject();
     dialog.newText = fresh.GetGameObject()->GetComponentInChildren<MultilingualText>();
-    DialogKit::ActionButton(panel, "dialog_rule_title", {-HELP_ROW_X, HELP_ROW_Y},
-                            DialogKit::Handler(dialog, &BetDialog::OnHelpClicked),
-                            DialogKit::ButtonStyle::Secondary);
-    DialogKit::ActionButton(panel, "dialog_quick_game", {HELP_ROW_X, HELP_ROW_Y},
-                            DialogKit::Handler(dialog, &BetDialog::ShowDialogSelectMatchInfoOffline),
-                            DialogKit::ButtonStyle::Secondary);
+    Engine2D::Button& help = DialogKit::ActionButton(panel, "dialog_rule_title", {-HELP_ROW_X, HELP_ROW_Y},
+                                                     DialogKit::Handler(dialog, &BetDialog::OnHelpClicked));
+    Engine2D::Button& quick =
+        DialogKit::ActionButton(panel, "dialog_quick_game", {HELP_ROW_X, HELP_ROW_Y},
+                                DialogKit::Handler(dialog, &BetDialog::ShowDialogSelectMatchInfoOffline));
+    for (Engine2D::Button* side : {&help, &quick}) {
+        side->GetTransform()->SetLocalScale({SIDE_BUTTON_SCALE, SIDE_BUTTON_SCALE, 1.0F});
+    }
     DialogKit::CloseButton(dialog, panel);
     return dialog.GetGameObject();
 }
@@ -177,7 +182,7 @@ GameObject* BuildSelectNumPlayer(Engine2D::SceneGraph& scene) {
     OptionRow(dialog, panel, -30.0F, dialog.buttonWinscore, &SelectNumPlayerOfflineDialog::OnWinScoreClicked);
     DialogKit::Label(panel, std::string(), {-20.0F, -115.0F}, {300.0F, 40.0F})
         .setKey("dialog_quick_game_stake", Dominoes::Stakes::QUICK_START_BET);
-    Picture(panel, "Chip", CHIP, {150.0F, -115.0F}, {ICON, ICON});
+    Picture(panel, "Chip", CHIP, {110.0F, -115.0F}, {ICON, ICON});
     DialogKit::ActionButton(panel, "dialog_quick_game_start", {0.0F, -210.0F},
                             DialogKit::Handler(dialog, &SelectNumPlayerOfflineDialog::OnStartGame));
     DialogKit::CloseButton(dialog, panel);

@@ -43,6 +43,15 @@ std::size_t LuckyDrawDialog::PositionOf(std::int32_t r) {
     return PICK_WEIGHTS.size() - 1;
 }
 
+LuckyDrawItemType LuckyDrawDialog::TakeGrade(std::vector<LuckyDrawItemType>& remaining, Engine2D::Random& random) {
+    const std::int32_t r = random.Range(0, PICK_WEIGHT_TOTAL);
+    // A template with fewer cards than grades would run out of positions; the last one left stands in.
+    const std::size_t position = std::min(PositionOf(r), remaining.size() - 1);
+    const LuckyDrawItemType grade = remaining[position];
+    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(position));
+    return grade;
+}
+
 void LuckyDrawDialog::Start() {
     // A touch on an earlier draw's card must not pulse this one's counter.
     isClickItem = false;
@@ -115,12 +124,7 @@ void LuckyDrawDialog::Pick(LuckyDrawItem& item) {
         Engine2D::Log::Warning("LuckyDrawDialog: no grade is left to draw");
         return;
     }
-    const std::int32_t r = Engine2D::Random::Shared().Range(0, PICK_WEIGHT_TOTAL);
-    // A template with fewer cards than grades would run out of positions; the last one left stands in.
-    const std::size_t position = std::min(PositionOf(r), ExLuckyDrawItemTypes.size() - 1);
-    const LuckyDrawItemType grade = ExLuckyDrawItemTypes[position];
-    ExLuckyDrawItemTypes.erase(ExLuckyDrawItemTypes.begin() + static_cast<std::ptrdiff_t>(position));
-    item.SetLuckyDrawItemType(grade);
+    item.SetLuckyDrawItemType(TakeGrade(ExLuckyDrawItemTypes, Engine2D::Random::Shared()));
     Pay(item);
     if (drawCount > 0) {
         --drawCount;

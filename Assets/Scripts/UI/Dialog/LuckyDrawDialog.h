@@ -16,8 +16,9 @@ class GameController;
 class MultilingualText;
 
 namespace Engine2D {
+class Random;
 class Text;
-}
+} // namespace Engine2D
 
 class LuckyDrawDialog : public Dialog {
 public:
@@ -46,6 +47,8 @@ public:
 
     // The position a draw of r (0..934) takes from the grades still in play.
     static std::size_t PositionOf(std::int32_t r);
+    // One pick: draws r from `random`, takes the grade at its position out of `remaining` and returns it.
+    static LuckyDrawItemType TakeGrade(std::vector<LuckyDrawItemType>& remaining, Engine2D::Random& random);
 
     std::int32_t Chip() const { return chip; }
     void SetChip(std::int32_t value);
