@@ -19,15 +19,11 @@ namespace {
 constexpr Vector2 GIFT_PANEL{480.0F, 480.0F};
 constexpr Vector2 BODY_TEXT{400.0F, 80.0F};
 constexpr float COUNTER_Y = 125.0F;
+constexpr float BODY_Y = 35.0F;
 constexpr Vector2 GIFT_PICTURE{130.0F, 130.0F};
 constexpr float BUTTON_ROW_Y = -160.0F;
 constexpr float BUTTON_X = 110.0F;
 constexpr std::int32_t AMOUNT_FONT = 40;
-
-// The chip counter near the top of a gift panel; the chips land on its picture.
-DialogKit::ChipCounter GiftCounter(GameObject& panel) {
-    return DialogKit::Counter(panel, {0.0F, COUNTER_Y});
-}
 
 // "+N" beside a chip: what a button pays, drawn above it.
 void Reward(GameObject& panel, Vector2 at, std::int32_t chips) {
@@ -36,15 +32,29 @@ void Reward(GameObject& panel, Vector2 at, std::int32_t chips) {
         .SetText("+" + std::to_string(chips));
 }
 
-GameObject* BuildGetMoney(Engine2D::SceneGraph& scene) {
-    auto& dialog = DialogKit::Root<GetMoneyVideoDialog>(scene, "GetMoneyVideoDialog");
+// The top of a video-gift panel: backdrop, frame, title, the chip counter and the line under it.
+struct GiftHead {
+    GameObject* panel;
+    MultilingualText* title;
+    DialogKit::ChipCounter counter;
+    MultilingualText* text;
+};
+
+GiftHead BuildHead(Dialog& dialog, const std::string& titleKey, const std::string& textKey) {
     DialogKit::Backdrop(dialog);
     GameObject& panel = DialogKit::Panel(dialog, GIFT_PANEL);
-    dialog.textTitle = &DialogKit::Title(panel, "dialog_getchip_title");
-    const auto counter = GiftCounter(panel);
-    dialog.chipbar = counter.icon;
-    dialog.chipbarText = counter.value;
-    dialog.textDescription = &DialogKit::Label(panel, "watch_short_video", {0.0F, 35.0F}, BODY_TEXT);
+    return {&panel, &DialogKit::Title(panel, titleKey), DialogKit::Counter(panel, {0.0F, COUNTER_Y}),
+            &DialogKit::Label(panel, textKey, {0.0F, BODY_Y}, BODY_TEXT)};
+}
+
+GameObject* BuildGetMoney(Engine2D::SceneGraph& scene) {
+    auto& dialog = DialogKit::Root<GetMoneyVideoDialog>(scene, "GetMoneyVideoDialog");
+    const GiftHead head = BuildHead(dialog, "dialog_getchip_title", "watch_short_video");
+    GameObject& panel = *head.panel;
+    dialog.textTitle = head.title;
+    dialog.chipbar = head.counter.icon;
+    dialog.chipbarText = head.counter.value;
+    dialog.textDescription = head.text;
     Reward(panel, {0.0F, -45.0F}, GetMoneyVideoDialog::VIDEO_CHIPS);
     Engine2D::Button& watch = VideoButton(panel, "dialog_watch_video", {0.0F, BUTTON_ROW_Y},
                                           DialogKit::Handler(dialog, &GetMoneyVideoDialog::OnAdClicked));
@@ -75,13 +85,12 @@ GameObject* BuildWelcomeGift(Engine2D::SceneGraph& scene) {
 
 GameObject* BuildThankYou(Engine2D::SceneGraph& scene) {
     auto& dialog = DialogKit::Root<ThankYouDialog>(scene, "ThankYouDialog");
-    DialogKit::Backdrop(dialog);
-    GameObject& panel = DialogKit::Panel(dialog, GIFT_PANEL);
-    dialog.title = &DialogKit::Title(panel, "dialog_thank_you_title");
-    const auto counter = GiftCounter(panel);
-    dialog.chipBar = counter.icon;
-    dialog.chipBarText = counter.value;
-    dialog.content = &DialogKit::Label(panel, "dialog_thank_you_content", {0.0F, 35.0F}, BODY_TEXT);
+    const GiftHead head = BuildHead(dialog, "dialog_thank_you_title", "dialog_thank_you_content");
+    GameObject& panel = *head.panel;
+    dialog.title = head.title;
+    dialog.chipBar = head.counter.icon;
+    dialog.chipBarText = head.counter.value;
+    dialog.content = head.text;
     GameObject& claimLayer = DialogKit::Element(panel, "ClaimLayer", {}, GIFT_PANEL);
     Reward(claimLayer, {-BUTTON_X, -90.0F}, ThankYouDialog::CLAIM_CHIPS);
     Reward(claimLayer, {BUTTON_X, -90.0F}, ThankYouDialog::VIDEO_CHIPS);
