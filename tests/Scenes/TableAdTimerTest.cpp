@@ -10,7 +10,6 @@
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/Image.h"
 #include "Scenes/TableScene.h"
-#include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/ThankYouDialog.h"
 #include "UI/TimeBar.h"
 #include "support/MatchTable.h"
@@ -98,7 +97,6 @@ TEST_F(TableAdTimerTest, TheCountStartsAgainOnlyWhenTheThankYouDialogIsDone) {
 }
 
 TEST_F(TableAdTimerTest, TheThankYouGiftOpensOnTheTableAndItsClaimStartsTheCountAgain) {
-    Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
     bar->openThankYou = tablesOpener;
     PlayFor(180.5);
     ads->AnswerPending(Ovra::AdResult::Completed);
