@@ -21,14 +21,14 @@ constexpr Engine2D::Vector2 stripSize{540.0F, 6.0F};
 // The thank-you gift on the table's canvas; the count starts again when it hides. Without a dialog to
 // show the timer must not stop for good, so it counts again at once.
 void OpenThankYou(GameController& game, std::function<void()> closed) {
-    auto* dialog = game.canvas != nullptr ? ThankYouDialog::Create(&game) : nullptr;
+    auto* dialog = game.canvas() != nullptr ? ThankYouDialog::Create(&game) : nullptr;
     if (dialog == nullptr) {
         Engine2D::Log::Warning("The ad timer could not open the thank-you gift; it counts again");
         closed();
         return;
     }
     dialog->SetCallback(std::move(closed));
-    dialog->Show(*game.canvas, 0);
+    dialog->Show(*game.canvas(), 0);
 }
 
 } // namespace
