@@ -262,6 +262,10 @@ TEST_P(ThankYouVideoTest, AWatchedVideoPaysTwoHundredAnyOtherAnswerFiftyAndOneRe
     scene.Press(*thanks.claimAdsButton);
     EXPECT_EQ(EconomyTestScene::Chips(), START + c.gained);
     EXPECT_EQ(scene.ads->shows, 1);
+    const auto sent = scene.SentWithoutIds("dialog_thank_you");
+    ASSERT_GE(sent.size(), 2U);
+    EXPECT_EQ(sent[0], "track_ad dialog_thank_you rewarded ad_start");
+    EXPECT_EQ(sent[1], std::string("track_ad dialog_thank_you rewarded ") + c.adEvent);
     EXPECT_FLOAT_EQ(TimeScale(), 1.0F);
     scene.RunFor(1.1);
     EXPECT_EQ(callbacks, 1);

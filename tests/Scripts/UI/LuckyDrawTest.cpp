@@ -9,6 +9,7 @@
 #include "UI/Items/LuckyDrawItem.h"
 #include "support/EconomyTestScene.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,11 @@ TEST_F(LuckyDrawTest, AWatchedVideoGivesTwoMorePicksOnceAndSpendsTheButton) {
     EXPECT_TRUE(draw.watchAdsButtonDeActive->ActiveSelf());
     draw.OnWatchAdsClicked();
     EXPECT_EQ(scene.ads->shows, 1) << "a spent button asks for no second video";
+    const auto sent = scene.SentWithoutIds("dialog_lucky_draw");
+    for (const char* line :
+         {"track_ad dialog_lucky_draw rewarded ad_start", "track_ad dialog_lucky_draw rewarded ad_done"}) {
+        EXPECT_EQ(std::ranges::count(sent, std::string(line)), 1) << line;
+    }
     for (std::size_t card = 1; card < 5; ++card) {
         scene.Press(*draw.luckyDrawItemes[card]);
     }
