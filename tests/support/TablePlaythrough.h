@@ -26,6 +26,7 @@
 #include "UI/Dialog/EndRoundDialog.h"
 #include "UI/Dialog/ReRoundDialog.h"
 #include "UI/Dialog/ResultDialog.h"
+#include "UI/Dialog/ThankYouDialog.h"
 #include "UI/MultilingualText.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/SetCensus.h"
@@ -48,6 +49,8 @@ public:
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
+        // The table opens its dialogs (the match's own, the ad timer's thank-you gift) from the program's
+        // templates.
         Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
@@ -86,20 +89,25 @@ public:
     // as a player would; false when it stalls.
     bool PlayGames(std::int32_t games) {
         for (int step = 0; step < stepLimit && gamesEnded < games; ++step) {
+            if (ThankYouOpen()) {
+                ClaimThankYou();
+                continue;
+            }
             if (AnswerDialog()) {
                 continue;
             }
             const auto seen = LineSize();
             const auto seenHands = handsStarted;
-            if (!headless.RunUntil([&] { return Moved(seen, seenHands) || HumanToAct() || DialogOpen(); },
-                                   patience)) {
+            if (!headless.RunUntil(
+                    [&] { return Moved(seen, seenHands) || HumanToAct() || DialogOpen() || ThankYouOpen(); },
+                    patience)) {
                 return false;
             }
             if (Moved(seen, seenHands)) {
                 Check("after a play");
                 continue;
             }
-            if (!DialogOpen()) {
+            if (!DialogOpen() && !ThankYouOpen()) {
                 Act();
             }
         }
@@ -114,7 +122,8 @@ public:
     std::int32_t picks = 0;
     std::int32_t gamesWon = 0;
     std::int32_t reRoundsDeclined = 0;
-    // What the player should hold: the start, less every stake, plus every prize collected.
+    std::int32_t thankYous = 0;
+    // What the player should hold: the start, less every stake, plus every prize and gift collected.
     std::int32_t chips = 0;
 
     ScopedMemoryStore store;
@@ -135,6 +144,7 @@ private:
     // The dialogs count a point each 0.05 s at most, up to a total past the win score.
     static constexpr double countUp = 8.0;
     static constexpr float dragSteps = 6.0F;
+    static constexpr double settleStep = 0.1;
 
     void Bind() {
         ++_tables;
@@ -183,6 +193,33 @@ private:
             Fault("the game ended without a winner at the win score");
         }
         _progressAtEnd = Progress();
+    }
+
+    // The ad timer's thank-you gift freezes the table until the player takes it.
+    ThankYouDialog* ThankYouOpen() { return Open<ThankYouDialog>(); }
+    void ClaimThankYou() {
+        headless.RunFor(ThankYouDialog::BUTTONS_AFTER + settleStep);
+        if (auto* thanks = ThankYouOpen()) {
+            thanks->OnClaimClicked();
+            chips += ThankYouDialog::CLAIM_CHIPS;
+        }
+        headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + settleStep);
+        ++thankYous;
+    }
+
+    // Runs until `done`, taking every thank-you gift that comes up on the way; false when it stalls.
+    template <class Done>
+    bool Await(Done done) {
+        for (int gifts = 0; gifts < 4; ++gifts) {
+            if (!headless.RunUntil([&] { return done() || ThankYouOpen() != nullptr; }, patience)) {
+                return false;
+            }
+            if (ThankYouOpen() == nullptr) {
+                return true;
+            }
+            ClaimThankYou();
+        }
+        return false;
     }
 
     template <class D>
@@ -248,8 +285,8 @@ private:
 
     void AnswerEndRound(EndRoundDialog& dialog) {
         headless.RunFor(countUp);
-        if (Open<ReRoundDialog>() != nullptr) {
-            return; // the offer on top is answered first
+        if (Open<ReRoundDialog>() != nullptr || ThankYouOpen() != nullptr) {
+            return; // the dialog on top is answered first
         }
         ExpectCountedUp(dialog, "at the end of a hand");
         const bool won = game->winner() == human;
@@ -258,8 +295,7 @@ private:
             Fault("the finished hand was not counted once, as a win or a loss");
         }
         Press("ContinueButton");
-        if (!headless.RunUntil([&] { return !DialogOpen() && (human->IsMyTurn() || bot->IsMyTurn()); },
-                               patience)) {
+        if (!Await([&] { return !DialogOpen() && (human->IsMyTurn() || bot->IsMyTurn()); })) {
             Fault("no new hand followed the end-of-hand dialog");
             return;
         }
@@ -270,6 +306,9 @@ private:
 
     void AnswerResult(ResultDialog& dialog) {
         headless.RunFor(countUp);
+        if (ThankYouOpen() != nullptr) {
+            return; // the gift on top is taken first
+        }
         ExpectCountedUp(dialog, "at the result");
         const auto keys = Keys();
         if (Stored(keys.userTotalScore) != 0 || Stored(keys.botTotalScore) != 0 ||
@@ -290,8 +329,7 @@ private:
         }
         ++gamesEnded;
         _dragsThisGame = 0;
-        if (!headless.RunUntil([&] { return _tables != finished && (human->IsMyTurn() || bot->IsMyTurn()); },
-                               patience)) {
+        if (!Await([&] { return _tables != finished && (human->IsMyTurn() || bot->IsMyTurn()); })) {
             Fault("no new game followed the result");
             return;
         }
@@ -370,6 +408,11 @@ private:
         if (human->isAutoPlay()) {
             Drag(*tile);
             headless.RunFor(1.0);
+            if (ThankYouOpen()) {
+                // The gift came up under the finger and took the drag; the play waits for the next turn.
+                ClaimThankYou();
+                return;
+            }
             if (human->isAutoPlay() || human->dominoControllers().size() != handBefore ||
                 LineSize() != lineBefore) {
                 Fault("the first drag after an automatic play did not just hand the tile back");
@@ -377,6 +420,10 @@ private:
             }
         }
         Drag(*tile);
+        if (ThankYouOpen()) {
+            ClaimThankYou();
+            return;
+        }
         if (human->dominoControllers().size() + 1 != handBefore || LineSize() != lineBefore + 1) {
             const auto& held = tile->GetTile();
             Fault("a long drag of [" + std::to_string(held.upperValue) + "|" +
