@@ -13,6 +13,7 @@
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Random.h"
+#include "Engine2D/WeakRef.h"
 #include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/MultiAdsManager.h"
@@ -31,9 +32,11 @@
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/EndRoundDialog.h"
+#include "UI/Dialog/LuckyDrawDialog.h"
 #include "UI/Dialog/ReRoundDialog.h"
 #include "UI/Dialog/ResultDialog.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "UI/Dialog/ThankYouDialog.h"
 #include "UI/Items/ShopItemV2.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScopedMemoryStore.h"
@@ -209,8 +212,19 @@ protected:
             return;
         }
         auto& graph = headless.GetEngine().GetSceneGraph();
-        if (auto* offer = graph.FindObjectOfType<ReRoundDialog>(); offer != nullptr && !offer->IsHiding()) {
+        // The ad timer's thank-you gift holds the table until it is taken, once.
+        if (auto* thanks = graph.FindObjectOfType<ThankYouDialog>();
+            thanks != nullptr && !thanks->IsHiding() && claimed.Get() != thanks) {
+            claimed = Engine2D::WeakRef<ThankYouDialog>(thanks);
+            thanks->OnClaimClicked();
+            gifts += ThankYouDialog::CLAIM_CHIPS;
+        } else if (auto* offer = graph.FindObjectOfType<ReRoundDialog>();
+                   offer != nullptr && !offer->IsHiding()) {
             offer->OnOutsidePressed();
+        } else if (auto* draw = graph.FindObjectOfType<LuckyDrawDialog>();
+                   draw != nullptr && !draw->IsHiding()) {
+            // Left without a pick: its chips are not a video's.
+            draw->OnContinueClicked();
         } else if (auto* hand = graph.FindObjectOfType<EndRoundDialog>();
                    hand != nullptr && !hand->IsHiding()) {
             hand->OnContinueClicked();
@@ -281,6 +295,8 @@ protected:
     std::int32_t earnedPerVideo = 0;
     double turnSince = 0.0;
     ShopDialogV2* shop = nullptr;
+    Engine2D::WeakRef<ThankYouDialog> claimed;
+    std::int64_t gifts = 0;
 };
 
 TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExactlyTheVideosWatched) {
@@ -310,7 +326,8 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
               0)
         << "every request answered exactly once";
     EXPECT_EQ(networks->Screen()->Overlaps(), 0) << "never two full-screen ads at once";
-    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0) - STARTING_CHIPS, earned);
+    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0) - STARTING_CHIPS,
+              earned + gifts);
     for (const auto& placement : PLACEMENTS) {
         EXPECT_GE(asked[placement.category], 10) << Track::ToString(placement.category);
     }

@@ -24,6 +24,7 @@
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/EndRoundDialog.h"
+#include "UI/Dialog/LuckyDrawDialog.h"
 #include "UI/Dialog/ReRoundDialog.h"
 #include "UI/Dialog/ResultDialog.h"
 #include "UI/Dialog/ThankYouDialog.h"
@@ -123,6 +124,7 @@ public:
     std::int32_t gamesWon = 0;
     std::int32_t reRoundsDeclined = 0;
     std::int32_t thankYous = 0;
+    std::int32_t luckyDraws = 0;
     // What the player should hold: the start, less every stake, plus every prize and gift collected.
     std::int32_t chips = 0;
 
@@ -233,7 +235,7 @@ private:
     }
     bool DialogOpen() {
         return Open<EndRoundDialog>() != nullptr || Open<ResultDialog>() != nullptr ||
-               Open<ReRoundDialog>() != nullptr;
+               Open<ReRoundDialog>() != nullptr || Open<LuckyDrawDialog>() != nullptr;
     }
 
     // Presses the named button of the open dialogs where it lies on screen.
@@ -257,6 +259,10 @@ private:
             headless.Step();
             headless.Step();
             ++reRoundsDeclined;
+            return true;
+        }
+        if (auto* draw = Open<LuckyDrawDialog>()) {
+            AnswerLuckyDraw(*draw);
             return true;
         }
         if (auto* endRound = Open<EndRoundDialog>()) {
@@ -283,6 +289,38 @@ private:
         }
     }
 
+    // One free pick, by a touch on the first card, then continue; the card's amount is the player's.
+    void AnswerLuckyDraw(LuckyDrawDialog& draw) {
+        headless.Step();
+        auto* card = draw.luckyDrawItemes.empty() ? nullptr : draw.luckyDrawItemes.front();
+        if (card == nullptr) {
+            Fault("the lucky draw has no card");
+        } else {
+            headless.Tap(Engine2D::RectTransform::Of(*card->GetGameObject()).ScreenRect().Center());
+            headless.Step();
+            headless.Step();
+            if (!card->IsTurned()) {
+                Fault("a touch on a card of the lucky draw did not turn it");
+            } else {
+                chips += std::stoi(card->textItem->text());
+            }
+        }
+        ExpectChips("after a pick of the lucky draw");
+        ++luckyDraws;
+        const bool afterHand = draw.IsEndRoundDialog();
+        Press("dialog_luckydraw_continue");
+        if (!afterHand) {
+            return;
+        }
+        if (!Await([&] { return !DialogOpen() && (human->IsMyTurn() || bot->IsMyTurn()); })) {
+            Fault("no new hand followed the lucky draw");
+            return;
+        }
+        ++handsStarted;
+        ExpectChips("at a new hand");
+        CheckNewHand("at a new hand");
+    }
+
     void AnswerEndRound(EndRoundDialog& dialog) {
         headless.RunFor(countUp);
         if (Open<ReRoundDialog>() != nullptr || ThankYouOpen() != nullptr) {
@@ -295,13 +333,11 @@ private:
             Fault("the finished hand was not counted once, as a win or a loss");
         }
         Press("ContinueButton");
-        if (!Await([&] { return !DialogOpen() && (human->IsMyTurn() || bot->IsMyTurn()); })) {
-            Fault("no new hand followed the end-of-hand dialog");
-            return;
+        if (auto* draw = Open<LuckyDrawDialog>()) {
+            AnswerLuckyDraw(*draw);
+        } else {
+            Fault("no lucky draw followed the end-of-hand dialog");
         }
-        ++handsStarted;
-        ExpectChips("at a new hand");
-        CheckNewHand("at a new hand");
     }
 
     void AnswerResult(ResultDialog& dialog) {
@@ -326,6 +362,13 @@ private:
             chips += _bet;
         } else {
             Press("NewButton");
+        }
+        // All Fives goes on through a lucky draw; Block and Draw go straight to the new game.
+        const bool drawn = game->mode() == GameConfigs::GameMode::AllFives;
+        if (auto* draw = Open<LuckyDrawDialog>(); draw != nullptr && drawn) {
+            AnswerLuckyDraw(*draw);
+        } else if (drawn || draw != nullptr) {
+            Fault(drawn ? "no lucky draw followed the result" : "a lucky draw followed the result");
         }
         ++gamesEnded;
         _dragsThisGame = 0;

@@ -8,7 +8,10 @@
 #include "Engine2D/SceneManager.h"
 #include "Engine2D/WeakRef.h"
 #include "Monetisation/MultiAdsController.h"
+#include "UI/Dialog/GetMoneyVideoDialog.h"
+#include "UI/Dialog/LuckyDrawDialog.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "UI/DialogOpening.h"
 
 #include <string>
 
@@ -28,23 +31,8 @@ void LoadScene(std::string_view name) {
     scenes.LoadScene(name);
 }
 
-void ShowOn(Dialog* dialog, Engine2D::Canvas* canvas) {
-    if (dialog == nullptr) {
-        return;
-    }
-    if (canvas == nullptr) {
-        Engine2D::Log::Error("MatchDialogRoutes: no canvas to open " + dialog->GetGameObject()->Name() +
-                             " on");
-        Engine2D::GameObject::Destroy(dialog->GetGameObject());
-        return;
-    }
-    dialog->Show(*canvas, 0);
-}
-
-} // namespace
-
-void MatchDialogRoutes::OpenEndRoundLuckyDraw(GameController& game) {
-    // The draw's own way on after a hand: an interstitial, then the next deal.
+// The draw's own way on after a hand, when there is no draw to show: an interstitial, then the next deal.
+void NextHandAfterAd(GameController& game) {
     MultiAdsController::GetInstance()->ShowInterstitial(Track::Category::dialog_lucky_draw,
                                                         [table = Engine2D::WeakRef<GameController>(&game)] {
                                                             if (auto* alive = table.Get()) {
@@ -53,19 +41,41 @@ void MatchDialogRoutes::OpenEndRoundLuckyDraw(GameController& game) {
                                                         });
 }
 
-void MatchDialogRoutes::OpenResultLuckyDraw(GameController& /*game*/, std::function<void()> next) {
-    if (next) {
+// Shows `draw` on the table; false, with a log line, when there is no draw or no canvas to show it on.
+bool ShowDraw(LuckyDrawDialog* draw, GameController& game) {
+    if (draw != nullptr && game.canvas() != nullptr) {
+        draw->Show(*game.canvas(), 0);
+        return true;
+    }
+    Engine2D::Log::Error("MatchDialogRoutes: no lucky draw to open on the table");
+    if (draw != nullptr) {
+        Engine2D::GameObject::Destroy(draw->GetGameObject());
+    }
+    return false;
+}
+
+} // namespace
+
+void MatchDialogRoutes::OpenEndRoundLuckyDraw(GameController& game) {
+    if (!ShowDraw(LuckyDrawDialog::Create(&game, true), game)) {
+        // A table without its draw still goes on to the next hand.
+        NextHandAfterAd(game);
+    }
+}
+
+void MatchDialogRoutes::OpenResultLuckyDraw(GameController& game, std::function<void()> next) {
+    if (!ShowDraw(LuckyDrawDialog::Create(&game, false, next), game) && next) {
         next();
     }
 }
 
-void MatchDialogRoutes::OpenGetChips(Engine2D::Canvas* /*canvas*/) {
-    Engine2D::Log::Warning("MatchDialogRoutes: the get-chips offer is not part of this build");
+void MatchDialogRoutes::OpenGetChips(Engine2D::Canvas* canvas) {
+    DialogOpening::ShowOn(GetMoneyVideoDialog::Create(nullptr, nullptr, nullptr), canvas);
 }
 
 void MatchDialogRoutes::OpenShop(Engine2D::Canvas* canvas) {
     // The table has no chip bar of its own for the shop to follow.
-    ShowOn(ShopDialogV2::Create(nullptr), canvas);
+    DialogOpening::ShowOn(ShopDialogV2::Create(nullptr), canvas);
 }
 
 void MatchDialogRoutes::OpenMenu() {

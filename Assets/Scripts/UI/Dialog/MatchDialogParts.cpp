@@ -7,6 +7,7 @@
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/Text.h"
 #include "UI/Dialog.h"
+#include "UI/DialogOpening.h"
 #include "UI/SoundManager.h"
 
 namespace Dominoes::UI::MatchDialogParts {
@@ -32,16 +33,7 @@ std::int32_t ReadNonNegative(std::string_view key) {
 }
 
 void ShowOnTable(Dialog* dialog, const GameController* game) {
-    if (dialog == nullptr) {
-        return;
-    }
-    Engine2D::Canvas* canvas = game != nullptr ? game->canvas() : nullptr;
-    if (canvas == nullptr) {
-        Engine2D::Log::Error("A table dialog has no canvas to open on");
-        Engine2D::GameObject::Destroy(dialog->GetGameObject());
-        return;
-    }
-    dialog->Show(*canvas, 0);
+    DialogOpening::ShowOn(dialog, game != nullptr ? game->canvas() : nullptr);
 }
 
 void PlayEndRoundSound() {

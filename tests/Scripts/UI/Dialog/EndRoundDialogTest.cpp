@@ -5,6 +5,7 @@
 #include "Data/Config/Level.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Ui/Text.h"
+#include "UI/Dialog/LuckyDrawDialog.h"
 #include "UI/Dialog/ReRoundDialog.h"
 #include "support/HandEndTable.h"
 
@@ -136,9 +137,9 @@ TEST(EndRoundDialogTest, EqualTotalsOpenOneOffer) {
     EXPECT_EQ(HandEndTable::Stored(table.Keys().reroundCount), 1);
 }
 
-// Continue refreshes the top bar and goes on through the lucky draw's interstitial to the next deal; a
-// touch outside does nothing, and a double tap deals one hand.
-TEST(EndRoundDialogTest, ContinueDealsTheNextHandOnceAndATouchOutsideDoesNothing) {
+// Continue refreshes the top bar and opens the lucky draw in its end-of-hand mode, whose way on is the
+// interstitial and the next deal; a touch outside does nothing, and a double tap opens one draw.
+TEST(EndRoundDialogTest, ContinueGoesThroughTheLuckyDrawToOneNewHand) {
     HandEndTable table(HandEndTable::DrawWon, 0, 1000);
     ASSERT_TRUE(table.PlayToHandEnd());
     ASSERT_NE(OpenEndRound(table), nullptr);
@@ -152,6 +153,13 @@ TEST(EndRoundDialogTest, ContinueDealsTheNextHandOnceAndATouchOutsideDoesNothing
     dialog->OnContinueClicked();
     table.headless.Step();
     EXPECT_EQ(table.Open<EndRoundDialog>(), nullptr);
+    ASSERT_EQ(table.Graph().FindObjectsOfType<LuckyDrawDialog>().size(), 1U);
+    auto* draw = table.Open<LuckyDrawDialog>();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_TRUE(draw->IsEndRoundDialog());
+    EXPECT_TRUE(table.game->endRound()) << "no deal before the draw is done";
+
+    ASSERT_TRUE(table.Press("dialog_luckydraw_continue"));
     const auto all = table.analytics.Lines();
     const std::vector<std::string> sent(all.begin() + static_cast<std::ptrdiff_t>(lines), all.end());
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "track_ad dialog_lucky_draw interstitial ad_start"), 1);

@@ -5,6 +5,7 @@
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/Text.h"
 #include "UI/Dialog/EndRoundDialog.h"
+#include "UI/Dialog/GetMoneyVideoDialog.h"
 #include "UI/Dialog/MatchDialogParts.h"
 #include "UI/Dialog/NoAdDialog.h"
 #include "UI/Dialog/WatchAdFailDialog.h"
@@ -129,6 +130,10 @@ TEST(ReRoundDialogTest, TooFewChipsHoldTheCountdown) {
     }
     EXPECT_EQ(failed, 2);
     EXPECT_FALSE(fixture.Replayed());
+    ASSERT_NE(fixture.table.Open<GetMoneyVideoDialog>(), nullptr) << "the get-chips offer on top";
+    fixture.table.TapOutside();
+    ASSERT_EQ(fixture.table.Open<GetMoneyVideoDialog>(), nullptr);
+    EXPECT_EQ(fixture.table.Open<ReRoundDialog>(), offer) << "still held under it";
     fixture.table.TapOutside();
     EXPECT_EQ(fixture.table.Open<ReRoundDialog>(), nullptr);
     EXPECT_NE(fixture.table.Open<EndRoundDialog>(), nullptr) << "declining leaves the hand's dialog";

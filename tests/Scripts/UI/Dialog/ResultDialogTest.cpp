@@ -4,6 +4,7 @@
 #include "UI/Dialog/ResultDialog.h"
 
 #include "Engine2D/Ui/Text.h"
+#include "UI/Dialog/LuckyDrawDialog.h"
 #include "UI/Dialog/NoAdDialog.h"
 #include "UI/Dialog/WatchAdFailDialog.h"
 #include "support/HandEndTable.h"
@@ -125,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
                     PayoutCase{"NoVideo", true, Ovra::AdResult::NotLoaded, stake, true, false},
                     PayoutCase{"VideoClosedEarly", true, Ovra::AdResult::Canceled, stake, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In All Fives the lucky draw comes between the result and the new game; its continue leads on.
+TEST(ResultDialogTest, AllFivesGoesOnThroughTheLuckyDraw) {
+    ResultFixture fixture(HandEndTable::AllFivesWon, stake, chipsAtResult);
+    ASSERT_TRUE(fixture.ready);
+    auto& table = fixture.table;
+    ASSERT_TRUE(table.Press("CollectButton"));
+    auto* draw = table.Open<LuckyDrawDialog>();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_FALSE(draw->IsEndRoundDialog());
+    EXPECT_EQ(table.Open<ResultDialog>(), fixture.dialog) << "the result waits under the draw";
+    EXPECT_FALSE(fixture.LoadingAdAsked(false));
+
+    ASSERT_TRUE(table.Press("dialog_luckydraw_continue"));
+    EXPECT_EQ(table.Open<ResultDialog>(), nullptr);
+    EXPECT_TRUE(fixture.LoadingAdAsked(false)) << "on to the new game's loading interstitial";
+}
 
 // A video answered after the player left for the menu pays nothing more.
 TEST(ResultDialogTest, AVideoAnswerAfterLeavingPaysNothing) {
