@@ -8,6 +8,7 @@
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/PointAllFives.h"
 #include "Engine2D/Camera.h"
+#include "Engine2D/Clock.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/Screen.h"
@@ -42,8 +43,10 @@ using Dominoes::Scenes::TableScene;
 using SdlTestSupport::Rgb;
 
 constexpr std::uint64_t seed = 11;
-// Real seconds: the window runs on the steady clock, as a player's does.
+// Seconds on the window's clock, which moves a twentieth of a second each frame: the table's delays pass
+// as fast as the frames are drawn, and every tween and count still ends where a player's clock has it.
 constexpr double patience = 40.0;
+constexpr double frameSeconds = 0.05;
 
 bool Felt(const Rgb& c) {
     return c[1] > c[0] + 30 && c[1] > c[2] + 10 && c[1] < 200;
@@ -71,6 +74,7 @@ protected:
     }
 
     void Frame() {
+        clock->Advance(frameSeconds);
         ASSERT_TRUE(backend.Frame());
         backend.Present();
     }
@@ -241,9 +245,16 @@ protected:
         return changed;
     }
 
+    std::unique_ptr<IClock> FrameClock() {
+        auto owned = std::make_unique<VirtualClock>();
+        clock = owned.get();
+        return owned;
+    }
+
     ScopedMemoryStore store;
     TestSupport::ScratchFolder scratch;
-    SdlBackend backend{SdlTestSupport::OffscreenOptions()};
+    VirtualClock* clock = nullptr;
+    SdlBackend backend{SdlTestSupport::OffscreenOptions(), Resources(), std::nullopt, FrameClock()};
     GameController* game = nullptr;
     Camera* mainCamera = nullptr;
     Camera* handCamera = nullptr;
