@@ -1,15 +1,14 @@
-// Start-up and shut-down of the services package, in the order the services depend on each other.
+// What the services package runs on, set up before the launcher starts it, and taken down at exit.
 #include "App/ServicesBootstrap.h"
 
 #include "App/AdNetworkSettings.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
+#include "Data/ServiceLocator.h"
 #include "Data/Singleton.h"
-#include "Data/StoreKeys.h"
-#include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
-#include "Monetisation/EventConversionManager.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
+#include "Monetisation/IMultiAdsManager.h"
 #include "Native/Ads/AdOverlay.h"
 #include "Native/Ads/DesktopAdNetworks.h"
 #include "Native/Ads/WorkerTimeline.h"
@@ -20,30 +19,21 @@
 #include "Runtime/Ads/Adapters/FacebookAds.h"
 #include "Runtime/Ads/Adapters/IronSource.h"
 #include "Runtime/Ads/Adapters/UnityAds.h"
-#include "Runtime/Ads/DefaultAdsManager.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
 #include "Runtime/Core/MainThread.h"
-#include "Runtime/Core/Platform.h"
 #include "Runtime/Core/PluginManager.h"
-#include "Runtime/Core/ServiceLocator.h"
-#include "Runtime/Core/Utils.h"
 #include "Runtime/Services/Adjust.h"
 #include "Runtime/Services/AppsFlyer.h"
-#include "Runtime/Services/DefaultDataManager.h"
 #include "Runtime/Services/FirebaseAnalyticsManager.h"
 #include "Runtime/Services/FirebaseLogManager.h"
 #include "Runtime/Services/FirebaseManager.h"
 #include "Runtime/Services/FirebaseRemoteConfigManager.h"
 #include "Runtime/Services/FirebaseRuntime.h"
+#include "UI/LauncherServices.h"
 
 #include <thread>
 
 namespace {
-
-// The remote switches the game reads, with the values that hold until a fetched configuration is active.
-Ovra::RemoteConfigDefaults RemoteDefaults() {
-    return {{"ads_config", std::string("{}")}, {"time_loading_ads", 0.0}, {"starhaven_promotion", false}};
-}
 
 Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings) {
     if (const auto kind = Native::NativeSide::ParseKind(settings.NativeSide())) {
@@ -52,8 +42,6 @@ Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings)
     Engine2D::Log::Warning("The native_side setting must be desktop or none; using desktop");
     return Native::NativeSideKind::Desktop;
 }
-
-constexpr const char* ADS_CONFIG = "Config/domino_android";
 
 void RegisterAdNetworks() {
     Ovra::AdMob::RegisterFactories();
@@ -78,14 +66,11 @@ InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport
     return networks;
 }
 
-// The first open of the app ever is reported once, with the app's signature.
-void TrackFirstOpen() {
-    auto& store = Engine2D::KeyValueStore::Current();
-    const std::int32_t opened = store.GetInt(StoreKeys::app_open_count, 0);
-    store.SetInt(StoreKeys::app_open_count, opened + 1);
-    if (opened == 0) {
-        Dominoes::FirebaseAnalyticsAgent::instance().TrackAppInfo(Ovra::Platform::GetSha1Signature());
-    }
+// A Firebase service of the launch that has not yet done what it began; stand-ins never have anything left.
+template <class Firebase, class Service, class Done>
+bool StillBusy(const std::shared_ptr<Service>& service, Done done) {
+    const auto firebase = std::dynamic_pointer_cast<Firebase>(service);
+    return firebase && !done(*firebase);
 }
 
 } // namespace
@@ -93,65 +78,32 @@ void TrackFirstOpen() {
 struct ServicesBootstrap::Run {
     std::shared_ptr<const Dominoes::BuildSettings> settings;
     std::optional<Native::NativeSide> native;
-    std::shared_ptr<Ovra::DefaultDataManager> data = std::make_shared<Ovra::DefaultDataManager>();
-    std::shared_ptr<Ovra::FirebaseLogManager> log = std::make_shared<Ovra::FirebaseLogManager>();
-    std::shared_ptr<Ovra::FirebaseAnalyticsManager> analytics =
-        std::make_shared<Ovra::FirebaseAnalyticsManager>();
-    std::shared_ptr<Ovra::FirebaseRemoteConfigManager> remoteConfig =
-        std::make_shared<Ovra::FirebaseRemoteConfigManager>(data, RemoteDefaults());
-    std::shared_ptr<Ovra::DefaultAdsManager> ads;
     // Null without a desktop native side.
     std::shared_ptr<Native::DesktopAdNetworks> adNetworks;
     Engine2D::GameObject* adOverlay = nullptr;
-    // The background start has ended, well or not.
-    bool finished = false;
-    bool started = false;
 
-    static Ovra::Task<void> Start(std::shared_ptr<Run> run);
     bool Settled() const;
 };
 
-// Each service starts after the one before it has, as the later ones log and report through the earlier.
-Ovra::Task<void> ServicesBootstrap::Run::Start(std::shared_ptr<Run> run) {
-    try {
-        // Each await stands in its own statement: resuming inside a condition freed the frame on GCC 12.
-        const bool logStarted = co_await run->log->Initialize();
-        const bool analyticsStarted = co_await run->analytics->Initialize();
-        const bool remoteStarted = co_await run->remoteConfig->Initialize();
-        if (!logStarted || !analyticsStarted || !remoteStarted) {
-            Engine2D::Log::Warning("A service reported a failed start; it keeps answering from its defaults");
-        }
-        Ovra::ServiceLocator::Provide(run->data);
-        Ovra::ServiceLocator::Provide(run->log);
-        Ovra::ServiceLocator::Provide(run->analytics);
-        Ovra::ServiceLocator::Provide(run->remoteConfig);
-        Ovra::ServiceLocator::Provide(run->ads);
-
-        const auto appsFlyer = Ovra::PluginManager::CreatePlugin<Ovra::IAppsFlyer>();
-        appsFlyer->Initialize(run->settings->AppsFlyerDevKey(), run->settings->AppStoreId());
-        appsFlyer->StartTracking();
-
-        Dominoes::FirebaseAnalyticsAgent::instance().Initialize();
-        Dominoes::EventConversionManager::Load();
-        TrackFirstOpen();
-        run->started = true;
-    } catch (...) {
-        run->finished = true;
-        throw;
-    }
-    run->finished = true;
-}
-
-// Nothing the services started is still under way, or it never can end.
+// Nothing the launch started is still under way, or it never can end.
 bool ServicesBootstrap::Run::Settled() const {
-    if (!finished) {
+    const auto launch = Dominoes::UI::LauncherServices::Last();
+    if (!launch || launch->HasGivenUp()) {
+        return true;
+    }
+    if (!launch->IsFinished()) {
         return false;
     }
     const auto firebase = Ovra::FirebaseManager::Initialize();
     if (firebase.IsCompleted() && (firebase.IsFaulted() || !firebase.Result())) {
         return true;
     }
-    return log->IsInitialized() && analytics->IsInitialized() && remoteConfig->IsFetched();
+    const auto& services = launch->Registered();
+    return !StillBusy<Ovra::FirebaseLogManager>(services.log, [](auto& s) { return s.IsInitialized(); }) &&
+           !StillBusy<Ovra::FirebaseAnalyticsManager>(services.analytics,
+                                                      [](auto& s) { return s.IsInitialized(); }) &&
+           !StillBusy<Ovra::FirebaseRemoteConfigManager>(services.remoteConfig,
+                                                         [](auto& s) { return s.IsFetched(); });
 }
 
 ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOptions& options,
@@ -168,17 +120,13 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     Ovra::AppsFlyer::RegisterFactories();
     Ovra::Adjust::RegisterFactories();
     RegisterAdNetworks();
+    // The launcher initialises the plugins over this native side.
     Ovra::PluginManager::SetNative(_run->native->Bindings());
-    Ovra::PluginManager::InitializePlugins();
     if (const auto& transport = _run->native->Desktop()) {
         _run->adNetworks = InstallAdNetworks(transport, *_run->settings);
         _run->adOverlay =
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
     }
-    // The built-in configuration: a remote one replaces it once the game's ads front reads it.
-    _run->ads = std::make_shared<Ovra::DefaultAdsManager>(engine.GetResources().LoadText(ADS_CONFIG),
-                                                          _run->analytics);
-
     if (folder) {
         Native::FirebaseDesktop::Install(
             Native::FirebaseDesktopOptions::FromEnvironment(folder->Path(), environment));
@@ -187,7 +135,6 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
             "Without a data folder there is no Firebase: analytics are not recorded and remote "
             "values stay at their defaults");
     }
-    Ovra::Utils::NoAwait([run = _run] { return Run::Start(run); });
 }
 
 ServicesBootstrap::~ServicesBootstrap() {
@@ -196,6 +143,8 @@ ServicesBootstrap::~ServicesBootstrap() {
     // The networks' thread stops before the package it talks to goes.
     _run->adNetworks.reset();
     Dominoes::FirebaseAnalyticsAgent::instance().Reset();
+    Dominoes::ServiceLocator::RemoveService<Dominoes::IMultiAdsManager>();
+    Dominoes::UI::LauncherServices::ForgetLast();
     // Nothing closing down may bring a shared object back.
     Singleton<DataManager>::OnApplicationQuit();
     Ovra::PluginManager::Shutdown();
@@ -204,10 +153,6 @@ ServicesBootstrap::~ServicesBootstrap() {
     Ovra::FirebaseManager::Reset();
     Ovra::Internal::ConnectionTest::SetProbeHost("");
     Dominoes::BuildSettings::SetCurrent(nullptr);
-}
-
-bool ServicesBootstrap::IsStarted() const {
-    return _run->started;
 }
 
 std::shared_ptr<const Native::MessageRecorder> ServicesBootstrap::NativeMessages() const {

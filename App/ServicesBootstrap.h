@@ -1,6 +1,6 @@
-// Brings the services package up for a run (settings, main thread, native side, plugins, Firebase, the
-// background start of the services, the analytics agent, the ad networks and their overlay) and takes it
-// down again at exit.
+// Brings up what the services package runs on for a run (settings, main thread, native side, the
+// adapters' factories, Firebase, the ad networks and their overlay) and takes it down again at exit. The
+// services themselves are started by the launcher.
 #pragma once
 
 #include "App/ProgramOptions.h"
@@ -28,8 +28,6 @@ public:
     ServicesBootstrap(const ServicesBootstrap&) = delete;
     ServicesBootstrap& operator=(const ServicesBootstrap&) = delete;
 
-    // The background start has registered the services and initialised the analytics agent.
-    bool IsStarted() const;
     // What was said to the native side (the attribution plugins' calls among it).
     std::shared_ptr<const Native::MessageRecorder> NativeMessages() const;
     // The simulated ad networks of a desktop native side; null for none.

@@ -69,6 +69,10 @@ public:
     // The built-in router, used until another is set.
     PointerRouter& GetDefaultPointerRouter() { return _defaultRouter; }
 
+    // Frames per second a window backend paces itself to; 0 or less: as fast as it can.
+    std::int32_t TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(std::int32_t framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
     // Non-owning; nullptr restores the default router / removes drawing.
     void SetPointerRouter(IPointerRouter* router) { _router = router != nullptr ? router : &_defaultRouter; }
     void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
@@ -110,6 +114,7 @@ private:
     HookId _nextHookId = 1;
     Engine* _previous = nullptr;
     bool _inFrame = false;
+    std::int32_t _targetFrameRate = 60;
 };
 
 } // namespace Engine2D

@@ -90,10 +90,11 @@ void SdlBackend::Present() {
 
 int SdlBackend::Run(const SdlRunOptions& options) {
     using Clock = std::chrono::steady_clock;
-    const auto target =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetFrameSeconds));
     auto nextFrame = Clock::now();
     while (Frame()) {
+        const std::int32_t rate = _engine->TargetFrameRate();
+        const auto target = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0.0));
         // Unscaled, so a game paused at time scale 0 still gets its picture taken.
         if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds) {
             const bool saved = _window.SavePng(*options.screenshot);

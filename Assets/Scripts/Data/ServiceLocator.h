@@ -35,6 +35,14 @@ public:
         return std::static_pointer_cast<T>(found->second);
     }
 
+    // Forgets what was registered for T: the end of a run, so the next run of the app in this process
+    // registers afresh. False when nothing was.
+    template <typename T>
+    static bool RemoveService() {
+        std::lock_guard lock(Mutex());
+        return services().erase(std::type_index(typeid(T))) > 0;
+    }
+
 private:
     // Function-local so registration from another file's start-up code never meets an unbuilt map.
     static std::unordered_map<std::type_index, std::shared_ptr<void>>& services();
