@@ -33,6 +33,8 @@ SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
         Text::SetMeasurer(std::make_shared<SdlTextMeasurer>(_fonts));
     }
     _engine->SetRenderer(_renderer.get());
+    // Typed text reaches the game as UTF-8 whatever the keyboard layout; only a focused field takes it.
+    SDL_StartTextInput();
     Log::Info("Window open: " + std::to_string(window.width) + "x" + std::to_string(window.height) +
               " drawn by " + _window.DriverName());
 }
@@ -66,6 +68,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         _window.Refit();
         PublishScreenSize(_window);
+    } else if (event.type == SDL_TEXTINPUT) {
+        _engine->GetTextInput().Push({TextInputEvent::Kind::Text, event.text.text});
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) {
+        _engine->GetTextInput().Push({TextInputEvent::Kind::Backspace, {}});
+    } else if (event.type == SDL_KEYDOWN &&
+               (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
+        _engine->GetTextInput().Push({TextInputEvent::Kind::Return, {}});
     } else if (const auto pointer = _pointer.Translate(event)) {
         _engine->GetPointerInput().Push(*pointer);
     }

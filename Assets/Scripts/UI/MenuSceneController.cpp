@@ -17,6 +17,7 @@
 #include "Runtime/Services/IRemoteConfigManager.h"
 #include "UI/ButtonLog.h"
 #include "UI/Dialog/PromotionAdsDialog.h"
+#include "UI/Dialog/RatingDialogV2.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/IShellFeatures.h"
 #include "UI/MultilingualText.h"
@@ -40,12 +41,6 @@ bool PromotionSwitchedOn() {
         Engine2D::Log::Info(std::string("No promotion: the remote switch cannot be read (") + failure.what() +
                             ")");
         return false;
-    }
-}
-
-void SetKey(MultilingualText* label, const char* key) {
-    if (label != nullptr) {
-        label->setKey(key);
     }
 }
 
@@ -84,11 +79,11 @@ void MenuSceneController::ShowPromotionThen(std::function<void()> next) {
 }
 
 void MenuSceneController::SetModeLabels() {
-    SetKey(txtDrawGame, DRAW_KEY);
-    SetKey(txtBlockGame, BLOCK_KEY);
-    SetKey(txtBlockGameLock, BLOCK_KEY);
-    SetKey(txtAllFivesGame, ALL_FIVES_KEY);
-    SetKey(txtAllFivesGameLock, ALL_FIVES_KEY);
+    MultilingualText::SetKeyOf(txtDrawGame, DRAW_KEY);
+    MultilingualText::SetKeyOf(txtBlockGame, BLOCK_KEY);
+    MultilingualText::SetKeyOf(txtBlockGameLock, BLOCK_KEY);
+    MultilingualText::SetKeyOf(txtAllFivesGame, ALL_FIVES_KEY);
+    MultilingualText::SetKeyOf(txtAllFivesGameLock, ALL_FIVES_KEY);
 }
 
 void MenuSceneController::StartTileBob() {
@@ -122,7 +117,17 @@ void MenuSceneController::ShowAutomaticDialogs() {
     }
 }
 
+// The rating request once a run, on the second to fifth launch of a version, until the player has rated.
 void MenuSceneController::ShowRatingThenBanner() {
+    const auto& store = Engine2D::KeyValueStore::Current();
+    const std::int32_t launches = store.GetInt(Prefs::rating_count, 0);
+    if (store.GetInt(Prefs::rating_active, 0) == 0 && launches >= FIRST_RATING_LAUNCH &&
+        launches <= LAST_RATING_LAUNCH && Dominoes::Utilities::isRated) {
+        Dominoes::Utilities::isRated = false;
+        if (auto* rating = canvas != nullptr ? RatingDialogV2::Create() : nullptr) {
+            rating->Show(*canvas, 0);
+        }
+    }
     Dominoes::MultiAdsController::GetInstance()->ShowBannerAd();
 }
 
