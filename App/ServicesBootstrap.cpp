@@ -2,6 +2,7 @@
 #include "App/ServicesBootstrap.h"
 
 #include "App/AdNetworkSettings.h"
+#include "App/SocialServices.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
 #include "Data/ServiceLocator.h"
@@ -127,6 +128,7 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
         _run->adOverlay =
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
     }
+    SocialServices::Configure(*_run->settings, *_run->native);
     if (folder) {
         Native::FirebaseDesktop::Install(
             Native::FirebaseDesktopOptions::FromEnvironment(folder->Path(), environment));
@@ -143,6 +145,7 @@ ServicesBootstrap::~ServicesBootstrap() {
     // The networks' thread stops before the package it talks to goes.
     _run->adNetworks.reset();
     Dominoes::FirebaseAnalyticsAgent::instance().Reset();
+    SocialServices::Stop();
     Dominoes::ServiceLocator::RemoveService<Dominoes::IMultiAdsManager>();
     Dominoes::UI::LauncherServices::ForgetLast();
     // Nothing closing down may bring a shared object back.

@@ -25,7 +25,9 @@
 #include "Scenes/CanvasParts.h"
 #include "Scenes/SeatPanel.h"
 #include "Scenes/ShellSceneParts.h"
+#include "Scenes/TableAdTimer.h"
 #include "Scenes/TableDialogStandIns.h"
+#include "UI/FacebookAvatar.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/FullscreenSprite.h"
@@ -118,6 +120,8 @@ void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game
         SeatPanel::Build(scene, canvas, {"BottomPlayer", {0.5F, 0.0F}, {0.0F, 30.0F}, {0.0F, 230.0F}});
     bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
     bottom.SetAvatar(0);
+    auto* facebookPicture = bottom.GetGameObject()->AddComponent<UI::FacebookAvatar>();
+    facebookPicture->panel = &bottom;
     auto& top =
         SeatPanel::Build(scene, canvas, {"TopPlayer", {0.5F, 1.0F}, {58.0F, -115.0F}, {-58.0F, -167.0F}});
     if (game.blockingAI1 != nullptr) {
@@ -182,6 +186,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
+    TableAdTimer::Build(scene, *canvasObject, game);
     TableDialogStandIns::Build(scene, *canvasObject, game);
 }
 

@@ -35,12 +35,11 @@ public:
         return std::static_pointer_cast<T>(found->second);
     }
 
-    // Forgets what was registered for T: the end of a run, so the next run of the app in this process
-    // registers afresh. False when nothing was.
+    // Forgets the service of T, if any: the end of the run that registered it.
     template <typename T>
-    static bool RemoveService() {
+    static void RemoveService() {
         std::lock_guard lock(Mutex());
-        return services().erase(std::type_index(typeid(T))) > 0;
+        services().erase(std::type_index(typeid(T)));
     }
 
 private:

@@ -6,10 +6,11 @@
 #include "Engine/Controller/MatchTraceWriter.h"
 #include "Engine2D/Engine.h"
 #include "Engine2D/Log.h"
-#include "Monetisation/NullMultiAds.h"
-#include "Runtime/Ads/DefaultAdsManager.h"
+#include "Monetisation/AdjustManager.h"
+#include "Monetisation/FacebookAgent.h"
+#include "Monetisation/FacebookAppEvent.h"
+#include "Monetisation/MultiAdsManager.h"
 #include "Runtime/Core/ServiceLocator.h"
-#include "Runtime/Services/IAnalyticsManager.h"
 #include "UI/TransitionUtils.h"
 
 #include <mutex>
@@ -17,8 +18,6 @@
 
 namespace Dominoes::UI {
 namespace {
-
-constexpr const char* ADS_CONFIG = "Config/domino_android";
 
 std::mutex& CurrentMutex() {
     static std::mutex mutex;
@@ -55,30 +54,29 @@ void IShellFeatures::SetCurrent(std::shared_ptr<IShellFeatures> features) {
     CurrentFeatures() = features ? std::move(features) : std::make_shared<ShellFeatures>();
 }
 
-// The package's ads manager is built from the shipped configuration and registered, ready for the game's
-// ads front; until that front exists every ad the game asks for completes at once.
+// Started here rather than by the launcher's later call (which then does nothing), so the package's ads
+// manager it builds can join the package's registry at once.
 std::shared_ptr<IMultiAdsManager>
-ShellFeatures::CreateMultiAdsManager(std::shared_ptr<Ovra::IRemoteConfigManager> /*remoteConfig*/) {
-    std::shared_ptr<Ovra::IAnalyticsManager> analytics;
-    try {
-        analytics = Ovra::ServiceLocator::Resolve<Ovra::IAnalyticsManager>();
-    } catch (const std::runtime_error&) {
-        // Ad events then go to an analytics manager nobody starts.
+ShellFeatures::CreateMultiAdsManager(std::shared_ptr<Ovra::IRemoteConfigManager> remoteConfig) {
+    auto ads = std::make_shared<MultiAdsManager>(std::move(remoteConfig));
+    ads->Initialize();
+    if (const auto& manager = ads->AdsManager()) {
+        Ovra::ServiceLocator::Provide(manager);
     }
-    const std::string config = Engine2D::Engine::Current().GetResources().LoadText(ADS_CONFIG);
-    Ovra::ServiceLocator::Provide(analytics ? std::make_shared<Ovra::DefaultAdsManager>(config, analytics)
-                                            : std::make_shared<Ovra::DefaultAdsManager>(config));
-    Engine2D::Log::Info(
-        "The game's ads front is not built yet: every ad the game asks for completes at once");
-    return std::make_shared<NullMultiAds>();
+    return ads;
 }
 
 void ShellFeatures::InitializePurchaseManager() {
     Engine2D::Log::Info("The purchase manager is not built yet: nothing can be bought in this build");
 }
 
+// The agent is started here too: without it every login would be answered as failed. Adjust starts with
+// it, as the other attribution front.
 void ShellFeatures::ActivateFacebook() {
-    Engine2D::Log::Info("This build has no Facebook SDK yet: the app's activation is not reported");
+    FacebookAgent::instance().Initialize();
+    FacebookAppEvent::Install();
+    FacebookAppEvent::ReportActivation();
+    AdjustManager::GetInstacce().Initialize();
 }
 
 void ShellFeatures::ShowBetDialog(MenuSceneController& /*menu*/) {

@@ -1,6 +1,7 @@
-// The launcher's and the menu's features as this build has them. Where the real one is not built yet,
-// each says so in the log and does the nearest honest thing: a mode button starts that mode's table for
-// no stake, the welcome gift lets the menu go on, and the shop is not available.
+// The launcher's and the menu's features as this build has them: the game's ads service and the Facebook
+// activation are the real ones. Where the real one is not built yet, each says so in the log and does the
+// nearest honest thing: a mode button starts that mode's table for no stake, the welcome gift lets the
+// menu go on, and the shop is not available.
 #pragma once
 
 #include "UI/IShellFeatures.h"
