@@ -95,16 +95,19 @@ bool ServicesBootstrap::Run::Settled() const {
     if (!launch->IsFinished()) {
         return false;
     }
-    const auto firebase = Ovra::FirebaseManager::Initialize();
-    if (firebase.IsCompleted() && (firebase.IsFaulted() || !firebase.Result())) {
+    const auto& services = launch->Registered();
+    const bool logBusy =
+        StillBusy<Ovra::FirebaseLogManager>(services.log, [](auto& s) { return s.IsInitialized(); });
+    const bool analyticsBusy = StillBusy<Ovra::FirebaseAnalyticsManager>(
+        services.analytics, [](auto& s) { return s.IsInitialized(); });
+    const bool remoteBusy = StillBusy<Ovra::FirebaseRemoteConfigManager>(
+        services.remoteConfig, [](auto& s) { return s.IsFetched(); });
+    if (!logBusy && !analyticsBusy && !remoteBusy) {
         return true;
     }
-    const auto& services = launch->Registered();
-    return !StillBusy<Ovra::FirebaseLogManager>(services.log, [](auto& s) { return s.IsInitialized(); }) &&
-           !StillBusy<Ovra::FirebaseAnalyticsManager>(services.analytics,
-                                                      [](auto& s) { return s.IsInitialized(); }) &&
-           !StillBusy<Ovra::FirebaseRemoteConfigManager>(services.remoteConfig,
-                                                         [](auto& s) { return s.IsFetched(); });
+    // Asked only once a Firebase service has started it: asking first would start it at exit.
+    const auto firebase = Ovra::FirebaseManager::Initialize();
+    return firebase.IsCompleted() && (firebase.IsFaulted() || !firebase.Result());
 }
 
 ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOptions& options,

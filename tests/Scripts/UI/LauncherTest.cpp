@@ -196,6 +196,9 @@ TEST(Launcher, TheLogoBobsWhileTheServicesStart) {
     EXPECT_NEAR(heightAt(1.0), -LaucherSceneController::LOGO_RISE, 1.0);
     EXPECT_NEAR(heightAt(0.5), 0.0F, 1.0);
     EXPECT_NEAR(heightAt(0.5), LaucherSceneController::LOGO_RISE, 1.0) << "and again, without end";
+    // A start still waiting at the end would keep its waiting work alive for good.
+    host.log->started.TrySetResult(true);
+    host.headless.Step();
 }
 
 } // namespace
