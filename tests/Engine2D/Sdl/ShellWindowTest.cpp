@@ -10,7 +10,7 @@
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
-#include "OffscreenWindow.h"
+#include "support/OffscreenWindow.h"
 #include "UI/Dialog/RuleDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/Fader.h"
