@@ -8,6 +8,7 @@
 #include "Data/ServiceLocator.h"
 #include "Data/Singleton.h"
 #include "Engine2D/Log.h"
+#include "Engine2D/Screen.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/IMultiAdsManager.h"
 #include "Native/Ads/AdOverlay.h"
@@ -42,6 +43,16 @@ Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings)
     }
     Engine2D::Log::Warning("The native_side setting must be desktop or none; using desktop");
     return Native::NativeSideKind::Desktop;
+}
+
+// The native view is the area the game draws into (the window's portrait area, or the headless pretend
+// screen): the banner is placed in its pixels, and the overlay draws it there.
+Native::DesktopOptions GameView() {
+    Native::DesktopOptions options;
+    options.viewSize = [] {
+        return Ovra::Internal::ViewSize{Engine2D::Screen::width(), Engine2D::Screen::height()};
+    };
+    return options;
 }
 
 void RegisterAdNetworks() {
@@ -120,7 +131,7 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     Ovra::Internal::ConnectionTest::SetProbeHost(_run->settings->ConnectionProbeHost());
 
     Ovra::Internal::MainThread::Install(engine);
-    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings));
+    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings), GameView());
     Ovra::AppsFlyer::RegisterFactories();
     Ovra::Adjust::RegisterFactories();
     RegisterAdNetworks();

@@ -5,6 +5,7 @@
 #include "Engine2D/Ui/Button.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/InputField.h"
+#include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
 #include "Scenes/Templates/DialogKit.h"
 #include "Scenes/Templates/DialogTemplates.h"
@@ -12,6 +13,7 @@
 #include "UI/Dialog/RatingDialogV2.h"
 #include "UI/Dialog/RuleDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
+#include "UI/FacebookLoginButton.h"
 
 #include <string>
 
@@ -22,13 +24,15 @@ using Engine2D::Vector2;
 
 namespace {
 
-constexpr Vector2 SETTING_PANEL{440.0F, 420.0F};
+constexpr Vector2 SETTING_PANEL{440.0F, 500.0F};
 constexpr Vector2 SWITCH_SIZE{112.0F, 112.0F};
 constexpr float SWITCH_X = 100.0F;
-constexpr float SWITCH_Y = 30.0F;
-constexpr float SWITCH_LABEL_Y = -56.0F;
+constexpr float SWITCH_Y = 70.0F;
+constexpr float SWITCH_LABEL_Y = -16.0F;
 constexpr Vector2 SWITCH_LABEL{180.0F, 40.0F};
-constexpr float VERSION_Y = -140.0F;
+constexpr float FACEBOOK_Y = -105.0F;
+constexpr Vector2 FACEBOOK_BUTTON{340.0F, 70.0F};
+constexpr float VERSION_Y = -185.0F;
 constexpr std::int32_t VERSION_FONT = 22;
 
 constexpr Vector2 PROMOTION_PANEL{460.0F, 560.0F};
@@ -82,6 +86,19 @@ Engine2D::Image& Switch(GameObject& panel, const char* name, float x, std::funct
     return *face;
 }
 
+// Its caption says what a press does: log in while logged out, log out while logged in.
+void FacebookEntry(GameObject& panel) {
+    Engine2D::Button& button = DialogKit::ActionButton(
+        panel, Dominoes::UI::FacebookLoginButton::LOGIN_KEY, {0.0F, FACEBOOK_Y}, [] {},
+        DialogKit::ButtonStyle::Secondary);
+    GameObject& object = *button.GetGameObject();
+    object.SetName("Facebook");
+    Engine2D::RectTransform::Of(object).SetSizeDelta(FACEBOOK_BUTTON);
+    auto& entry = *object.AddComponent<Dominoes::UI::FacebookLoginButton>();
+    entry.caption = CaptionOf(button);
+    button.AddOnClick(DialogKit::Handler(entry, &Dominoes::UI::FacebookLoginButton::OnFacebookClicked));
+}
+
 GameObject* BuildSetting(Engine2D::SceneGraph& scene) {
     auto& dialog = DialogKit::Root<SettingDialogV3>(scene, "SettingDialogV3");
     DialogKit::Backdrop(dialog);
@@ -100,6 +117,7 @@ GameObject* BuildSetting(Engine2D::SceneGraph& scene) {
     });
     DialogKit::Label(panel, "dialog_setting_sound_key", {-SWITCH_X, SWITCH_LABEL_Y}, SWITCH_LABEL);
     DialogKit::Label(panel, "dialog_setting_music_key", {SWITCH_X, SWITCH_LABEL_Y}, SWITCH_LABEL);
+    FacebookEntry(panel);
     dialog.version = &DialogKit::Label(panel, std::string(), {0.0F, VERSION_Y},
                                        {SETTING_PANEL.x - 80.0F, 30.0F}, VERSION_FONT);
     DialogKit::CloseButton(dialog, panel);

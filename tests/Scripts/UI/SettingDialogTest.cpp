@@ -1,12 +1,14 @@
-// The settings dialog opened from the menu by a tap: its title and version, and the two switches, each
-// stored and applied the moment it is pressed: effects that still start but are silent, and music that
-// comes back where it is without starting again.
+// The settings dialog opened from the menu by a tap: its title and version, the two switches, each
+// stored and applied the moment it is pressed (effects that still start but are silent, and music that
+// comes back where it is without starting again), and the Facebook login entry.
 #include "Data/Prefs.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Ui/Image.h"
+#include "Monetisation/FacebookAgent.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/MultilingualText.h"
 #include "UI/SoundManager.h"
+#include "support/ScriptedFacebookSdk.h"
 #include "support/ShellHost.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,66 @@ TEST_F(SettingDialogTest, EverySwitchPressClicksAndTheCloseButtonCloses) {
     ASSERT_TRUE(host.Tap("Close"));
     host.headless.RunFor(0.2);
     EXPECT_EQ(host.Engine().GetSceneGraph().FindObjectOfType<SettingDialogV3>(), nullptr);
+}
+
+class SettingFacebookTest : public SettingDialogTest {
+protected:
+    SettingFacebookTest() {
+        Dominoes::FacebookAgent::SetSdk(sdk);
+        Dominoes::FacebookAgent::instance().Initialize();
+    }
+    ~SettingFacebookTest() override {
+        Dominoes::FacebookAgent::instance().Reset();
+        Dominoes::FacebookAgent::SetSdk(nullptr);
+    }
+    std::string Caption() {
+        auto* entry = host.Engine().GetSceneGraph().Find("Facebook");
+        return entry != nullptr ? entry->GetComponentInChildren<MultilingualText>()->text() : "(none)";
+    }
+    bool LoggedIn() const { return Dominoes::FacebookAgent::instance().isLogedIn(); }
+
+    std::shared_ptr<TestSupport::ScriptedFacebookSdk> sdk =
+        std::make_shared<TestSupport::ScriptedFacebookSdk>();
+};
+
+TEST_F(SettingFacebookTest, TheEntryLogsInAndOutAndItsCaptionSaysWhatAPressWillDo) {
+    OpenSettings();
+    EXPECT_EQ(Caption(), "Log in with Facebook");
+
+    ASSERT_TRUE(host.Tap("Facebook"));
+    ASSERT_EQ(sdk->logins, 1);
+    sdk->Answer(Native::FacebookLoginResult{"", true, "{}"});
+    EXPECT_FALSE(LoggedIn());
+    EXPECT_EQ(Caption(), "Log in with Facebook") << "a cancelled login changes nothing";
+
+    ASSERT_TRUE(host.Tap("Facebook"));
+    ASSERT_EQ(sdk->logins, 2);
+    sdk->AnswerLoggedIn("42");
+    EXPECT_TRUE(LoggedIn());
+    EXPECT_EQ(Caption(), "Log out");
+
+    ASSERT_TRUE(host.Tap("Facebook"));
+    EXPECT_EQ(sdk->logouts, 1);
+    EXPECT_FALSE(LoggedIn());
+    EXPECT_EQ(Caption(), "Log in with Facebook");
+}
+
+TEST_F(SettingFacebookTest, ALoggedInPlayerSeesLogOutAndALateAnswerAfterTheDialogClosedIsHarmless) {
+    sdk->token = Native::FacebookAccessToken{"t", "7"};
+    Dominoes::FacebookAgent::instance().LogIn();
+    sdk->Answer(Native::FacebookLoginResult{"", false, "{}"});
+    ASSERT_TRUE(LoggedIn());
+    OpenSettings();
+    EXPECT_EQ(Caption(), "Log out");
+    ASSERT_TRUE(host.Tap("Facebook"));
+    ASSERT_FALSE(LoggedIn());
+
+    ASSERT_TRUE(host.Tap("Facebook"));
+    ASSERT_TRUE(host.Tap("Close"));
+    host.headless.RunFor(0.2);
+    ASSERT_EQ(host.Engine().GetSceneGraph().FindObjectOfType<SettingDialogV3>(), nullptr);
+    sdk->AnswerLoggedIn("7");
+    EXPECT_TRUE(LoggedIn()) << "the login the player asked for still counts";
 }
 
 } // namespace
