@@ -31,7 +31,7 @@ constexpr float SWITCH_Y = 70.0F;
 constexpr float SWITCH_LABEL_Y = -16.0F;
 constexpr Vector2 SWITCH_LABEL{180.0F, 40.0F};
 constexpr float FACEBOOK_Y = -105.0F;
-constexpr Vector2 FACEBOOK_BUTTON{340.0F, 70.0F};
+constexpr Vector2 FACEBOOK_BUTTON{380.0F, 70.0F};
 constexpr float VERSION_Y = -185.0F;
 constexpr std::int32_t VERSION_FONT = 22;
 
