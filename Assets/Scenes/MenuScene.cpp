@@ -11,6 +11,7 @@
 #include "Scenes/CanvasParts.h"
 #include "Scenes/ShellSceneParts.h"
 #include "Scenes/Templates/DialogKit.h"
+#include "UI/AppOpenAdOnReturn.h"
 #include "UI/MenuSceneController.h"
 #include "UI/MultilingualText.h"
 
@@ -131,6 +132,7 @@ void MenuScene::Build(SceneGraph& scene) {
     ShellSceneParts::AddSoundManager(scene);
     GameObject& canvas = ShellSceneParts::AddCanvas(scene);
     auto* menu = scene.CreateObject("MenuSceneController")->AddComponent<MenuSceneController>();
+    menu->GetGameObject()->AddComponent<Dominoes::UI::AppOpenAdOnReturn>();
     menu->canvas = canvas.GetComponent<Canvas>();
     BuildDecorativeTile(scene, *menu);
     CanvasParts::AddText(scene, canvas, "GameName", {0.0F, NAME_Y}, NAME_SIZE, NAME_FONT, CanvasParts::Gold)

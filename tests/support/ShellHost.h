@@ -78,11 +78,12 @@ public:
     bool IsLoadedRewardedVideoAd() override { return rewardedLoaded; }
     void ShowRewardedVideoAd(Callback callback) override { callback(Ovra::AdResult::NotLoaded); }
     std::pair<float, float> GetBannerAdSize() override { return {0.0F, 0.0F}; }
-    void ShowOpenAd() override {}
+    void ShowOpenAd() override { ++openAds; }
 
     int initialized = 0;
     int banners = 0;
     int interstitials = 0;
+    int openAds = 0;
     bool rewardedLoaded = false;
     Callback pendingInterstitial;
 };

@@ -1,6 +1,7 @@
 // The menu through its scene: what each button opens and reports, the locked and bought modes, the chips
 // shown, the music, the promotion once per run, and the dialogs it opens by itself in their order.
 #include "Data/Prefs.h"
+#include "Engine2D/ApplicationFocus.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/Ui/Text.h"
@@ -132,6 +133,23 @@ TEST_F(MenuTest, TheBannerShowsOnceTheWelcomeGiftHasGone) {
     EXPECT_EQ(host.features->ads->banners, 0);
     host.features->closeGift();
     EXPECT_EQ(host.features->ads->banners, 1);
+}
+
+// Back from another app: the menu shows the app-open ad; the table, mid-hand, does not.
+TEST_F(MenuTest, ReturningToTheMenuFromAnotherAppShowsTheAppOpenAdButNotAtTheTable) {
+    OpenMenu();
+    const auto awayAndBack = [] {
+        Engine2D::ApplicationFocus::Notify(false);
+        Engine2D::ApplicationFocus::Notify(true);
+    };
+    EXPECT_EQ(host.features->ads->openAds, 0) << "not at the first start";
+    awayAndBack();
+    EXPECT_EQ(host.features->ads->openAds, 1);
+
+    host.Load(Configs::SCENE_GAME_OFFLINE);
+    host.headless.RunFor(0.1);
+    awayAndBack();
+    EXPECT_EQ(host.features->ads->openAds, 1);
 }
 
 // The promotion takes the first menu visit of a run, and the gift waits until it is closed.
