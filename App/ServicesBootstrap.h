@@ -1,6 +1,6 @@
 // Brings up what the services package runs on for a run (settings, main thread, native side, the
-// adapters' factories, Firebase, the ad networks and their overlay) and takes it down again at exit. The
-// services themselves are started by the launcher.
+// adapters' factories, Firebase, the ad networks and their overlay, the desktop store and its sheet) and
+// takes it down again at exit. The services themselves are started by the launcher.
 #pragma once
 
 #include "App/ProgramOptions.h"
@@ -9,6 +9,7 @@
 #include "Engine2D/Environment.h"
 #include "Native/Ads/DesktopAdNetworks.h"
 #include "Native/MessageRecorder.h"
+#include "Native/Store/DesktopStore.h"
 
 #include <chrono>
 #include <memory>
@@ -28,10 +29,14 @@ public:
     ServicesBootstrap(const ServicesBootstrap&) = delete;
     ServicesBootstrap& operator=(const ServicesBootstrap&) = delete;
 
+    // The launcher has started the services (well, or with stand-ins for those that failed).
+    bool IsStarted() const;
     // What was said to the native side (the attribution plugins' calls among it).
     std::shared_ptr<const Native::MessageRecorder> NativeMessages() const;
     // The simulated ad networks of a desktop native side; null for none.
     std::shared_ptr<Native::DesktopAdNetworks> AdNetworks() const;
+    // The desktop store, installed as the game's purchase service; null without a desktop native side.
+    std::shared_ptr<Native::DesktopStore> Store() const;
 
 private:
     struct Run;
