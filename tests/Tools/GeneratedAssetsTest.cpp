@@ -78,6 +78,14 @@ std::vector<PictureCase> ExpectedPictures() {
     cases.push_back({"Images/NewImage/Button/btn_setting", 128, 128, Look::Framed});
     cases.push_back({"Images/NewImage/Button/btn_shop", 128, 128, Look::Framed});
     cases.push_back({"Images/NewImage/Promotion/starhaven", 380, 214, Look::Framed});
+    for (const char* name : {"arrow_left", "arrow_right", "tick", "coin", "video"}) {
+        cases.push_back({std::string("Images/NewImage/Button/") + name, 96, 96, Look::Framed});
+    }
+    cases.push_back({"Images/NewImage/Button/btn_option", 160, 120, Look::Framed});
+    cases.push_back({"Images/NewImage/Button/btn_grey", 256, 88, Look::Framed});
+    cases.push_back({"Images/NewImage/Gift/gift", 160, 160, Look::Framed});
+    cases.push_back({"Images/NewImage/LuckyDraw/card_back", 124, 166, Look::Framed});
+    cases.push_back({"Images/NewImage/LuckyDraw/card_face", 124, 166, Look::Framed});
     return cases;
 }
 

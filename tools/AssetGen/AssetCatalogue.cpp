@@ -1,6 +1,7 @@
 // The catalogue of generated resources; the paths are the ones the game loads.
 #include "AssetCatalogue.h"
 
+#include "EconomyPictures.h"
 #include "SeatPictures.h"
 #include "ShellPictures.h"
 #include "Sounds.h"
@@ -67,6 +68,7 @@ std::vector<PictureAsset> Pictures() {
             {"Images/NewImage/Avatar/" + std::to_string(avatar), [avatar] { return PaintAvatar(avatar); }});
     }
     AddShellPictures(pictures);
+    AddEconomyPictures(pictures);
     return pictures;
 }
 
