@@ -9,8 +9,11 @@
 #include "Monetisation/AdjustManager.h"
 #include "Monetisation/FacebookAgent.h"
 #include "Monetisation/FacebookAppEvent.h"
+#include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsManager.h"
 #include "Runtime/Core/ServiceLocator.h"
+#include "UI/Dialog/ShopDialogV2.h"
+#include "UI/MenuSceneController.h"
 #include "UI/TransitionUtils.h"
 
 #include <mutex>
@@ -67,7 +70,10 @@ ShellFeatures::CreateMultiAdsManager(std::shared_ptr<Ovra::IRemoteConfigManager>
 }
 
 void ShellFeatures::InitializePurchaseManager() {
-    Engine2D::Log::Info("The purchase manager is not built yet: nothing can be bought in this build");
+    if (IAPManager* purchases = IAPManager::Instance();
+        purchases != nullptr && !IAPManager::IsInitialized()) {
+        purchases->InitializePurchasing();
+    }
 }
 
 // The agent is started here too: without it every login would be answered as failed. Adjust starts with
@@ -105,8 +111,15 @@ void ShellFeatures::ShowWelcomeGift(MenuSceneController& /*menu*/, Action closed
     }
 }
 
-void ShellFeatures::ShowShop(MenuSceneController& /*menu*/) {
-    Engine2D::Log::Info("The shop is not built yet: it cannot open in this build");
+// The menu's chip bar follows the shop's counter.
+void ShellFeatures::ShowShop(MenuSceneController& menu) {
+    if (menu.canvas == nullptr) {
+        Engine2D::Log::Error("The shop cannot open: the menu has no canvas");
+        return;
+    }
+    if (ShopDialogV2* shop = ShopDialogV2::Create(&menu)) {
+        shop->Show(*menu.canvas, 0);
+    }
 }
 
 } // namespace Dominoes::UI

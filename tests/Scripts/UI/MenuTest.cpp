@@ -7,6 +7,7 @@
 #include "Engine2D/Ui/Text.h"
 #include "UI/Dialog/PromotionAdsDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
+#include "UI/Dialog/ShopDialogV2.h"
 #include "UI/MultilingualText.h"
 #include "UI/SoundManager.h"
 #include "support/ShellHost.h"
@@ -191,14 +192,18 @@ TEST_F(MenuTest, ThePromotionButtonOpensTheBuildsLink) {
 }
 
 // Until the bet dialog exists, the build's own features start a new game of the mode for no stake, through
-// the loading scene and its interstitial, as the bet dialog would; the shop says it is not there.
+// the loading scene and its interstitial, as the bet dialog would; the shop opens over the menu.
 TEST_F(MenuTest, WithTheBuildsOwnFeaturesAModeButtonStartsItsTableForNoStake) {
     Engine2D::ScopedLogCapture log;
     OpenMenu();
     Dominoes::UI::IShellFeatures::SetCurrent(nullptr);
     ASSERT_TRUE(host.Tap("ShopButton"));
-    EXPECT_TRUE(log->Contains("The shop is not built yet"));
+    auto* shop = host.Engine().GetSceneGraph().FindObjectOfType<ShopDialogV2>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->menuScene, host.Menu()) << "the menu's chip bar follows the shop";
     EXPECT_TRUE(host.In(Configs::SCENE_MENU));
+    shop->Hide();
+    host.headless.RunFor(1.0);
 
     ASSERT_TRUE(host.Tap("DrawGame"));
     EXPECT_TRUE(log->Contains("The bet dialog is not built yet"));
