@@ -51,9 +51,9 @@ inline ProgramOptions JourneyOptions() {
     options.settings = {{"store_outcome", "approve"}, {"store_latency", "0.01"}};
     for (const char* network : {"admob", "facebook_ads", "iron_source", "unity_ads"}) {
         const std::string prefix = std::string("ads_") + network + "_";
-        options.settings[prefix + "fill_rate"] = "1";
-        options.settings[prefix + "load_latency"] = "0.01";
-        options.settings[prefix + "outcome"] = "watched";
+        options.settings.emplace_back(prefix + "fill_rate", "1");
+        options.settings.emplace_back(prefix + "load_latency", "0.01");
+        options.settings.emplace_back(prefix + "outcome", "watched");
     }
     return options;
 }

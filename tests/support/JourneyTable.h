@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Engine/Controller/GameController.h"
+#include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "UI/Dialog/EndRoundDialog.h"
