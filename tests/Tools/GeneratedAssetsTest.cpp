@@ -77,6 +77,15 @@ std::vector<PictureCase> ExpectedPictures() {
     cases.push_back({"Images/NewImage/Gift/gift", 160, 160, Look::Framed});
     cases.push_back({"Images/NewImage/LuckyDraw/card_back", 124, 166, Look::Framed});
     cases.push_back({"Images/NewImage/LuckyDraw/card_face", 124, 166, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/background", 360, 640, Look::Opaque});
+    cases.push_back({"Images/NewImage/Logo/logo", 320, 320, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/btn_mode", 360, 100, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/btn_mode_locked", 360, 100, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/lock", 64, 64, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/chip_bar", 250, 66, Look::Translucent});
+    cases.push_back({"Images/NewImage/Button/btn_setting", 128, 128, Look::Framed});
+    cases.push_back({"Images/NewImage/Button/btn_shop", 128, 128, Look::Framed});
+    cases.push_back({"Images/NewImage/Promotion/starhaven", 380, 214, Look::Framed});
     return cases;
 }
 
