@@ -119,7 +119,7 @@ TEST_F(BetDialogTest, ANewGameTakesThePagesStakeAndGoesToTheTableThroughAnInters
     EXPECT_EQ(Info().mode, GameMode::Block);
     EXPECT_EQ(EconomyTestScene::Stored(Prefs::user_betvalue), 500);
     EXPECT_EQ(EconomyTestScene::Chips(), 1000) << "the table takes the stake when the game starts";
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(
         scene.SentWithoutIds("dialog_bet"),
         (std::vector<std::string>{
@@ -134,7 +134,8 @@ TEST_F(BetDialogTest, ADoubleTapOnNewStartsOneGame) {
     BetDialog& dialog = OpenBet();
     scene.PressNamed(dialog, "dialog_betvalue_new");
     scene.PressNamed(dialog, "dialog_betvalue_new");
-    EXPECT_EQ(scene.ads->shows, 1);
+    scene.RunFor(EconomyTestScene::FADES);
+    EXPECT_EQ(scene.ads->shows, 1) << "one trip through the loading scene";
     EXPECT_EQ(scene.SentWithoutIds("dialog_bet").size(), 3U);
 }
 
@@ -147,7 +148,7 @@ TEST_F(PoorBetDialogTest, AStakeOfNothingIsAlwaysAffordable) {
     BetDialog& dialog = OpenBet();
     scene.PressNamed(dialog, "dialog_betvalue_new");
     scene.Step();
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(Info().betValue, 0);
 }
 
@@ -159,7 +160,7 @@ TEST_F(PoorBetDialogTest, AStakeAboveTheBalanceOffersChipsAndStaysOpenEvenWithAS
     EXPECT_TRUE(scene.IsShowing<GetMoneyVideoDialog>());
     EXPECT_FALSE(scene.IsShowing<NewGameDialog>());
     EXPECT_TRUE(scene.IsShowing<BetDialog>());
-    EXPECT_EQ(scene.tableLoads, 0);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 0);
     EXPECT_EQ(
         scene.SentWithoutIds("dialog_bet"),
         (std::vector<std::string>{
@@ -176,7 +177,7 @@ TEST_F(BetDialogTest, ContinuingAfterARestartPlaysForTheSavedStake) {
     scene.Step();
     EXPECT_EQ(Info().betValue, 500);
     EXPECT_EQ(Info().state, 1);
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(scene.Sent("dialog_bet"), (std::vector<std::string>{"track_bet_value dialog_bet success 500"}));
 }
 
@@ -222,7 +223,7 @@ TEST_P(NewGameQuestionTest, WithASavedGameNewAsksAndTheAnswerSetsUpItsGame) {
     EXPECT_EQ(Info().state, c.state);
     EXPECT_EQ(Info().betValue, c.bet);
     EXPECT_EQ(EconomyTestScene::Stored(Prefs::user_betvalue), c.bet);
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     const std::string result = c.result;
     EXPECT_EQ(scene.SentWithoutIds("dialog_newgame"),
               (std::vector<std::string>{"track_bet_value dialog_newgame success " + std::to_string(c.bet),
@@ -351,7 +352,7 @@ TEST_F(QuickStartTest, TheChosenSeatsAndScoreStartANewGameForOneHundredStraightA
     EXPECT_EQ(info.betValue, Dominoes::Stakes::QUICK_START_BET);
     EXPECT_EQ(info.winScore, 250);
     EXPECT_EQ(info.state, 0);
-    EXPECT_EQ(scene->tableLoads, 1);
+    EXPECT_EQ(scene->TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(scene->ads->shows, 0) << "the quick start shows no interstitial";
 }
 
@@ -360,7 +361,7 @@ TEST_F(QuickStartTest, ABalanceBelowItsStakeOffersChipsInsteadOfTheTable) {
     scene->progress->matchInfo.state = 1;
     scene->PressNamed(dialog, "dialog_quick_game_start");
     scene->Step();
-    EXPECT_EQ(scene->tableLoads, 0);
+    EXPECT_EQ(scene->TableLoadsAfterTheFades(), 0);
     EXPECT_TRUE(scene->IsShowing<GetMoneyVideoDialog>());
     EXPECT_EQ(scene->progress->matchInfo.state, 1) << "nothing was set up";
     EXPECT_EQ(EconomyTestScene::Chips(), 99);

@@ -1,0 +1,209 @@
+// End to end in a window on the offscreen driver: from the menu a mode button opens the bet dialog, a
+// mouse drag across the pager turns it to the stake of 50, new game goes through the loading scene to the
+// table, which takes the stake; the pictures are checked at each point. DOMINOES_TEST_SCREENSHOTS names a
+// folder to keep them in.
+#include "App/ProgramOptions.h"
+#include "App/ServicesBootstrap.h"
+#include "Data/Configs.h"
+#include "Data/DataManager.h"
+#include "Data/Prefs.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine2D/KeyValueStore.h"
+#include "Engine2D/Sdl/SdlBackend.h"
+#include "Engine2D/Ui/HorizontalScrollSnap.h"
+#include "Engine2D/Ui/RectTransform.h"
+#include "UI/BetDialog.h"
+#include "UI/Fader.h"
+#include "support/FakeEnvironment.h"
+#include "support/OffscreenWindow.h"
+#include "support/ScopedMemoryStore.h"
+#include "support/ScratchFolder.h"
+#include "support/ShellScenes.h"
+
+#include <SDL_image.h>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using Engine2D::Vector2;
+using Rgb = std::array<int, 3>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Real seconds: the window runs on the steady clock, as a player's does.
+constexpr double patience = 20.0;
+constexpr std::int32_t startingChips = 120;
+
+bool Green(const Rgb& c) {
+    return c[1] > c[0] + 30 && c[1] > c[2] + 10;
+}
+// The dialogs' cream panel.
+bool Ivory(const Rgb& c) {
+    return c[0] > 220 && c[1] > 210 && c[2] > 180;
+}
+
+class EconomyWindowTest : public testing::Test {
+protected:
+    EconomyWindowTest() {
+        DataManager::Reopen();
+        Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
+        // The welcome gift has been had: the menu opens nothing by itself over the mode buttons.
+        Engine2D::KeyValueStore::Current().SetInt(Prefs::welcom_gift, 1);
+        ProgramOptions options;
+        options.settings = {{"native_side", "none"}};
+        platform.emplace(backend.GetEngine(), options, std::nullopt, TestSupport::FakeEnvironment({}));
+        TestSupport::RegisterShellScenes(backend.GetEngine());
+    }
+    ~EconomyWindowTest() override {
+        backend.GetEngine().GetSceneGraph().DestroyAllButSurvivors();
+        platform.reset();
+    }
+
+    void Frame() {
+        ASSERT_TRUE(backend.Frame());
+        backend.Present();
+    }
+    bool FramesUntil(const std::function<bool()>& done) {
+        const double until = backend.GetEngine().GetTime().UnscaledTime() + patience;
+        while (!done()) {
+            if (backend.GetEngine().GetTime().UnscaledTime() > until) {
+                return false;
+            }
+            Frame();
+        }
+        return true;
+    }
+    void FramesFor(double seconds) {
+        const double until = backend.GetEngine().GetTime().UnscaledTime() + seconds;
+        FramesUntil([&] { return backend.GetEngine().GetTime().UnscaledTime() >= until; });
+    }
+    bool SettledIn(const char* scene) {
+        return FramesUntil([&] {
+            return backend.GetEngine().GetSceneManager().ActiveSceneName() == scene &&
+                   backend.GetEngine().GetSceneGraph().FindObjectOfType<Fader>() == nullptr;
+        });
+    }
+    Vector2 CentreOf(const char* name) {
+        auto* object = backend.GetEngine().GetSceneGraph().Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object != nullptr ? Engine2D::RectTransform::Of(*object).ScreenRect().Center() : Vector2{};
+    }
+    static void Push(Uint32 type, Vector2 at) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = static_cast<int>(at.x);
+            event.motion.y = static_cast<int>(at.y);
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = static_cast<int>(at.y);
+        }
+        SDL_PushEvent(&event);
+    }
+    void Click(Vector2 at) {
+        Push(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        Push(SDL_MOUSEBUTTONUP, at);
+        Frame();
+    }
+    // A finger's swipe from `from` by `by`, in small steps, one frame each.
+    void Drag(Vector2 from, Vector2 by) {
+        Push(SDL_MOUSEBUTTONDOWN, from);
+        Frame();
+        constexpr int steps = 6;
+        for (int step = 1; step <= steps; ++step) {
+            Push(SDL_MOUSEMOTION, from + by * (static_cast<float>(step) / steps));
+            Frame();
+        }
+        Push(SDL_MOUSEBUTTONUP, from + by);
+        Frame();
+    }
+    SurfacePtr Screenshot(const std::string& name) {
+        const auto file = scratch / (name + ".png");
+        EXPECT_TRUE(backend.Window().SavePng(file));
+        if (const char* folder = std::getenv("DOMINOES_TEST_SCREENSHOTS")) {
+            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return {IMG_Load(file.string().c_str()), SDL_FreeSurface};
+    }
+    static Rgb At(const SDL_Surface& surface, Vector2 point) {
+        Uint8 r = 0;
+        Uint8 g = 0;
+        Uint8 b = 0;
+        const auto* row =
+            static_cast<const Uint8*>(surface.pixels) + static_cast<int>(point.y) * surface.pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + static_cast<int>(point.x) * surface.format->BytesPerPixel,
+                    surface.format->BytesPerPixel);
+        SDL_GetRGB(pixel, surface.format, &r, &g, &b);
+        return {r, g, b};
+    }
+    void Expect(const SDL_Surface& picture, const char* part, Vector2 point, bool (*looksRight)(const Rgb&)) {
+        const Rgb c = At(picture, point);
+        EXPECT_TRUE(looksRight(c)) << part << " at (" << point.x << ", " << point.y << ") is " << c[0] << ", "
+                                   << c[1] << ", " << c[2];
+    }
+    BetDialog* Bet() { return backend.GetEngine().GetSceneGraph().FindObjectOfType<BetDialog>(); }
+    // The centre on screen of the element named `name` under `root`, searched depth first.
+    static std::optional<Vector2> CentreUnder(Engine2D::GameObject& root, std::string_view name) {
+        for (Engine2D::Transform* child : root.GetTransform().Children()) {
+            auto* object = child->GetGameObject();
+            if (object->Name() == name) {
+                return Engine2D::RectTransform::Of(*object).ScreenRect().Center();
+            }
+            if (auto found = CentreUnder(*object, name)) {
+                return found;
+            }
+        }
+        return std::nullopt;
+    }
+
+    TestSupport::ScratchFolder scratch;
+    ScopedMemoryStore store;
+    Engine2D::SdlBackend backend{SdlTestSupport::OffscreenOptions()};
+    std::optional<ServicesBootstrap> platform;
+};
+
+TEST_F(EconomyWindowTest, MenuModeBetPagerDraggedNewGameThenTheTableTakesTheStake) {
+    backend.GetEngine().GetSceneManager().LoadScene(Configs::SCENE_MENU);
+    ASSERT_TRUE(SettledIn(Configs::SCENE_MENU));
+
+    Click(CentreOf("DrawGame"));
+    ASSERT_TRUE(FramesUntil([&] { return Bet() != nullptr; }));
+    FramesFor(0.3);
+    const Vector2 pager = CentreUnder(*Bet()->GetGameObject(), "Pager").value_or(Vector2{});
+    const Vector2 panel = CentreUnder(*Bet()->GetGameObject(), "Panel").value_or(Vector2{});
+    const auto opened = Screenshot("bet_dialog");
+    Expect(*opened, "the bet dialog's panel", panel + Vector2{220.0F, 40.0F}, Ivory);
+    EXPECT_EQ(Bet()->snapperInside->currentPage(), 0);
+
+    Drag(pager, {-140.0F, 0.0F});
+    FramesFor(0.6);
+    ASSERT_EQ(Bet()->snapperInside->currentPage(), 1) << "the drag did not turn the pager";
+    EXPECT_EQ(Bet()->ChosenBet(), 50);
+    const auto turned = Screenshot("bet_pager_turned");
+    Expect(*turned, "the panel beside the turned pager", panel + Vector2{220.0F, 40.0F}, Ivory);
+
+    Click(CentreUnder(*Bet()->GetGameObject(), "dialog_betvalue_new").value_or(Vector2{}));
+    ASSERT_TRUE(SettledIn(Configs::SCENE_GAME_OFFLINE)) << "the table did not open";
+    auto* game = backend.GetEngine().GetSceneGraph().FindObjectOfType<GameController>();
+    ASSERT_NE(game, nullptr);
+    FramesFor(0.5);
+    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0), startingChips - 50);
+    EXPECT_EQ(DataManager::Instance()->matchInfo.betValue, 50);
+    const auto table = Screenshot("table");
+    Expect(*table, "the felt", {20.0F, 480.0F}, Green);
+}
+
+} // namespace
