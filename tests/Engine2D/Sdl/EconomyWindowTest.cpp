@@ -84,7 +84,7 @@ protected:
         const double until = backend.GetEngine().GetTime().UnscaledTime() + seconds;
         FramesUntil([&] { return backend.GetEngine().GetTime().UnscaledTime() >= until; });
     }
-    bool SettledIn(const char* scene) {
+    bool SettledIn(std::string_view scene) {
         return FramesUntil([&] {
             return backend.GetEngine().GetSceneManager().ActiveSceneName() == scene &&
                    backend.GetEngine().GetSceneGraph().FindObjectOfType<Fader>() == nullptr;
