@@ -10,13 +10,13 @@
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
-#include "support/OffscreenWindow.h"
 #include "UI/Dialog/RuleDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/Fader.h"
 #include "UI/LanguageManager.h"
 #include "UI/MultilingualText.h"
 #include "support/FakeEnvironment.h"
+#include "support/OffscreenWindow.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 #include "support/ShellScenes.h"
@@ -56,6 +56,7 @@ class ShellWindowTest : public testing::TestWithParam<const char*> {
 protected:
     ShellWindowTest() {
         DataManager::Reopen();
+        TestSupport::WelcomeGiftTaken();
         LanguageManager::changeLanguage(GetParam());
         ProgramOptions options;
         options.settings = {{"native_side", "none"}};

@@ -216,6 +216,7 @@ TEST_F(MenuTest, WithTheBuildsOwnFeaturesTheMenuOpensTheEconomyDialogs) {
     if (auto* unlock = open("BlockGameLock", static_cast<UnLockModeDialog*>(nullptr))) {
         unlock->OnNoClicked();
     }
+    host.headless.RunFor(0.5);
     if (auto* quick = open("QuickGame", static_cast<SelectNumPlayerOfflineDialog*>(nullptr))) {
         quick->Hide();
     }
