@@ -1,7 +1,8 @@
-// End to end in a window on the offscreen driver: from the menu a mode button opens the bet dialog, a
-// mouse drag across the pager turns it to the stake of 50, new game goes through the loading scene to the
-// table, which takes the stake; the pictures are checked at each point. DOMINOES_TEST_SCREENSHOTS names a
-// folder to keep them in.
+// End to end in a window on the offscreen driver, by mouse events through SDL's queue: from the menu a
+// mode button opens the bet dialog, a drag across the pager turns it to the stake of 50, new game goes
+// through the loading scene to the table, which takes the stake; and a first launch meets the welcome gift,
+// then too few chips for the Block unlock. The pictures are checked at each point.
+// DOMINOES_TEST_SCREENSHOTS names a folder to keep them in.
 #include "App/ProgramOptions.h"
 #include "App/ServicesBootstrap.h"
 #include "Data/Configs.h"
@@ -12,8 +13,14 @@
 #include "Engine2D/Sdl/SdlBackend.h"
 #include "Engine2D/Ui/HorizontalScrollSnap.h"
 #include "Engine2D/Ui/RectTransform.h"
+#include "Engine2D/Ui/Text.h"
+#include "Scenes/LauncherScene.h"
 #include "UI/BetDialog.h"
+#include "UI/Dialog/GetMoneyVideoDialog.h"
+#include "UI/Dialog/UnLockModeDialog.h"
+#include "UI/Dialog/WelcomGiftDialogV2.h"
 #include "UI/Fader.h"
+#include "UI/MenuSceneController.h"
 #include "support/FakeEnvironment.h"
 #include "support/OffscreenWindow.h"
 #include "support/ScopedMemoryStore.h"
@@ -154,7 +161,12 @@ protected:
         EXPECT_TRUE(looksRight(c)) << part << " at (" << point.x << ", " << point.y << ") is " << c[0] << ", "
                                    << c[1] << ", " << c[2];
     }
-    BetDialog* Bet() { return backend.GetEngine().GetSceneGraph().FindObjectOfType<BetDialog>(); }
+    template <class T>
+    T* Find() {
+        return backend.GetEngine().GetSceneGraph().FindObjectOfType<T>();
+    }
+    BetDialog* Bet() { return Find<BetDialog>(); }
+    static std::int32_t Chips() { return Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0); }
     // The centre on screen of the element named `name` under `root`, searched depth first.
     static std::optional<Vector2> CentreUnder(Engine2D::GameObject& root, std::string_view name) {
         for (Engine2D::Transform* child : root.GetTransform().Children()) {
@@ -204,6 +216,37 @@ TEST_F(EconomyWindowTest, MenuModeBetPagerDraggedNewGameThenTheTableTakesTheStak
     EXPECT_EQ(DataManager::Instance()->matchInfo.betValue, 50);
     const auto table = Screenshot("table");
     Expect(*table, "the felt", {20.0F, 480.0F}, Green);
+}
+
+// The launcher resets the gift for a version it has not seen: the first menu opens it, paid as it opens.
+TEST_F(EconomyWindowTest, FirstLaunchTakesTheWelcomeGiftThenTooFewChipsForBlockOfferAVideo) {
+    Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, 0);
+    backend.GetEngine().GetSceneManager().LoadScene(Dominoes::Scenes::LauncherScene::Name);
+    ASSERT_TRUE(SettledIn(Configs::SCENE_MENU));
+    ASSERT_TRUE(FramesUntil([&] { return Find<WelcomGiftDialogV2>() != nullptr; }));
+    FramesFor(0.3);
+    auto& gift = *Find<WelcomGiftDialogV2>()->GetGameObject();
+    EXPECT_EQ(Chips(), 50) << "granted as it opens";
+    const Vector2 giftPanel = CentreUnder(gift, "Panel").value_or(Vector2{});
+    Expect(*Screenshot("welcome_gift"), "the gift's panel", giftPanel + Vector2{170.0F, 50.0F}, Ivory);
+
+    Click(CentreUnder(gift, "dialog_welcom_ok").value_or(Vector2{}));
+    ASSERT_TRUE(FramesUntil([&] { return Find<WelcomGiftDialogV2>() == nullptr; }));
+    EXPECT_EQ(Chips(), 50);
+    EXPECT_EQ(Find<MenuSceneController>()->chipText->text(), "50");
+
+    Click(CentreOf("BlockGameLock"));
+    ASSERT_TRUE(FramesUntil([&] { return Find<UnLockModeDialog>() != nullptr; }));
+    FramesFor(0.3);
+    Click(CentreUnder(*Find<UnLockModeDialog>()->GetGameObject(), "dialog_unlock_yes").value_or(Vector2{}));
+    ASSERT_TRUE(FramesUntil([&] { return Find<GetMoneyVideoDialog>() != nullptr; }))
+        << "50 chips cannot buy Block: a video is offered";
+    FramesFor(0.3);
+    EXPECT_EQ(Chips(), 50);
+    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::unlock_block_mode, 0), 0);
+    const Vector2 offerPanel =
+        CentreUnder(*Find<GetMoneyVideoDialog>()->GetGameObject(), "Panel").value_or(Vector2{});
+    Expect(*Screenshot("get_chips"), "the offer's panel", offerPanel + Vector2{170.0F, 50.0F}, Ivory);
 }
 
 } // namespace
