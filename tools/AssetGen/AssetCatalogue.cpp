@@ -67,8 +67,8 @@ std::vector<PictureAsset> Pictures() {
         pictures.push_back(
             {"Images/NewImage/Avatar/" + std::to_string(avatar), [avatar] { return PaintAvatar(avatar); }});
     }
-    AddEconomyPictures(pictures);
     AddShellPictures(pictures);
+    AddEconomyPictures(pictures);
     return pictures;
 }
 
