@@ -9,6 +9,7 @@
 #include "Engine2D/Ui/Text.h"
 #include "UI/Dialog/GetMoneyVideoDialog.h"
 #include "UI/Dialog/NewGameDialog.h"
+#include "UI/Dialog/RuleDialog.h"
 #include "UI/Dialog/SelectNumPlayerOfflineDialog.h"
 #include "UI/Dialog/UnLockModeDialog.h"
 #include "support/EconomyTestScene.h"
@@ -104,6 +105,16 @@ TEST_F(BetDialogTest, ADragAcrossThePagerTurnsItToTheNextStake) {
     scene.RunFor(0.5);
     EXPECT_EQ(dialog.snapperInside->currentPage(), 1);
     EXPECT_EQ(dialog.ChosenBet(), 50);
+}
+
+TEST_F(BetDialogTest, HelpOpensTheRulesOfTheChosenModeOverTheStillOpenDialog) {
+    BetDialog& dialog = OpenBet(GameMode::AllFives);
+    scene.PressNamed(dialog, "dialog_rule_title");
+    scene.RunFor(0.2);
+    const auto rules = scene.Showing<RuleDialog>();
+    ASSERT_EQ(rules.size(), 1U);
+    EXPECT_EQ(rules[0]->textMode->multilingual_key, "dialog_select_game_mode_button_all_five_key");
+    EXPECT_TRUE(scene.IsShowing<BetDialog>());
 }
 
 TEST_F(BetDialogTest, ANewGameTakesThePagesStakeAndGoesToTheTableThroughAnInterstitial) {
