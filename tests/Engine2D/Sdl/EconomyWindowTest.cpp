@@ -14,12 +14,14 @@
 #include "Engine2D/Ui/HorizontalScrollSnap.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
+#include "Scenes/EconomyShowcaseScene.h"
 #include "Scenes/LauncherScene.h"
 #include "UI/BetDialog.h"
 #include "UI/Dialog/GetMoneyVideoDialog.h"
 #include "UI/Dialog/UnLockModeDialog.h"
 #include "UI/Dialog/WelcomGiftDialogV2.h"
 #include "UI/Fader.h"
+#include "UI/LanguageManager.h"
 #include "UI/MenuSceneController.h"
 #include "support/FakeEnvironment.h"
 #include "support/OffscreenWindow.h"
@@ -248,5 +250,58 @@ TEST_F(EconomyWindowTest, FirstLaunchTakesTheWelcomeGiftThenTooFewChipsForBlockO
         CentreUnder(*Find<GetMoneyVideoDialog>()->GetGameObject(), "Panel").value_or(Vector2{});
     Expect(*Screenshot("get_chips"), "the offer's panel", offerPanel + Vector2{170.0F, 50.0F}, Ivory);
 }
+
+// Every label of every economy dialog fits its place with the window's real fonts, in both languages: a
+// translation too long for its label spills over the frame or its neighbours. Hidden parts count too (the
+// thank-you gift's claims, the spent video button).
+class EconomyTextsTest : public EconomyWindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    EconomyTextsTest() { LanguageManager::changeLanguage(GetParam()); }
+    ~EconomyTextsTest() override { LanguageManager::changeLanguage("en"); }
+
+    static bool Under(const Engine2D::Transform* node, const Engine2D::Transform& root) {
+        for (; node != nullptr; node = node->Parent()) {
+            if (node == &root) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void ExpectTextsFit(const Dialog& dialog, const char* opener) {
+        const auto& root = dialog.GetGameObject()->GetTransform();
+        for (const auto* text : backend.GetEngine().GetSceneGraph().FindObjectsOfType<Engine2D::Text>(true)) {
+            if (text->text().empty() || !Under(&text->GetGameObject()->GetTransform(), root)) {
+                continue;
+            }
+            const auto room = Engine2D::RectTransform::Of(*text->GetGameObject()).rect();
+            const float width = text->wrap() ? room.width : text->preferredWidth();
+            EXPECT_LE(width, room.width + 1.0F)
+                << GetParam() << ", " << opener << ": \"" << text->text() << '"';
+            EXPECT_LE(text->preferredHeight(), room.height + 1.0F)
+                << GetParam() << ", " << opener << ": \"" << text->text() << "\" takes "
+                << text->Layout().lines.size() << " lines";
+        }
+    }
+};
+
+TEST_P(EconomyTextsTest, EveryDialogsLabelsFitTheirPlaces) {
+    Dominoes::Scenes::EconomyShowcaseScene::Register(backend.GetEngine().GetSceneManager());
+    backend.GetEngine().GetSceneManager().LoadScene(Dominoes::Scenes::EconomyShowcaseScene::Name);
+    Frame();
+    for (const char* opener :
+         {"showcase_bet_draw", "showcase_unlock_block", "showcase_unlock_allfives", "dialog_quick_game",
+          "dialog_getchip_title", "dialog_welcom_title", "dialog_thank_you_title", "dialog_daily_gift_title",
+          "dialog_welcome_coin_title", "dialog_sponsor_gift_title", "showcase_lucky_draw_hand"}) {
+        Click(CentreOf(opener));
+        Dialog* dialog = nullptr;
+        ASSERT_TRUE(FramesUntil([&] { return (dialog = Find<Dialog>()) != nullptr; })) << opener;
+        FramesFor(0.2);
+        ExpectTextsFit(*dialog, opener);
+        dialog->Hide();
+        ASSERT_TRUE(FramesUntil([&] { return Find<Dialog>() == nullptr; })) << opener << " did not close";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EconomyTextsTest, testing::Values("en", "vi"));
 
 } // namespace
