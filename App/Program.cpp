@@ -26,7 +26,6 @@
 #include "Scenes/LauncherScene.h"
 #include "Scenes/LoadingScene.h"
 #include "Scenes/MenuScene.h"
-#include "Scenes/ShopShowcaseScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogShowcaseScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
@@ -202,7 +201,6 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     Dominoes::Scenes::DemoScene::Register(scenes);
     Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
     Dominoes::Scenes::EconomyShowcaseScene::Register(scenes);
-    Dominoes::Scenes::ShopShowcase::Register(scenes);
     Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
     Dominoes::Scenes::TableScene::Register(scenes);
     Dominoes::Scenes::LauncherScene::Register(scenes);

@@ -5,6 +5,7 @@
 
 #include "Data/GameConfigs.h"
 #include "Engine2D/Component.h"
+#include "UI/IChipDisplay.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,7 @@ class GameObject;
 class Text;
 } // namespace Engine2D
 
-class MenuSceneController : public Engine2D::Component {
+class MenuSceneController : public Engine2D::Component, public Dominoes::UI::IChipDisplay {
 public:
     // The decorative tile's bob: world units up, seconds each way, after a first pause.
     static constexpr float TILE_BOB_HEIGHT = 0.1F;
@@ -62,7 +63,7 @@ public:
     void UnlockMode();
     std::int32_t Chip() const { return chip; }
     // Also shows it.
-    void SetChip(std::int32_t value);
+    void SetChip(std::int32_t value) override;
 
 protected:
     void Start() override;

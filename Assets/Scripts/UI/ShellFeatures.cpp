@@ -7,9 +7,11 @@
 #include "Monetisation/AdjustManager.h"
 #include "Monetisation/FacebookAgent.h"
 #include "Monetisation/FacebookAppEvent.h"
+#include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsManager.h"
 #include "Runtime/Core/ServiceLocator.h"
 #include "UI/BetDialog.h"
+#include "UI/Dialog/ShopDialogV2.h"
 #include "UI/Dialog/UnLockModeDialog.h"
 #include "UI/Dialog/WelcomGiftDialogV2.h"
 #include "UI/DialogOpening.h"
@@ -62,7 +64,10 @@ ShellFeatures::CreateMultiAdsManager(std::shared_ptr<Ovra::IRemoteConfigManager>
 }
 
 void ShellFeatures::InitializePurchaseManager() {
-    Engine2D::Log::Info("The purchase manager is not built yet: nothing can be bought in this build");
+    if (IAPManager* purchases = IAPManager::Instance();
+        purchases != nullptr && !IAPManager::IsInitialized()) {
+        purchases->InitializePurchasing();
+    }
 }
 
 // The agent is started here too: without it every login would be answered as failed. Adjust starts with
@@ -107,8 +112,15 @@ void ShellFeatures::ShowWelcomeGift(MenuSceneController& menu, Action closed) {
     gift->Show(*menu.canvas, 0);
 }
 
-void ShellFeatures::ShowShop(MenuSceneController& /*menu*/) {
-    Engine2D::Log::Info("The shop is not built yet: it cannot open in this build");
+// The menu's chip bar follows the shop's counter.
+void ShellFeatures::ShowShop(MenuSceneController& menu) {
+    if (menu.canvas == nullptr) {
+        Engine2D::Log::Error("The shop cannot open: the menu has no canvas");
+        return;
+    }
+    if (ShopDialogV2* shop = ShopDialogV2::Create(&menu)) {
+        shop->Show(*menu.canvas, 0);
+    }
 }
 
 } // namespace Dominoes::UI

@@ -1,6 +1,6 @@
-// The launcher's and the menu's features as this build has them: the game's ads service, the Facebook
-// activation and the economy's dialogs (bet, unlock, quick game, welcome gift) are the real ones. The
-// shop, not built here yet, says so in the log.
+// The launcher's and the menu's features as this build has them: the game's ads service, the purchase
+// manager, the Facebook activation, the economy's dialogs (bet, unlock, quick game, welcome gift) and the
+// shop.
 #pragma once
 
 #include "UI/IShellFeatures.h"

@@ -10,6 +10,7 @@
 #include "UI/Dialog/PromotionAdsDialog.h"
 #include "UI/Dialog/SelectNumPlayerOfflineDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
+#include "UI/Dialog/ShopDialogV2.h"
 #include "UI/Dialog/UnLockModeDialog.h"
 #include "UI/Dialog/WelcomGiftDialogV2.h"
 #include "UI/MenuEconomyView.h"
@@ -198,13 +199,20 @@ TEST_F(MenuTest, ThePromotionButtonOpensTheBuildsLink) {
     Engine2D::LinkOpener::SetCurrent(nullptr);
 }
 
-// With the build's own features each menu button opens its economy dialog on the menu's canvas; the bet
-// dialog's new game then goes through the loading scene and its interstitial to the table.
+// With the build's own features each menu button opens its dialog on the menu's canvas (the shop with the
+// menu's chip bar following it); the bet dialog's new game then goes through the loading scene and its
+// interstitial to the table.
 TEST_F(MenuTest, WithTheBuildsOwnFeaturesTheMenuOpensTheEconomyDialogs) {
     host.store->SetInt(Prefs::user_chip, 80);
     OpenMenu();
     Dominoes::UI::IShellFeatures::SetCurrent(nullptr);
     auto& graph = host.Engine().GetSceneGraph();
+    ASSERT_TRUE(host.Tap("ShopButton"));
+    auto* shop = graph.FindObjectOfType<ShopDialogV2>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->menuScene, host.Menu()) << "the menu's chip bar follows the shop";
+    shop->Hide();
+    host.headless.RunFor(1.0);
     const auto open = [&](const char* button, auto* type) {
         using D = std::remove_pointer_t<decltype(type)>;
         EXPECT_TRUE(host.Tap(button)) << button;
