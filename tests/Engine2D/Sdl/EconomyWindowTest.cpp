@@ -25,26 +25,22 @@
 #include "UI/MenuSceneController.h"
 #include "support/FakeEnvironment.h"
 #include "support/OffscreenWindow.h"
+#include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 #include "support/ShellScenes.h"
+#include "support/WindowDriver.h"
 
-#include <SDL_image.h>
-#include <array>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
 using Engine2D::Vector2;
-using Rgb = std::array<int, 3>;
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SdlTestSupport::Rgb;
 
 // Real seconds: the window runs on the steady clock, as a player's does.
 constexpr double patience = 20.0;
@@ -75,24 +71,10 @@ protected:
         platform.reset();
     }
 
-    void Frame() {
-        ASSERT_TRUE(backend.Frame());
-        backend.Present();
-    }
-    bool FramesUntil(const std::function<bool()>& done) {
-        const double until = backend.GetEngine().GetTime().UnscaledTime() + patience;
-        while (!done()) {
-            if (backend.GetEngine().GetTime().UnscaledTime() > until) {
-                return false;
-            }
-            Frame();
-        }
-        return true;
-    }
-    void FramesFor(double seconds) {
-        const double until = backend.GetEngine().GetTime().UnscaledTime() + seconds;
-        FramesUntil([&] { return backend.GetEngine().GetTime().UnscaledTime() >= until; });
-    }
+    void Frame() { driver.Frame(); }
+    bool FramesUntil(const std::function<bool()>& done) { return driver.FramesUntil(done); }
+    void FramesFor(double seconds) { driver.FramesFor(seconds); }
+    void Click(Vector2 at) { driver.Click(at); }
     bool SettledIn(std::string_view scene) {
         return FramesUntil([&] {
             return backend.GetEngine().GetSceneManager().ActiveSceneName() == scene &&
@@ -104,62 +86,14 @@ protected:
         EXPECT_NE(object, nullptr) << name;
         return object != nullptr ? Engine2D::RectTransform::Of(*object).ScreenRect().Center() : Vector2{};
     }
-    static void Push(Uint32 type, Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<int>(at.x);
-            event.motion.y = static_cast<int>(at.y);
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<int>(at.x);
-            event.button.y = static_cast<int>(at.y);
-        }
-        SDL_PushEvent(&event);
-    }
-    void Click(Vector2 at) {
-        Push(SDL_MOUSEBUTTONDOWN, at);
-        Frame();
-        Push(SDL_MOUSEBUTTONUP, at);
-        Frame();
-    }
-    // A finger's swipe from `from` by `by`, in small steps, one frame each.
-    void Drag(Vector2 from, Vector2 by) {
-        Push(SDL_MOUSEBUTTONDOWN, from);
-        Frame();
-        constexpr int steps = 6;
-        for (int step = 1; step <= steps; ++step) {
-            Push(SDL_MOUSEMOTION, from + by * (static_cast<float>(step) / steps));
-            Frame();
-        }
-        Push(SDL_MOUSEBUTTONUP, from + by);
-        Frame();
-    }
-    SurfacePtr Screenshot(const std::string& name) {
+    SdlTestSupport::SavedPicture Screenshot(const std::string& name) {
         const auto file = scratch / (name + ".png");
         EXPECT_TRUE(backend.Window().SavePng(file));
-        if (const char* folder = std::getenv("DOMINOES_TEST_SCREENSHOTS")) {
-            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return {IMG_Load(file.string().c_str()), SDL_FreeSurface};
-    }
-    static Rgb At(const SDL_Surface& surface, Vector2 point) {
-        Uint8 r = 0;
-        Uint8 g = 0;
-        Uint8 b = 0;
-        const auto* row =
-            static_cast<const Uint8*>(surface.pixels) + static_cast<int>(point.y) * surface.pitch;
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, row + static_cast<int>(point.x) * surface.format->BytesPerPixel,
-                    surface.format->BytesPerPixel);
-        SDL_GetRGB(pixel, surface.format, &r, &g, &b);
-        return {r, g, b};
+        SdlTestSupport::KeepForALook(file);
+        return SdlTestSupport::LoadPicture(file);
     }
     void Expect(const SDL_Surface& picture, const char* part, Vector2 point, bool (*looksRight)(const Rgb&)) {
-        const Rgb c = At(picture, point);
+        const Rgb c = SdlTestSupport::RgbAt(picture, point);
         EXPECT_TRUE(looksRight(c)) << part << " at (" << point.x << ", " << point.y << ") is " << c[0] << ", "
                                    << c[1] << ", " << c[2];
     }
@@ -186,6 +120,7 @@ protected:
     TestSupport::ScratchFolder scratch;
     ScopedMemoryStore store;
     Engine2D::SdlBackend backend{SdlTestSupport::OffscreenOptions()};
+    SdlTestSupport::WindowDriver driver{backend, patience};
     std::optional<ServicesBootstrap> platform;
 };
 
@@ -202,7 +137,7 @@ TEST_F(EconomyWindowTest, MenuModeBetPagerDraggedNewGameThenTheTableTakesTheStak
     Expect(*opened, "the bet dialog's panel", panel + Vector2{220.0F, 40.0F}, Ivory);
     EXPECT_EQ(Bet()->snapperInside->currentPage(), 0);
 
-    Drag(pager, {-140.0F, 0.0F});
+    driver.Drag(pager, {-140.0F, 0.0F});
     FramesFor(0.6);
     ASSERT_EQ(Bet()->snapperInside->currentPage(), 1) << "the drag did not turn the pager";
     EXPECT_EQ(Bet()->ChosenBet(), 50);
