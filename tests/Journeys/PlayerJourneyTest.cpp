@@ -6,6 +6,9 @@
 #include "Data/Configs.h"
 #include "Data/Stakes.h"
 #include "UI/BetDialog.h"
+#include "UI/Dialog/NoAdDialog.h"
+#include "UI/Dialog/WatchAdFailDialog.h"
+#include <cstdio>
 #include "UI/Dialog/PauseDialogV2.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/Dialog/ShopDialogV2.h"
@@ -65,6 +68,7 @@ protected:
     }
 
     void BuyPacks(JourneyDriver& d, int packs) {
+        d.DismissMenuOffers();
         ASSERT_TRUE(d.Tap("ShopButton"));
         auto* shop = d.AwaitOpen<ShopDialogV2>("the shop");
         ASSERT_NE(shop, nullptr);
@@ -108,8 +112,10 @@ protected:
             const bool won = result->HumanWon();
             if (won) {
                 const auto before = d.chips;
+                ASSERT_TRUE(d.AwaitVideo());
                 ASSERT_TRUE(d.Tap("WatchAdsButton"));
                 d.AwaitNative([&] { return d.Stored(Prefs::user_chip) != before; }, "the video never paid");
+                std::fprintf(stderr, "DBG video noad %p fail %p store %d before %d\n", (void*)d.Open<NoAdDialog>(), (void*)d.Open<WatchAdFailDialog>(), d.Stored(Prefs::user_chip), before);
                 d.Moved(2 * STAKE, "after collecting twice with a video");
             } else {
                 ASSERT_TRUE(d.Tap("NewButton"));
@@ -138,6 +144,7 @@ protected:
                                   "the pause dialog's menu button never reached the menu"));
         d.headless.RunFor(2.0);
         d.ExpectChips("back at the menu");
+        d.DismissMenuOffers();
         ASSERT_TRUE(d.Tap("SettingButton"));
         ASSERT_NE(d.AwaitOpen<SettingDialogV3>("the settings"), nullptr);
         ASSERT_TRUE(d.Tap("Close"));
@@ -146,6 +153,7 @@ protected:
     }
 
     void ContinueSavedGame(JourneyDriver& d, const Journey& journey) {
+        d.DismissMenuOffers();
         const auto keys = Prefs::ForMode(journey.mode);
         const auto user = d.Stored(keys.userTotalScore);
         const auto bot = d.Stored(keys.botTotalScore);
@@ -170,15 +178,15 @@ TEST_P(PlayerJourneyTest, FirstSessionThenARelaunchThatContinuesTheGame) {
     {
         JourneyDriver d(store, journey.seed, journey.language);
         ASSERT_TRUE(d.Launch()) << testing::PrintToString(d.faults);
-        WelcomeGift(d);
-        BuyPacks(d, journey.packs);
-        StartGame(d, journey);
+        ASSERT_NO_FATAL_FAILURE(WelcomeGift(d)) << testing::PrintToString(d.faults);
+        ASSERT_NO_FATAL_FAILURE(BuyPacks(d, journey.packs)) << testing::PrintToString(d.faults);
+        ASSERT_NO_FATAL_FAILURE(StartGame(d, journey)) << testing::PrintToString(d.faults);
         JourneyTable table(d);
-        PlayUntilWon(d, table);
+        ASSERT_NO_FATAL_FAILURE(PlayUntilWon(d, table)) << testing::PrintToString(d.faults);
         EXPECT_GT(table.handsEnded, 0);
         EXPECT_GE(table.luckyDraws, table.handsEnded) << "a lucky draw after every hand";
         EXPECT_GT(table.drags, 0) << "tiles played by the finger";
-        PauseToMenuAndSettings(d);
+        ASSERT_NO_FATAL_FAILURE(PauseToMenuAndSettings(d)) << testing::PrintToString(d.faults);
         tally = d.chips;
         EXPECT_TRUE(d.faults.empty()) << testing::PrintToString(d.faults);
     }
@@ -187,7 +195,7 @@ TEST_P(PlayerJourneyTest, FirstSessionThenARelaunchThatContinuesTheGame) {
     ASSERT_TRUE(d.Launch()) << testing::PrintToString(d.faults);
     d.headless.RunFor(3.0);
     EXPECT_EQ(d.Open<WelcomGiftDialogV2>(), nullptr) << "the welcome gift comes once";
-    ContinueSavedGame(d, journey);
+    ASSERT_NO_FATAL_FAILURE(ContinueSavedGame(d, journey)) << testing::PrintToString(d.faults);
     EXPECT_TRUE(d.faults.empty()) << testing::PrintToString(d.faults);
 }
 

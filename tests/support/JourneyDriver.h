@@ -21,9 +21,12 @@
 #include "Engine2D/Ui/Button.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Monetisation/IAPManager.h"
+#include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "UI/Dialog.h"
+#include "UI/Dialog/PromotionAdsDialog.h"
+#include "UI/Dialog/RatingDialogV2.h"
 #include "UI/Fader.h"
 #include "UI/TransitionUtils.h"
 #include "UI/Utilities.h"
@@ -68,7 +71,10 @@ public:
     // Virtual seconds any one step may take before the journey counts as stuck.
     static constexpr double PATIENCE = 120.0;
     // The native side answers from its own threads in real time: waits for it give it a moment per frame.
-    static constexpr std::chrono::microseconds NATIVE_PACE{500};
+    static constexpr std::chrono::microseconds NATIVE_PACE{200};
+    static constexpr std::chrono::seconds REAL_PATIENCE{10};
+    // Virtual seconds run between two of those moments.
+    static constexpr double SLICE = 0.25;
 
     // A launch on `store`: the first one of a player when the store is fresh, a relaunch when it holds what
     // an earlier session left.
@@ -83,6 +89,10 @@ public:
         Dominoes::Utilities::Reset();
         TransitionUtils::Reset();
         _services.emplace(headless.GetEngine(), JourneyOptions(), std::nullopt, FakeEnvironment({}));
+        // The device is online: the ads' connection tests pass.
+        if (const auto networks = _services->AdNetworks()) {
+            networks->AnswerConnectionTests(true);
+        }
         headless.SetJumpAhead(true);
         chips = Stored(Prefs::user_chip);
     }
@@ -108,18 +118,46 @@ public:
             "the menu's fade or the store never finished");
     }
 
-    // Runs frames until `done` holds; false (with a fault) when it never does.
-    bool Await(const std::function<bool()>& done, const std::string& what, double limit = PATIENCE) {
-        return headless.RunUntil(done, limit) || Fault(what);
+    // Closes what the menu opens on its own over itself (a promotion, the rating request), as a player
+    // who wants to play would.
+    void DismissMenuOffers() {
+        headless.RunFor(1.0);
+        for (int i = 0; i < 4 && (Open<RatingDialogV2>() != nullptr || Open<PromotionAdsDialog>() != nullptr);
+             ++i) {
+            Tap("Close");
+            headless.RunFor(1.0);
+        }
     }
-    // The same, giving the native side's threads a moment each frame.
-    bool AwaitNative(const std::function<bool()>& done, const std::string& what, double limit = PATIENCE) {
-        return Await(
-            [&] {
-                std::this_thread::sleep_for(NATIVE_PACE);
-                return done();
+    // Waits until a rewarded video is ready to play, as a player who wants one does.
+    bool AwaitVideo() {
+        return AwaitNative(
+            [] {
+                auto* ads = Dominoes::MultiAdsController::GetInstance();
+                return ads != nullptr && ads->IsLoadedRewardedVideoAd();
             },
-            what, limit);
+            "no rewarded video ever loaded");
+    }
+
+    // Runs frames until `done` holds; false (with a fault) when it never does. The native side (its ads on
+    // screen, its store) answers from its own threads in real time, so a wait gives it a moment each frame
+    // and gives up only when both the virtual `limit` and some real seconds have passed.
+    bool Await(const std::function<bool()>& done, const std::string& what, double limit = PATIENCE) {
+        const double until = headless.GetEngine().GetTime().UnscaledTime() + limit;
+        const auto realUntil = std::chrono::steady_clock::now() + REAL_PATIENCE;
+        while (!done()) {
+            if (headless.GetEngine().GetTime().UnscaledTime() > until &&
+                std::chrono::steady_clock::now() > realUntil) {
+                return Fault(what);
+            }
+            std::this_thread::sleep_for(NATIVE_PACE);
+            if (headless.RunUntil(done, SLICE)) {
+                return true;
+            }
+        }
+        return true;
+    }
+    bool AwaitNative(const std::function<bool()>& done, const std::string& what, double limit = PATIENCE) {
+        return Await(done, what, limit);
     }
 
     // The shown button of that name, if any: the topmost one (the last created) when several are.
@@ -132,6 +170,16 @@ public:
             }
         }
         return found;
+    }
+    // The names of the buttons shown, oldest first: what a stuck journey saw.
+    std::string ShownButtons() {
+        std::string names;
+        for (auto* button : Graph().FindObjectsOfType<Engine2D::Button>()) {
+            if (button->GetGameObject()->ActiveInHierarchy()) {
+                names += (names.empty() ? "" : " ") + button->GetGameObject()->Name();
+            }
+        }
+        return names;
     }
     // A finger's tap in the middle of the named button, and two frames for what it opens.
     bool Tap(std::string_view name) {

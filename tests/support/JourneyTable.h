@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Engine/Controller/GameController.h"
+#include "Engine/Controller/HistoryController.h"
 #include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
@@ -50,7 +51,8 @@ public:
                 _d.Fault("at the table: " + census);
             }
             _d.ExpectChips("at the table");
-            if (!_d.Await([&] { return HumanToAct() || DialogUp(); }, "the table stalled")) {
+            if (!_d.Await([&] { return HumanToAct() || DialogUp(); },
+                          "the table stalled with " + _d.ShownButtons() + " shown")) {
                 return false;
             }
             if (HumanToAct()) {
@@ -66,20 +68,27 @@ public:
                _d.Open<ThankYouDialog>() != nullptr;
     }
 
-    // Answers the dialog on top; true when there was one.
+    // Answers the dialog on top; true when there was one. The re-round offer may open over the thank-you
+    // gift, so it is answered first.
     bool AnswerDialog() {
-        if (_d.Open<ThankYouDialog>() != nullptr) {
-            _d.headless.RunFor(ThankYouDialog::BUTTONS_AFTER + SETTLE);
-            if (_d.Tap("dialog_thank_you_claim")) {
-                _d.Moved(ThankYouDialog::CLAIM_CHIPS, "after the thank-you gift");
-            }
-            _d.headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + SETTLE);
-            return true;
-        }
         if (_d.Open<ReRoundDialog>() != nullptr) {
             ++reRoundsOffered;
             _d.TapAt({4.0F, 4.0F}); // the backdrop, away from every panel: declined
             _d.ExpectChips("after declining the re-round");
+            return true;
+        }
+        if (auto* thanks = _d.Open<ThankYouDialog>()) {
+            _d.headless.RunFor(ThankYouDialog::BUTTONS_AFTER + SETTLE);
+            const auto before = _d.Stored(Prefs::user_chip);
+            _d.Tap("dialog_thank_you_claim");
+            if (_d.Stored(Prefs::user_chip) == before && _d.Open<ThankYouDialog>() == thanks) {
+                // Something lies over the gift and took the touch: say what, and take the gift by its
+                // handler.
+                _d.Fault("the thank-you gift could not be touched under " + _d.ShownButtons());
+                thanks->OnClaimClicked();
+            }
+            _d.Moved(ThankYouDialog::CLAIM_CHIPS, "after the thank-you gift");
+            _d.headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + SETTLE);
             return true;
         }
         if (auto* draw = _d.Open<LuckyDrawDialog>()) {
@@ -141,18 +150,38 @@ private:
             human.LuckyBoardDominoOnClick(human.luckyDominoControllers().front());
             return;
         }
+        DominoController* playable = nullptr;
         for (auto* tile : human.dominoControllers()) {
             if (human.ListOfValidPlaces(tile).has_value()) {
-                const auto held = human.dominoControllers().size();
-                Drag(*tile);
-                if (human.dominoControllers().size() + 1 == held) {
-                    ++drags;
-                } else if (HumanToAct() && !DialogUp()) {
-                    human.AutoPlay(); // a drag handed back after an automatic play
-                }
+                playable = tile;
+                break;
+            }
+        }
+        // The opening tile of a hand goes down by the seat's own play; so does a turn with nothing to lay.
+        if (playable == nullptr || LineEmpty(*Game())) {
+            human.AutoPlay();
+            return;
+        }
+        const auto held = human.dominoControllers().size();
+        if (human.isAutoPlay()) {
+            // After an automatic play the first drag only hands the tile back to the finger.
+            Drag(*playable);
+            _d.headless.RunFor(SETTLE);
+            if (!HumanToAct() || DialogUp()) {
                 return;
             }
         }
+        Drag(*playable);
+        if (human.dominoControllers().size() + 1 == held) {
+            ++drags;
+        } else if (HumanToAct() && !DialogUp()) {
+            // Let go away from the end it fits: the seat plays it by itself.
+            human.AutoPlay();
+        }
+    }
+
+    static bool LineEmpty(GameController& game) {
+        return game.history()->horizontalDominoes().empty() && game.history()->verticalDominoes().empty();
     }
 
     // Presses the tile, carries it to the middle of the table in a few moves and lets go there.
