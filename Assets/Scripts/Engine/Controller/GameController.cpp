@@ -16,6 +16,7 @@
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
+#include "UI/ButtonLog.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/SoundManager.h"
 #include "UI/Widgets/FullscreenSprite.h"
@@ -534,10 +535,7 @@ const Engine2D::Transform* GameController::playerPos(std::int32_t index) const {
 }
 
 void GameController::OnBackClicked() {
-    Engine2D::Log::Info("OnBackClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     if (_endGame || _endRound) {
         return;
     }
@@ -546,10 +544,7 @@ void GameController::OnBackClicked() {
 }
 
 void GameController::OnPauseClicked() {
-    Engine2D::Log::Info("OnPauseClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     Dialogs().ShowPauseDialog(*this);
 }
 

@@ -123,9 +123,6 @@ void TileController::ResetHand() {
 }
 
 DominoController* TileController::NewTile(Engine2D::Transform* parent) {
-    if (exampleDomino) {
-        return exampleDomino(parent);
-    }
     auto* object = GetGameObject()->Graph().CreateObject("Domino", parent);
     return object->AddComponent<DominoController>();
 }
