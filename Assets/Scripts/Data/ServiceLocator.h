@@ -1,4 +1,6 @@
 // The game's registry of shared services, looked up by the type they were registered under.
+// It stays apart from Ovra::ServiceLocator: that one keys IService objects by registry name and replaces
+// (destroying) what it held, while the game's holds any type and refuses a second registration.
 #pragma once
 
 #include "Runtime/Core/TypeName.h"
