@@ -35,7 +35,8 @@ constexpr std::array<std::string_view, N> Split(std::string_view list) {
 }
 
 template <std::size_t N, class E>
-constexpr std::string_view Of(const std::array<std::string_view, N>& names, E value, std::string_view fallback) {
+constexpr std::string_view Of(const std::array<std::string_view, N>& names, E value,
+                              std::string_view fallback) {
     const auto index = static_cast<std::size_t>(value);
     return index < N ? names[index] : fallback;
 }

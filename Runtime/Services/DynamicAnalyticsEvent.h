@@ -21,8 +21,7 @@ public:
         }
         // A named enumeration is sent as its member's name (the ToString declared beside it).
         template <class E>
-            requires std::is_enum_v<E>
-        ParameterList& Add(std::string_view memberName, E value) {
+        requires std::is_enum_v<E> ParameterList& Add(std::string_view memberName, E value) {
             return Add(memberName, AnalyticsValue(std::string(ToString(value))));
         }
         ParameterList& Add(const AnalyticsParameterAttribute& attribute, std::string_view memberName,

@@ -22,11 +22,11 @@ TEST_P(StableSortTest, SortsByTheKeyAndKeepsTheOrderOfEqualKeys) {
     EXPECT_EQ(items, GetParam().sorted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, StableSortTest,
-    ::testing::Values(SortCase{{}, {}}, SortCase{{{1, 'a'}}, {{1, 'a'}}},
-                      SortCase{{{2, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}, {1, 'e'}},
-                               {{0, 'd'}, {1, 'b'}, {1, 'e'}, {2, 'a'}, {2, 'c'}}},
-                      SortCase{{{3, 'a'}, {3, 'b'}, {3, 'c'}}, {{3, 'a'}, {3, 'b'}, {3, 'c'}}}));
+INSTANTIATE_TEST_SUITE_P(Lists, StableSortTest,
+                         ::testing::Values(SortCase{{}, {}}, SortCase{{{1, 'a'}}, {{1, 'a'}}},
+                                           SortCase{{{2, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}, {1, 'e'}},
+                                                    {{0, 'd'}, {1, 'b'}, {1, 'e'}, {2, 'a'}, {2, 'c'}}},
+                                           SortCase{{{3, 'a'}, {3, 'b'}, {3, 'c'}},
+                                                    {{3, 'a'}, {3, 'b'}, {3, 'c'}}}));
 
 } // namespace

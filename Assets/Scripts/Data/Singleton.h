@@ -1,10 +1,10 @@
 // One shared scene component of a type, found or created on first use and kept through scene loads.
 #pragma once
 
-#include "Runtime/Core/TypeName.h"
 #include "Engine2D/Component.h"
 #include "Engine2D/Engine.h"
 #include "Engine2D/Log.h"
+#include "Runtime/Core/TypeName.h"
 
 #include <atomic>
 #include <mutex>
@@ -24,7 +24,8 @@ public:
             auto& graph = Engine2D::Engine::Current().GetSceneGraph();
             m_Instance = graph.template FindObjectOfType<T>();
             if (m_Instance == nullptr) {
-                Engine2D::GameObject* object = graph.CreateObject(Ovra::Internal::QualifiedTypeName<T>() + " (Singleton)");
+                Engine2D::GameObject* object =
+                    graph.CreateObject(Ovra::Internal::QualifiedTypeName<T>() + " (Singleton)");
                 m_Instance = object->AddComponent<T>();
                 graph.DontDestroyOnLoad(object);
             }

@@ -12,9 +12,7 @@ public:
 
 protected:
     void DeclareDetails(ParameterList& members) const override {
-        members
-            .Add("ad_format", ad_format)
-            .Add("ad_result", ad_result);
+        members.Add("ad_format", ad_format).Add("ad_result", ad_result);
     }
 };
 

@@ -14,9 +14,7 @@ public:
 
 protected:
     void DeclareDetails(ParameterList& members) const override {
-        members
-            .Add("result", result)
-            .Add("bet_value", bet_value);
+        members.Add("result", result).Add("bet_value", bet_value);
     }
 };
 

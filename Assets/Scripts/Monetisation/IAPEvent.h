@@ -19,8 +19,7 @@ public:
 
 protected:
     void DeclareDetails(ParameterList& members) const override {
-        members
-            .Add("result", result)
+        members.Add("result", result)
             .Add("sink_type", sink_type)
             .Add("source_type", source_type)
             .Add("iapName", iapName)

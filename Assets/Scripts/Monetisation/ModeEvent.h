@@ -14,9 +14,7 @@ public:
 
 protected:
     void DeclareDetails(ParameterList& members) const override {
-        members
-            .Add("result", result)
-            .Add("game_mode", game_mode);
+        members.Add("result", result).Add("game_mode", game_mode);
     }
 };
 

@@ -10,10 +10,7 @@ public:
     Track::PlayResult result{};
 
 protected:
-    void DeclareDetails(ParameterList& members) const override {
-        members
-            .Add("result", result);
-    }
+    void DeclareDetails(ParameterList& members) const override { members.Add("result", result); }
 };
 
 } // namespace Dominoes

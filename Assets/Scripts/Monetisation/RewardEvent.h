@@ -14,9 +14,7 @@ public:
 
 protected:
     void DeclareDetails(ParameterList& members) const override {
-        members
-            .Add("source_type", source_type)
-            .Add("value", value);
+        members.Add("source_type", source_type).Add("value", value);
     }
 };
 

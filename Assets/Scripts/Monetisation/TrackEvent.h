@@ -15,7 +15,9 @@ public:
     Track::Category category{};
 
     std::string EventName() const final { return std::string(Track::ToString(name)); }
-    void DeclareParameters(ParameterList& members) const final { DeclareDetails(members.Add("category", category)); }
+    void DeclareParameters(ParameterList& members) const final {
+        DeclareDetails(members.Add("category", category));
+    }
 
 protected:
     // The event's own parameters, in the order they follow the category.

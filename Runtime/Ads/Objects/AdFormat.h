@@ -6,6 +6,7 @@
 namespace Ovra {
 
 // Banner = 0, Rectangle = 1, AppOpen = 2, Interstitial = 3, RewardedInterstitial = 4, Rewarded = 5, Null = 6.
-OVRA_NAMED_ENUM(AdFormat, "null", Banner, Rectangle, AppOpen, Interstitial, RewardedInterstitial, Rewarded, Null)
+OVRA_NAMED_ENUM(AdFormat, "null", Banner, Rectangle, AppOpen, Interstitial, RewardedInterstitial, Rewarded,
+                Null)
 
 } // namespace Ovra
