@@ -111,6 +111,7 @@ void TileController::Shuffle(Engine2D::Random& source) {
     if (auto* sounds = SoundManager::instance) {
         sounds->PlayMusicShuffleDomino();
     }
+    // The match trace (MatchTraceHooks::OnShuffle) hears each new order of the stock here.
     for (const auto& hook : _onShuffled) {
         hook();
     }
