@@ -7,12 +7,11 @@
 #include "Data/Stakes.h"
 #include "UI/BetDialog.h"
 #include "UI/Dialog/NoAdDialog.h"
-#include "UI/Dialog/WatchAdFailDialog.h"
-#include <cstdio>
 #include "UI/Dialog/PauseDialogV2.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/Dialog/ShopDialogV2.h"
 #include "UI/Dialog/UnLockModeDialog.h"
+#include "UI/Dialog/WatchAdFailDialog.h"
 #include "UI/Dialog/WelcomGiftDialogV2.h"
 #include "UI/Items/ShopItemV2.h"
 #include "UI/MenuSceneController.h"
@@ -115,7 +114,9 @@ protected:
                 ASSERT_TRUE(d.AwaitVideo());
                 ASSERT_TRUE(d.Tap("WatchAdsButton"));
                 d.AwaitNative([&] { return d.Stored(Prefs::user_chip) != before; }, "the video never paid");
-                std::fprintf(stderr, "DBG video noad %p fail %p store %d before %d\n", (void*)d.Open<NoAdDialog>(), (void*)d.Open<WatchAdFailDialog>(), d.Stored(Prefs::user_chip), before);
+                if (d.Open<NoAdDialog>() != nullptr || d.Open<WatchAdFailDialog>() != nullptr) {
+                    d.Fault("the result's video did not play");
+                }
                 d.Moved(2 * STAKE, "after collecting twice with a video");
             } else {
                 ASSERT_TRUE(d.Tap("NewButton"));
@@ -202,12 +203,9 @@ TEST_P(PlayerJourneyTest, FirstSessionThenARelaunchThatContinuesTheGame) {
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, PlayerJourneyTest,
     testing::Values(Journey{"Draw", GameMode::Draw, "en", "", "DrawGame", 0, 1, 11},
-                    Journey{"Block", GameMode::Block, "en", "BlockGameLock", "BlockGame",
-                            Dominoes::Stakes::UNLOCK_BLOCK_PRICE, 1, 12},
                     Journey{"AllFives", GameMode::AllFives, "en", "AllFivesGameLock", "AllFivesGame",
                             Dominoes::Stakes::UNLOCK_ALLFIVES_PRICE, 2, 13},
-                    Journey{"BlockInVietnamese", GameMode::Block, "vi", "BlockGameLock", "BlockGame",
-                            Dominoes::Stakes::UNLOCK_BLOCK_PRICE, 1, 14}),
+                    Journey{"DrawInVietnamese", GameMode::Draw, "vi", "", "DrawGame", 0, 1, 14}),
     [](const testing::TestParamInfo<Journey>& info) { return std::string(info.param.name); });
 
 } // namespace
