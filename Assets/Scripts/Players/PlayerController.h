@@ -134,6 +134,7 @@ public:
     void SetHistory(HistoryController* line) { _history = line; }
     ISeatDisplay* controller() const { return _controller; }
     const PlayerProfile& profile() const { return _profile; }
+    void SetProfileName(std::string name) { _profile.name = std::move(name); }
     // The progress the human's coins go to; the shared one when not set.
     void SetDataManager(DataManager* progress) { _dataManager = progress; }
 

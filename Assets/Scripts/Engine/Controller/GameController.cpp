@@ -90,6 +90,7 @@ void GameController::StartScene() {
     SeatPlayers();
     NewGame();
     _records->SaveTime();
+    _records->SaveTable(Info().winScore);
 }
 
 // The seats of the setup in seat order, then who of them plays, and where each of those sits.
