@@ -20,6 +20,7 @@
 #include "UI/PlayerProfileController.h"
 #include "support/ScopedMemoryStore.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numeric>
@@ -40,7 +41,9 @@ Engine2D::KeyValueStore& Store() {
 // One run of the program at the table: the match set up in `MatchInfo` is played on the real scene.
 class TableRun {
 public:
-    TableRun() {
+    // `setUp` writes the match as a way into the table does, once the engine runs.
+    explicit TableRun(const std::function<void()>& setUp) {
+        setUp();
         auto& scenes = headless.GetEngine().GetSceneManager();
         TableScene::Register(scenes);
         Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
@@ -129,15 +132,16 @@ protected:
 
 TEST_P(SavedTableTest, ContinuingAfterARelaunchSeatsTheSameTableWithItsTotals) {
     const std::int32_t seats = GetParam();
-    const auto keys = Prefs::ForMode(GameMode::Draw);
+    const auto keys = Prefs::ForMode(GameMode::Block);
     std::vector<std::int32_t> saved;
     {
-        DataManager::Reopen();
-        Engine2D::Random::Shared().Seed(11);
-        Store().SetInt(Prefs::user_chip, 1000);
-        DataManager::Instance()->matchInfo.mode = GameMode::Draw;
-        MatchSetup::StartQuickGame(seats, 100, 250);
-        TableRun first;
+        TableRun first([seats] {
+            DataManager::Reopen();
+            Engine2D::Random::Shared().Seed(11);
+            Store().SetInt(Prefs::user_chip, 1000);
+            DataManager::Instance()->matchInfo.mode = GameMode::Block;
+            MatchSetup::StartQuickGame(seats, 100, 250);
+        });
         ASSERT_EQ(first.game->players().size(), static_cast<std::size_t>(seats));
         ASSERT_TRUE(first.PlayUntilStoredHands(2, keys.roundCount)) << "the hands did not end";
         saved = StoredTotals(keys, static_cast<std::size_t>(seats));
@@ -147,14 +151,13 @@ TEST_P(SavedTableTest, ContinuingAfterARelaunchSeatsTheSameTableWithItsTotals) {
         EXPECT_EQ(Store().GetInt(keys.winScore, 0), 250);
     } // the player leaves the table and the program ends
 
-    ContinueAfterRelaunch(GameMode::Draw);
+    TableRun resumed([] { ContinueAfterRelaunch(GameMode::Block); });
     const MatchInfo& info = DataManager::Instance()->matchInfo;
     EXPECT_EQ(info.numPlayer, seats);
     EXPECT_EQ(info.numReadyPlayer, seats);
     EXPECT_EQ(info.winScore, 250);
     EXPECT_EQ(info.betValue, 100);
     EXPECT_EQ(info.state, 1);
-    TableRun resumed;
     ASSERT_EQ(resumed.game->players().size(), static_cast<std::size_t>(seats));
     EXPECT_EQ(resumed.Totals(), saved);
     EXPECT_EQ(resumed.PanelTotals(), AsText(saved));
@@ -180,11 +183,12 @@ struct StoredTable {
 class StoredTableTest : public testing::TestWithParam<StoredTable> {
 protected:
     ScopedMemoryStore store;
+    Engine2D::Headless headless;
 };
 
 TEST_P(StoredTableTest, ContinuesAtTheTableTheStoreDescribes) {
     const auto& row = GetParam();
-    const auto keys = Prefs::ForMode(GameMode::Block);
+    const auto keys = Prefs::ForMode(GameMode::Draw);
     Store().SetInt(keys.time, 1700000000);
     Store().SetInt(keys.userTotalScore, 40);
     Store().SetInt(keys.botTotalScore, 25);
@@ -195,7 +199,7 @@ TEST_P(StoredTableTest, ContinuesAtTheTableTheStoreDescribes) {
     if (row.winScore) {
         Store().SetInt(keys.winScore, *row.winScore);
     }
-    ContinueAfterRelaunch(GameMode::Block);
+    ContinueAfterRelaunch(GameMode::Draw);
     const MatchInfo& info = DataManager::Instance()->matchInfo;
     EXPECT_EQ(info.numPlayer, row.seats);
     EXPECT_EQ(info.numReadyPlayer, row.seats);
@@ -217,11 +221,12 @@ TEST(SavedTable, ATableOfTwoClearsTheTotalsOfAnEarlierTableOfFour) {
     const auto keys = Prefs::ForMode(GameMode::AllFives);
     Store().SetInt(keys.sideTotalScores[0], 30);
     Store().SetInt(keys.sideTotalScores[1], 45);
-    DataManager::Reopen();
-    Engine2D::Random::Shared().Seed(3);
-    DataManager::Instance()->matchInfo.mode = GameMode::AllFives;
-    MatchSetup::StartNewGame(0);
-    TableRun table;
+    TableRun table([] {
+        DataManager::Reopen();
+        Engine2D::Random::Shared().Seed(3);
+        DataManager::Instance()->matchInfo.mode = GameMode::AllFives;
+        MatchSetup::StartNewGame(0);
+    });
     ASSERT_TRUE(table.PlayUntilStoredHands(1, keys.roundCount));
     EXPECT_EQ(Store().GetInt(keys.numPlayer, 0), 2);
     EXPECT_EQ(Store().GetInt(keys.sideTotalScores[0], -1), 0);

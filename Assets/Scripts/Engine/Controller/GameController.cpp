@@ -149,6 +149,11 @@ void GameController::NewGame() {
         _records->UpdateTopBar();
     }
     _records->GetTotalScore();
+    // Each panel shows its seat's total from the start, a continued game's included: at a table of
+    // three or four the side seats' totals are on their panels only.
+    for (auto* seat : _players) {
+        seat->ShowScores();
+    }
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
