@@ -53,6 +53,35 @@ std::optional<std::string> ApplySimulate(ProgramOptions& options, std::string_vi
     return std::nullopt;
 }
 
+// Enough for any study; a billion games take hours even on many cores.
+constexpr std::int64_t MAX_ARENA_GAMES = 1'000'000'000;
+// More threads than this is a typo on any machine the game runs on.
+constexpr std::int32_t MAX_THREADS = 1024;
+
+std::optional<std::string> ApplyArena(ProgramOptions& options, std::string_view value) {
+    std::int64_t games = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), games);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || games < 1 ||
+        games > MAX_ARENA_GAMES) {
+        return "needs a number of games from 1 to " + std::to_string(MAX_ARENA_GAMES) + ", not '" +
+               std::string(value) + "'";
+    }
+    options.arena = games;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyThreads(ProgramOptions& options, std::string_view value) {
+    std::int32_t threads = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || threads < 1 ||
+        threads > MAX_THREADS) {
+        return "needs a number of threads from 1 to " + std::to_string(MAX_THREADS) + ", not '" +
+               std::string(value) + "'";
+    }
+    options.threads = threads;
+    return std::nullopt;
+}
+
 std::optional<std::string> ApplyMode(ProgramOptions& options, std::string_view value) {
     using Dominoes::Rules::GameMode;
     constexpr std::array<std::pair<std::string_view, GameMode>, 3> modes = {
@@ -72,7 +101,7 @@ std::optional<std::string> ApplySeats(ProgramOptions& options, std::string_view 
     const auto second =
         comma == std::string_view::npos ? std::nullopt : ParseSeatKind(value.substr(comma + 1));
     if (!first || !second) {
-        return "needs two seat kinds out of greedy, blocking and learned, as KIND,KIND, not '" +
+        return "needs two seat kinds out of greedy, blocking, learned and expert, as KIND,KIND, not '" +
                std::string(value) + "'";
     }
     options.seats = {*first, *second};
@@ -183,6 +212,13 @@ std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options)
     if (options.table && options.scene) {
         return CommandLineError{"--table opens the table scene and cannot be used with --scene"};
     }
+    if (options.threads && !options.arena) {
+        return CommandLineError{"--threads needs --arena"};
+    }
+    if (options.arena && (options.simulate || options.bench)) {
+        return CommandLineError{std::string("--arena cannot be used with ") +
+                                (options.simulate ? "--simulate" : "--bench")};
+    }
     if (options.headless && (options.screenshot || options.windowSize)) {
         return CommandLineError{std::string(options.screenshot ? "--screenshot" : "--window") +
                                 " needs a window and cannot be used with --headless"};
@@ -228,8 +264,12 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
         {"--bet", "N", "the stake of the --table game in chips (default 0)", ApplyBet},
         {"--simulate", "N", "play N games between computer seats headless and print a summary",
          ApplySimulate},
-        {"--mode", "draw|block|allfives", "the mode of the simulated games (default draw)", ApplyMode},
-        {"--seats", "KIND,KIND", "the simulated seats: greedy, blocking or learned (default greedy,blocking)",
+        {"--arena", "N", "play N games between computer seats on the rules alone, on many threads",
+         ApplyArena},
+        {"--threads", "T", "the arena's threads (default: one per core)", ApplyThreads},
+        {"--mode", "draw|block|allfives", "the mode of the simulated or arena games (default draw)",
+         ApplyMode},
+        {"--seats", "KIND,KIND", "the seats: greedy, blocking, learned or expert (default greedy,blocking)",
          ApplySeats},
         {"--trace", "FILE", "write every simulated deal, draw, play, pass and end to FILE as JSON lines",
          ApplyTrace},

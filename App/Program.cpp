@@ -1,6 +1,7 @@
 // Start-up of the program: every step that must happen before the first scene, in order.
 #include "App/Program.h"
 
+#include "App/ArenaCommand.h"
 #include "App/CommandLine.h"
 #include "App/ServicesBootstrap.h"
 #include "App/Simulation.h"
@@ -31,8 +32,10 @@
 #include "Engine2D/Sdl/SdlBackend.h"
 #endif
 
+#include <algorithm>
 #include <exception>
 #include <fmt/format.h>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -93,6 +96,9 @@ int Program::Run(std::span<const std::string> arguments) {
         return 0;
     }
     try {
+        if (options.arena) {
+            return RunArena(options);
+        }
         if (options.simulate || options.bench) {
             return RunSimulation(options);
         }
@@ -144,6 +150,17 @@ int Program::RunSimulation(const ProgramOptions& options) {
     request.seats = options.seats;
     request.trace = options.trace;
     return Simulation::Run(request, _out, _err);
+}
+
+int Program::RunArena(const ProgramOptions& options) const {
+    Dominoes::Arena::ArenaRequest request;
+    request.games = *options.arena;
+    request.mode = options.mode;
+    request.seats = options.seats;
+    request.seed = options.seed.value_or(request.seed);
+    request.threads = options.threads.value_or(
+        static_cast<std::int32_t>(std::max(1U, std::thread::hardware_concurrency())));
+    return ArenaCommand::Run(request, _out, _err);
 }
 
 std::optional<Engine2D::DataFolder> Program::PrepareDataFolder(const ProgramOptions& options) const {

@@ -1,8 +1,8 @@
 // What the command line asked the program to do.
 #pragma once
 
-#include "App/SeatKind.h"
 #include "Engine/Rules/GameMode.h"
+#include "Players/AI/SeatKind.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +34,9 @@ struct ProgramOptions {
     Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;
     SeatKinds seats{SeatKind::Greedy, SeatKind::Blocking};
     std::optional<std::filesystem::path> trace;
+    // Games to play in the arena, on the rules' values alone, and on how many threads.
+    std::optional<std::int64_t> arena;
+    std::optional<std::int32_t> threads;
     bool bench = false;
     // Build settings replaced for this run, as (name, value) in command-line order.
     std::vector<std::pair<std::string, std::string>> settings;

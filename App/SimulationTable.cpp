@@ -6,12 +6,15 @@
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/MatchTraceHooks.h"
 #include "Engine/Controller/TileController.h"
+#include "Engine/Rules/DealNumbers.h"
 #include "Engine2D/GameObject.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/NullMultiAds.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/AI/GreedyAIController.h"
 #include "Players/AI/ReinforcementAIController.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -26,19 +29,22 @@ constexpr double virtualSecondsPerGame = 3600.0;
 
 void SimulationTable::Dialogs::ShowResultDialog(GameController& game) {
     if (++ended < wanted) {
+        table->SeedDeals(ended);
         ContinuingMatchDialogs::ShowResultDialog(game);
     }
 }
 
 SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t seed, SeatKinds kinds)
-    : _random(seed), _info(seats, mode, noStake, winScore, seats, newGameState) {
+    : _seed(seed), _thinking(seed), _info(seats, mode, noStake, winScore, seats, newGameState) {
+    _dialogs.table = this;
+    SeedDeals(0);
     auto& graph = _headless.GetEngine().GetSceneGraph();
     _headless.SetJumpAhead(true);
     auto* progress = graph.CreateObject("DataManager")->AddComponent<DataManager>();
     auto* ads = graph.CreateObject("Ads")->AddComponent<Dominoes::MultiAdsController>();
     ads->SetAdsService(std::make_shared<Dominoes::NullMultiAds>());
     auto* tiles = graph.CreateObject("Tiles")->AddComponent<TileController>();
-    tiles->random = &_random;
+    tiles->random = &_deals;
     auto* history = graph.CreateObject("History")->AddComponent<HistoryController>();
     _game = graph.CreateObject("GameController")->AddComponent<GameController>();
     _game->tile = tiles;
@@ -63,18 +69,25 @@ PlayerController* SimulationTable::NewSeat(SeatKind kind, const char* name) {
     switch (kind) {
     case SeatKind::Greedy: {
         auto* seat = object->AddComponent<AI::GreedyAIController>();
-        seat->random = &_random;
+        seat->random = &_thinking;
         return seat;
     }
     case SeatKind::Blocking: {
         auto* seat = object->AddComponent<AI::BlockingGreedyAIController>();
-        seat->random = &_random;
+        seat->random = &_thinking;
         return seat;
     }
     case SeatKind::Learned:
         break;
+    case SeatKind::Expert:
+        throw std::invalid_argument("the expert seat does not sit at the simulated table yet");
     }
     return object->AddComponent<AI::ReinforcementAIController>();
+}
+
+void SimulationTable::SeedDeals(std::int32_t game) {
+    _deals =
+        Dominoes::Rules::DealNumberSource(Dominoes::Rules::GameSeed(_seed, static_cast<std::uint64_t>(game)));
 }
 
 void SimulationTable::AddListener(Dominoes::IMatchTraceListener& listener) {

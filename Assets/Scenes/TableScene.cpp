@@ -230,6 +230,12 @@ void TableScene::Build(SceneGraph& scene) {
     auto* effects = controller->AddComponent<AllFivesEffects>();
     effects->game = game;
     effects->mainCamera = mainCamera;
+    game->tile->onShuffle = [effects, before = std::move(game->tile->onShuffle)] {
+        if (before) {
+            before();
+        }
+        effects->OnDeal();
+    };
     input->effects = effects;
     BuildCanvas(scene, *game, *effects);
 }

@@ -37,12 +37,33 @@ std::optional<std::string> CheckIsFullSet(std::span<const DominoData> records) {
     return std::nullopt;
 }
 
+// Visits every index once and swaps it with any index: the one shuffle of the game, on tiles or identities.
+template <class T>
+void ShuffleInPlace(std::array<T, NUMTILE>& items, Engine2D::Random& random) {
+    const auto n = static_cast<std::int32_t>(items.size());
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto r = random.Range(0, n);
+        std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(r)]);
+    }
+}
+
 } // namespace
+
+std::array<TileId, NUMTILE> DealOrder(DealNumber number) {
+    std::array<TileId, NUMTILE> order{};
+    ForEachPair([&order](std::int32_t k, std::int32_t upper, std::int32_t lower) {
+        order[static_cast<std::size_t>(k)] = static_cast<TileId>(SpriteIndexOf(upper, lower));
+    });
+    Engine2D::Random source(number);
+    ShuffleInPlace(order, source);
+    return order;
+}
 
 void Stock::Init() {
     ForEachPair([this](std::int32_t k, std::int32_t upper, std::int32_t lower) {
         _entries[k] = Tile::Upright(upper, lower);
     });
+    _built = _entries;
 }
 
 std::optional<std::string> Stock::InitFromRecords(std::span<const DominoData> records) {
@@ -54,15 +75,19 @@ std::optional<std::string> Stock::InitFromRecords(std::span<const DominoData> re
     ForEachPair([this, records](std::int32_t k, std::int32_t, std::int32_t) {
         _entries[k] = Tile::Upright(records[k].upperValue, records[k].lowerValue);
     });
+    _built = _entries;
     return std::nullopt;
 }
 
 void Stock::Shuffle(Engine2D::Random& random) {
-    const auto n = static_cast<std::int32_t>(_entries.size());
-    for (std::int32_t i = 0; i < n; ++i) {
-        const auto r = random.Range(0, n);
-        std::swap(_entries[i], _entries[r]);
-    }
+    ShuffleInPlace(_entries, random);
+}
+
+void Stock::Deal(DealNumber number) {
+    _entries = _built;
+    ResetHand();
+    Engine2D::Random source(number);
+    Shuffle(source);
 }
 
 void Stock::ResetHand() {
