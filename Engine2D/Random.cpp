@@ -20,14 +20,6 @@ void Random::Seed(std::uint64_t seed) {
     NextUInt();
 }
 
-std::uint32_t Random::NextUInt() {
-    const std::uint64_t old = _state;
-    _state = old * 6364136223846793005ULL + _inc;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-    const auto rot = static_cast<std::uint32_t>(old >> 59U);
-    return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));
-}
-
 std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;

@@ -41,41 +41,28 @@ std::vector<Rules::Tile> TilesOf(std::span<const TileId> ids) {
 
 } // namespace
 
-ArenaGame::ArenaGame(Rules::GameMode mode, std::array<IArenaSeat*, SEATS> seats)
-    : _mode(mode), _seats(seats), _line(mode) {
-    _keepFullLine =
+ArenaGame::ArenaGame(Rules::GameMode mode, std::array<IArenaSeat*, SEATS> seats) : _seats(seats) {
+    _table.mode = mode;
+    _table.winScore = WIN_SCORE;
+    _table.line = Rules::CompactLine(mode);
+    _table.keepFullLine =
         std::any_of(seats.begin(), seats.end(), [](const IArenaSeat* s) { return s->NeedsFullLine(); });
-    _full.line = Rules::Line(mode);
-}
-
-SeatView ArenaGame::ViewOf(std::int32_t seat) const {
-    const auto at = static_cast<std::size_t>(seat);
-    return SeatView{seat,
-                    _mode,
-                    _hands[at],
-                    _held[at],
-                    _line,
-                    _keepFullLine ? &_full : nullptr,
-                    static_cast<std::int32_t>(_hands[1 - at].size()),
-                    Rules::NUMTILE - _stockNext,
-                    _scores,
-                    _totals,
-                    WIN_SCORE};
+    _table.full.line = Rules::Line(mode);
 }
 
 void ArenaGame::TellAll(const SeenEvent& event) {
-    for (std::int32_t seat = 0; seat < SEATS; ++seat) {
+    for (const auto seat : _observers) {
         _seats[static_cast<std::size_t>(seat)]->Observe(event, ViewOf(seat));
     }
 }
 
 bool ArenaGame::HasPlayable(std::int32_t seat) const {
-    return (_held[static_cast<std::size_t>(seat)] & _line.Playable()) != 0;
+    return (_table.held[static_cast<std::size_t>(seat)] & _table.line.Playable()) != 0;
 }
 
 std::int32_t ArenaGame::Pips(std::int32_t seat) const {
     std::int32_t pips = 0;
-    for (const auto id : _hands[static_cast<std::size_t>(seat)]) {
+    for (const auto id : _table.hands[static_cast<std::size_t>(seat)]) {
         pips += Rules::PipsOfTile(id);
     }
     return pips;
@@ -83,7 +70,7 @@ std::int32_t ArenaGame::Pips(std::int32_t seat) const {
 
 GameOutcome ArenaGame::Play(std::uint64_t gameSeed, std::int32_t gameNumber) {
     GameOutcome outcome;
-    _totals = {};
+    _table.totals = {};
     auto deals = Rules::DealNumberSource(gameSeed);
     bool newGame = true;
     std::int32_t winner = 0;
@@ -107,15 +94,18 @@ GameOutcome ArenaGame::Play(std::uint64_t gameSeed, std::int32_t gameNumber) {
                 continue;
             }
             // The game's end is tested before the hand's, after every tile laid.
-            if (const auto first = Rules::GameWinner(std::span<const std::int32_t>(_totals), WIN_SCORE)) {
+            const bool reached = _table.totals[0] >= WIN_SCORE || _table.totals[1] >= WIN_SCORE;
+            if (const auto first =
+                    reached ? Rules::GameWinner(std::span<const std::int32_t>(_table.totals), WIN_SCORE)
+                            : std::nullopt) {
                 outcome.winner = *first;
-                outcome.totals = _totals;
+                outcome.totals = _table.totals;
                 if (_listener != nullptr) {
                     _listener->OnGameEnd({outcome.winner, Totals()});
                 }
                 return outcome;
             }
-            if (_hands[static_cast<std::size_t>(seat)].empty()) {
+            if (_table.hands[static_cast<std::size_t>(seat)].empty()) {
                 ScoreDomino(seat);
                 winner = seat;
                 break;
@@ -124,30 +114,30 @@ GameOutcome ArenaGame::Play(std::uint64_t gameSeed, std::int32_t gameNumber) {
         newGame = false;
     }
     outcome.winner = -1;
-    outcome.totals = _totals;
+    outcome.totals = _table.totals;
     return outcome;
 }
 
 void ArenaGame::DealHand(Rules::DealNumber number) {
-    _line = Rules::CompactLine(_mode);
-    if (_keepFullLine) {
-        _full.line.ResetHand();
+    _table.line = Rules::CompactLine(_table.mode);
+    if (_table.keepFullLine) {
+        _table.full.line.ResetHand();
     }
-    _stock = Rules::DealOrder(number);
-    _stockNext = 0;
-    _scores = {};
+    _table.stock = Rules::DealOrder(number);
+    _table.stockNext = 0;
+    _table.scores = {};
     _blocked = {};
     for (std::size_t seat = 0; seat < SEATS; ++seat) {
-        _hands[seat].clear();
-        _held[seat] = 0;
+        _table.hands[seat].clear();
+        _table.held[seat] = 0;
     }
     // Seats take their seven in turn, each told once its own are in.
     for (std::int32_t seat = 0; seat < SEATS; ++seat) {
         const auto at = static_cast<std::size_t>(seat);
         for (std::int32_t i = 0; i < Rules::NUMDEAL; ++i) {
-            const auto id = _stock[static_cast<std::size_t>(_stockNext++)];
-            _hands[at].push_back(id);
-            _held[at] |= Rules::BitOf(id);
+            const auto id = _table.stock[static_cast<std::size_t>(_table.stockNext++)];
+            _table.hands[at].push_back(id);
+            _table.held[at] |= Rules::BitOf(id);
         }
         _seats[at]->OnTileTaken(ViewOf(seat));
     }
@@ -156,7 +146,7 @@ void ArenaGame::DealHand(Rules::DealNumber number) {
 std::int32_t ArenaGame::FindStartHandPlayer() const {
     const auto highestDouble = [this](std::int32_t seat) {
         std::int32_t best = Rules::NoValue;
-        for (const auto id : _hands[static_cast<std::size_t>(seat)]) {
+        for (const auto id : _table.hands[static_cast<std::size_t>(seat)]) {
             if (Rules::IsDoubleTile(id)) {
                 best = std::max<std::int32_t>(best, Rules::PIPS_OF[id].low);
             }
@@ -169,10 +159,12 @@ std::int32_t ArenaGame::FindStartHandPlayer() const {
 
 ArenaGame::Turn ArenaGame::TakeTurn(std::int32_t seat, bool newGame) {
     auto& player = *_seats[static_cast<std::size_t>(seat)];
-    const bool stuck = !newGame && !_line.IsEmpty() && !HasPlayable(seat);
+    const bool stuck = !newGame && !_table.line.IsEmpty() && !HasPlayable(seat);
     std::optional<ArenaWay> way;
-    if (!stuck || (_mode != Rules::GameMode::Block && DrawUntilPlayable(seat))) {
-        way = player.Choose(ViewOf(seat), newGame);
+    if (!stuck || (_table.mode != Rules::GameMode::Block && DrawUntilPlayable(seat))) {
+        // Built after the draws, so the view holds the drawn tiles.
+        const auto view = ViewOf(seat);
+        way = player.Choose(view, newGame);
     }
     if (!way) {
         player.OnPass(ViewOf(seat));
@@ -189,13 +181,15 @@ ArenaGame::Turn ArenaGame::TakeTurn(std::int32_t seat, bool newGame) {
 bool ArenaGame::DrawUntilPlayable(std::int32_t seat) {
     const auto at = static_cast<std::size_t>(seat);
     while (!HasPlayable(seat)) {
-        if (_stockNext >= Rules::NUMTILE) {
+        if (_table.stockNext >= Rules::NUMTILE) {
             return false;
         }
-        TellAll({SeenEvent::Kind::Draw, seat, Rules::NoTileId, std::nullopt});
-        const auto id = _stock[static_cast<std::size_t>(_stockNext++)];
-        _hands[at].push_back(id);
-        _held[at] |= Rules::BitOf(id);
+        if (!_observers.empty()) {
+            TellAll({SeenEvent::Kind::Draw, seat, Rules::NoTileId, std::nullopt});
+        }
+        const auto id = _table.stock[static_cast<std::size_t>(_table.stockNext++)];
+        _table.hands[at].push_back(id);
+        _table.held[at] |= Rules::BitOf(id);
         if (_listener != nullptr) {
             _listener->OnDraw({seat, Rules::DealtTile(id)});
         }
@@ -206,36 +200,47 @@ bool ArenaGame::DrawUntilPlayable(std::int32_t seat) {
 
 void ArenaGame::Lay(std::int32_t seat, const ArenaWay& way) {
     const auto at = static_cast<std::size_t>(seat);
-    auto& hand = _hands[at];
+    auto& hand = _table.hands[at];
     const auto held = std::find(hand.begin(), hand.end(), way.tile);
-    const auto end = _line.EndFor(way.tile, way.place);
+    const auto end = _table.line.EndFor(way.tile, way.place);
     if (held == hand.end() || (way.place != Rules::NoTileId && !end) ||
-        (way.place == Rules::NoTileId && !_line.IsEmpty())) {
+        (way.place == Rules::NoTileId && !_table.line.IsEmpty())) {
         throw std::logic_error("an arena seat chose a way it cannot play");
     }
-    const auto laid = _line.LaidTile(way.tile, end);
-    if (_keepFullLine) {
-        const auto place = way.place == Rules::NoTileId ? Rules::NoTile : _full.indexOf[way.place];
-        _full.indexOf[way.tile] = _full.line.Add(laid, place);
+    // How the tile lies matters only to the full line and the trace.
+    if (_table.keepFullLine || _listener != nullptr) {
+        const auto laid = _table.line.LaidTile(way.tile, end);
+        if (_table.keepFullLine) {
+            const auto place = way.place == Rules::NoTileId ? Rules::NoTile : _table.full.indexOf[way.place];
+            _table.full.indexOf[way.tile] = _table.full.line.Add(laid, place);
+        }
+        _laidAs[way.tile] = laid;
     }
-    _line.Play(way.tile, way.place);
-    _laidAs[way.tile] = laid;
+    if (end) {
+        _table.line.Lay(way.tile, *end);
+    } else {
+        _table.line.Open(way.tile);
+    }
     hand.erase(static_cast<std::size_t>(held - hand.begin()));
-    _held[at] &= ~Rules::BitOf(way.tile);
+    _table.held[at] &= ~Rules::BitOf(way.tile);
     _blocked[at] = false;
-    if (_mode == Rules::GameMode::AllFives) {
-        const auto points = Rules::PointsOfCount(_line.AllFivesCount());
-        _scores[at] += points;
-        _totals[at] += points;
+    if (_table.mode == Rules::GameMode::AllFives) {
+        const auto points = Rules::PointsOfCount(_table.line.AllFivesCount());
+        _table.scores[at] += points;
+        _table.totals[at] += points;
     }
-    ReportPlay(seat, way, end, _line.Spinner() == way.tile);
-    TellAll({SeenEvent::Kind::Play, seat, way.tile, end});
+    if (_listener != nullptr) {
+        ReportPlay(seat, way, end, _table.line.Spinner() == way.tile);
+    }
+    if (!_observers.empty()) {
+        TellAll({SeenEvent::Kind::Play, seat, way.tile, end});
+    }
 }
 
 void ArenaGame::ScoreDomino(std::int32_t seat) {
     const auto gain = Pips(0) + Pips(1);
-    _scores[static_cast<std::size_t>(seat)] += gain;
-    _totals[static_cast<std::size_t>(seat)] += gain;
+    _table.scores[static_cast<std::size_t>(seat)] += gain;
+    _table.totals[static_cast<std::size_t>(seat)] += gain;
     ReportHandEnd(false, seat, gain);
 }
 
@@ -245,8 +250,8 @@ std::int32_t ArenaGame::ScoreBlocked(GameOutcome& outcome) {
     const auto result = Rules::BlockedHandResult(pips, inGame);
     const auto winner = result ? result->winner : 0;
     const auto gain = (result ? result->totalPips : 0) - pips[static_cast<std::size_t>(winner)];
-    _scores[static_cast<std::size_t>(winner)] += gain;
-    _totals[static_cast<std::size_t>(winner)] += gain;
+    _table.scores[static_cast<std::size_t>(winner)] += gain;
+    _table.totals[static_cast<std::size_t>(winner)] += gain;
     ++outcome.blockedHands;
     ReportHandEnd(true, winner, gain);
     return winner;
@@ -261,12 +266,13 @@ void ArenaGame::ReportDeal(std::int32_t gameNumber, std::int32_t hand, Rules::De
     deal.game = gameNumber;
     deal.hand = hand;
     deal.number = number;
-    deal.mode = _mode;
+    deal.mode = _table.mode;
     deal.leader = leader;
-    for (const auto& held : _hands) {
+    for (const auto& held : _table.hands) {
         deal.hands.push_back(TilesOf(held.Items()));
     }
-    deal.stock = TilesOf(std::span<const TileId>(_stock).subspan(static_cast<std::size_t>(_stockNext)));
+    deal.stock =
+        TilesOf(std::span<const TileId>(_table.stock).subspan(static_cast<std::size_t>(_table.stockNext)));
     _listener->OnDeal(deal);
 }
 
@@ -283,8 +289,8 @@ void ArenaGame::ReportPlay(std::int32_t seat, const ArenaWay& way,
         play.against = _laidAs[way.place];
     }
     play.spinner = spinner;
-    if (_mode == Rules::GameMode::AllFives) {
-        play.count = _line.AllFivesCount();
+    if (_table.mode == Rules::GameMode::AllFives) {
+        play.count = _table.line.AllFivesCount();
         play.points = Rules::PointsOfCount(play.count);
     }
     play.totals = Totals();

@@ -46,7 +46,7 @@ private:
     void ScoreDomino(std::int32_t seat);
     // Returns the seat that wins the blocked hand.
     std::int32_t ScoreBlocked(GameOutcome& outcome);
-    SeatView ViewOf(std::int32_t seat) const;
+    SeatView ViewOf(std::int32_t seat) const { return {_table, seat}; }
     void TellAll(const SeenEvent& event);
     bool HasPlayable(std::int32_t seat) const;
     std::int32_t Pips(std::int32_t seat) const;
@@ -56,23 +56,15 @@ private:
     void ReportPlay(std::int32_t seat, const ArenaWay& way, std::optional<Rules::PositionInHistory> end,
                     bool spinner);
     void ReportHandEnd(bool blocked, std::int32_t winner, std::int32_t gain);
-    TraceTotals Totals() const { return {_totals.begin(), _totals.end()}; }
+    TraceTotals Totals() const { return {_table.totals.begin(), _table.totals.end()}; }
 
-    Rules::GameMode _mode;
     std::array<IArenaSeat*, SEATS> _seats;
     IMatchTraceListener* _listener = nullptr;
-    bool _keepFullLine = false;
+    // The seats that follow what happens at the table.
+    Rules::FixedList<std::int32_t, SEATS> _observers;
 
-    // The hand in play.
-    Rules::CompactLine _line;
-    FullLine _full;
-    std::array<ArenaHand, SEATS> _hands{};
-    std::array<Rules::TileMask, SEATS> _held{};
-    std::array<Rules::TileId, Rules::NUMTILE> _stock{};
-    std::int32_t _stockNext = 0;
-    std::array<std::int32_t, SEATS> _scores{};
+    ArenaTableState _table;
     std::array<bool, SEATS> _blocked{};
-    std::array<std::int32_t, SEATS> _totals{};
     // How each tile on the line lies, for the trace.
     std::array<Rules::Tile, Rules::NUMTILE> _laidAs{};
 };

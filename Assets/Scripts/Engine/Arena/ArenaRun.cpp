@@ -52,8 +52,8 @@ std::uint64_t ArenaRun::SeatSeed(std::uint64_t gameSeed, std::int32_t seat) {
 
 GameOutcome ArenaRun::PlayOne(const ArenaRequest& request, std::int64_t game, IMatchTraceListener* listener) {
     const auto gameSeed = Rules::GameSeed(request.seed, static_cast<std::uint64_t>(game));
-    const auto first = MakeArenaSeat(request.seats[0], SeatSeed(gameSeed, 0));
-    const auto second = MakeArenaSeat(request.seats[1], SeatSeed(gameSeed, 1));
+    const auto first = MakeArenaSeat(request.seats[0], SeatSeed(gameSeed, 0), request.mode);
+    const auto second = MakeArenaSeat(request.seats[1], SeatSeed(gameSeed, 1), request.mode);
     ArenaGame arena(request.mode, {first.get(), second.get()});
     arena.SetListener(listener);
     return arena.Play(gameSeed, static_cast<std::int32_t>(game + 1));

@@ -2,14 +2,13 @@
 #include "Engine/Arena/ArenaSeats.h"
 
 #include "Engine/Arena/BlockingArenaSeat.h"
+#include "Engine/Arena/ExpertArenaSeat.h"
 #include "Engine/Arena/GreedyArenaSeat.h"
 #include "Engine/Arena/LearnedArenaSeat.h"
 
-#include <stdexcept>
-
 namespace Dominoes::Arena {
 
-std::unique_ptr<IArenaSeat> MakeArenaSeat(SeatKind kind, std::uint64_t /*seed*/) {
+std::unique_ptr<IArenaSeat> MakeArenaSeat(SeatKind kind, std::uint64_t seed, Rules::GameMode mode) {
     switch (kind) {
     case SeatKind::Greedy:
         return std::make_unique<GreedyArenaSeat>();
@@ -20,7 +19,7 @@ std::unique_ptr<IArenaSeat> MakeArenaSeat(SeatKind kind, std::uint64_t /*seed*/)
     case SeatKind::Expert:
         break;
     }
-    throw std::invalid_argument("no arena seat of this kind yet");
+    return std::make_unique<ExpertArenaSeat>(seed, AI::ExpertBudget::ForMode(mode));
 }
 
 } // namespace Dominoes::Arena

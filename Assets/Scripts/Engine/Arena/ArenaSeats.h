@@ -10,7 +10,8 @@
 
 namespace Dominoes::Arena {
 
-// `seed` feeds the seats that draw at random when they think (the expert); the others ignore it.
-std::unique_ptr<IArenaSeat> MakeArenaSeat(SeatKind kind, std::uint64_t seed);
+// `seed` feeds the seats that draw at random when they think (the expert), which think as hard as `mode`
+// needs; the others ignore both.
+std::unique_ptr<IArenaSeat> MakeArenaSeat(SeatKind kind, std::uint64_t seed, Rules::GameMode mode);
 
 } // namespace Dominoes::Arena

@@ -6,23 +6,23 @@
 namespace Dominoes::Arena {
 
 void BlockingArenaSeat::OnTileTaken(const SeatView& view) {
-    _chooser.UpdateOpponentData(view.fullLine->line, view.opponentTiles);
+    _chooser.UpdateOpponentData(view.Full()->line, view.OpponentTiles());
 }
 
 std::optional<ArenaWay> BlockingArenaSeat::Choose(const SeatView& view, bool newGame) {
     const auto hand = HandTiles(view);
     const auto choice =
         newGame ? AI::BlockingChooser::ChooseOpening(hand.Items())
-                : _chooser.Choose(hand.Items(), view.fullLine->line, view.mode, view.opponentTiles);
+                : _chooser.Choose(hand.Items(), view.Full()->line, view.Mode(), view.OpponentTiles());
     if (choice) {
-        _chooser.UpdateOpponentData(view.fullLine->line, view.opponentTiles);
+        _chooser.UpdateOpponentData(view.Full()->line, view.OpponentTiles());
     }
     return WayOf(choice, view);
 }
 
 void BlockingArenaSeat::OnPass(const SeatView& view) {
-    if (view.mode != Rules::GameMode::Block) {
-        _chooser.UpdateOpponentData(view.fullLine->line, view.opponentTiles);
+    if (view.Mode() != Rules::GameMode::Block) {
+        _chooser.UpdateOpponentData(view.Full()->line, view.OpponentTiles());
     }
 }
 

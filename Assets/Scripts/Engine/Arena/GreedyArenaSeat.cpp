@@ -4,7 +4,7 @@
 namespace Dominoes::Arena {
 
 std::optional<ArenaWay> GreedyArenaSeat::Choose(const SeatView& view, bool /*newGame*/) {
-    return AI::GreedyCompactChoice(view.hand.Items(), view.line);
+    return AI::GreedyCompactChoice(view.Hand().Items(), view.Line());
 }
 
 } // namespace Dominoes::Arena

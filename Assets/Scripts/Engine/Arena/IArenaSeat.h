@@ -29,6 +29,8 @@ public:
 
     // Whether the seat reads the table's own line of play, which the arena then keeps beside the compact one.
     virtual bool NeedsFullLine() const { return false; }
+    // Whether the seat follows the draws, plays and passes of the table (Observe is then called).
+    virtual bool WantsEvents() const { return false; }
     // Both hands are dealt and `leader` is about to lead; `newGame` on the first hand of a game.
     virtual void OnHandStart(const SeatView& /*view*/, bool /*newGame*/, std::int32_t /*leader*/) {}
     // After the seven tiles of the deal and after every tile the seat draws.
@@ -38,8 +40,8 @@ public:
     virtual std::optional<ArenaWay> Choose(const SeatView& view, bool newGame) = 0;
     // The seat passes, after drawing what the mode lets it draw.
     virtual void OnPass(const SeatView& /*view*/) {}
-    // Every draw, play and pass of either seat, its own included: a draw before the tile joins the hand, a
-    // pass before it counts, a play once the tile is on the line.
+    // For a seat that wants events: every draw, play and pass of either seat, its own included: a draw before
+    // the tile joins the hand, a pass before it counts, a play once the tile is on the line.
     virtual void Observe(const SeenEvent& /*event*/, const SeatView& /*view*/) {}
 };
 

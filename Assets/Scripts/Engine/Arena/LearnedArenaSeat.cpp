@@ -6,13 +6,13 @@
 namespace Dominoes::Arena {
 
 void LearnedArenaSeat::OnTileTaken(const SeatView& view) {
-    _learning.RewardStep(view.scores[static_cast<std::size_t>(view.seat)],
-                         view.scores[static_cast<std::size_t>(view.Opponent())]);
+    _learning.RewardStep(view.Scores()[static_cast<std::size_t>(view.Seat())],
+                         view.Scores()[static_cast<std::size_t>(view.Opponent())]);
 }
 
 std::optional<ArenaWay> LearnedArenaSeat::Choose(const SeatView& view, bool /*newGame*/) {
     const auto hand = HandTiles(view);
-    return WayOf(_learning.Choose(hand.Items(), view.fullLine->line, view.mode), view);
+    return WayOf(_learning.Choose(hand.Items(), view.Full()->line, view.Mode()), view);
 }
 
 } // namespace Dominoes::Arena

@@ -5,20 +5,20 @@ namespace Dominoes::Arena {
 
 Rules::Hand HandTiles(const SeatView& view) {
     Rules::Hand hand;
-    for (const auto id : view.hand) {
+    for (const auto id : view.Hand()) {
         hand.push_back(Rules::DealtTile(id));
     }
     return hand;
 }
 
 std::optional<ArenaWay> WayOf(const std::optional<AI::ChosenWayToPlay>& choice, const SeatView& view) {
-    if (!choice || choice->chosenDomino >= view.hand.size()) {
+    if (!choice || choice->chosenDomino >= view.Hand().size()) {
         return std::nullopt;
     }
-    const auto place = choice->chosenPlace == Rules::NoTile || view.fullLine == nullptr
+    const auto place = choice->chosenPlace == Rules::NoTile || view.Full() == nullptr
                            ? Rules::NoTileId
-                           : Rules::IdOf(view.fullLine->line.At(choice->chosenPlace));
-    return ArenaWay{view.hand[choice->chosenDomino], place};
+                           : Rules::IdOf(view.Full()->line.At(choice->chosenPlace));
+    return ArenaWay{view.Hand()[choice->chosenDomino], place};
 }
 
 } // namespace Dominoes::Arena

@@ -36,52 +36,43 @@ CompactLine CompactLine::Of(const Line& line) {
     compact._horizontalCount = static_cast<std::uint8_t>(line.Horizontal().size());
     compact._verticalCount = static_cast<std::uint8_t>(line.Vertical().size());
     compact._spinner = line.IsSpinnerPlaced() ? IdOf(line.At(line.Spinner())) : NoTileId;
+    compact.UpdatePlayable();
     return compact;
 }
 
-TileMask CompactLine::Playable() const {
+void CompactLine::UpdatePlayable() {
     if (IsEmpty()) {
-        return FULL_SET;
+        _playable = FULL_SET;
+        return;
     }
-    TileMask fits = SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Left).value)] |
-                    SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Right).value)];
+    _playable = SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Left).value)] |
+                SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Right).value)];
     if (OffersArms()) {
-        fits |= SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Upper).value)] |
-                SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Lower).value)];
+        _playable |= SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Upper).value)] |
+                     SUIT[static_cast<std::size_t>(EndAt(PositionInHistory::Lower).value)];
     }
-    return fits;
 }
 
 CompactPlaces CompactLine::ValidPlaces(TileId tile) const {
     CompactPlaces places;
-    if (IsEmpty()) {
+    if (IsEmpty() || (_playable & BitOf(tile)) == 0) {
         return places;
     }
-    const bool arms = OffersArms();
-    const std::size_t candidates = arms ? allEnds.size() : 2;
-    for (std::size_t c = 0; c < candidates; ++c) {
+    // Each offered end the tile fits, then for each candidate end tile every such end it is the tile of.
+    const std::size_t offered = OffersArms() ? allEnds.size() : 2;
+    std::array<bool, 4> fits{};
+    for (std::size_t e = 0; e < offered; ++e) {
+        fits[e] = TileHas(tile, _ends[e].value);
+    }
+    for (std::size_t c = 0; c < offered; ++c) {
         const TileId candidate = _ends[c].tile;
-        for (const auto end : allEnds) {
-            const End& at = EndAt(end);
-            if ((arms || !IsArm(end)) && at.tile == candidate && TileHas(tile, at.value)) {
+        for (std::size_t e = 0; e < offered; ++e) {
+            if (fits[e] && _ends[e].tile == candidate) {
                 places.push_back(candidate);
             }
         }
     }
     return places;
-}
-
-std::optional<PositionInHistory> CompactLine::EndFor(TileId tile, TileId place) const {
-    if (place == NoTileId) {
-        return std::nullopt;
-    }
-    for (const auto end : allEnds) {
-        const End& at = EndAt(end);
-        if (at.tile == place && TileHas(tile, at.value)) {
-            return end;
-        }
-    }
-    return std::nullopt;
 }
 
 void CompactLine::Open(TileId tile) {
@@ -93,27 +84,34 @@ void CompactLine::Open(TileId tile) {
         EndRef(PositionInHistory::Upper) = EndRef(PositionInHistory::Lower) = {tile, pips.low, false};
         _spinner = tile;
         _verticalCount = 1;
+        UpdatePlayable();
         return;
     }
     EndRef(PositionInHistory::Left) = {tile, pips.low, false};
     EndRef(PositionInHistory::Right) = {tile, pips.high, false};
+    UpdatePlayable();
 }
 
 void CompactLine::Lay(TileId tile, PositionInHistory end) {
+    LayEnds(tile, end);
+    UpdatePlayable();
+}
+
+void CompactLine::LayEnds(TileId tile, PositionInHistory end) {
     const bool isDouble = IsDoubleTile(tile);
     auto& at = EndRef(end);
     at = {tile, static_cast<std::int8_t>(OtherValue(tile, at.value)), isDouble};
     _onTable |= BitOf(tile);
     if (IsArm(end)) {
         ++_verticalCount;
-        return;
-    }
-    ++_horizontalCount;
-    // The first double across the main line opens the arms, in every mode.
-    if (isDouble && _spinner == NoTileId) {
-        _spinner = tile;
-        _verticalCount = 1;
-        EndRef(PositionInHistory::Upper) = EndRef(PositionInHistory::Lower) = {tile, at.value, false};
+    } else {
+        ++_horizontalCount;
+        // The first double across the main line opens the arms, in every mode.
+        if (isDouble && _spinner == NoTileId) {
+            _spinner = tile;
+            _verticalCount = 1;
+            EndRef(PositionInHistory::Upper) = EndRef(PositionInHistory::Lower) = {tile, at.value, false};
+        }
     }
 }
 
@@ -159,7 +157,7 @@ std::int32_t CompactLine::AllFivesCount() const {
 
 std::int32_t CompactLine::CountAfter(TileId tile, PositionInHistory end) const {
     CompactLine after = *this;
-    after.Lay(tile, end);
+    after.LayEnds(tile, end);
     return after.AllFivesCount();
 }
 

@@ -28,7 +28,8 @@ public:
         friend bool operator==(const End&, const End&) = default;
     };
 
-    explicit CompactLine(GameMode mode = GameMode::Block) : _mode(mode) {}
+    CompactLine() : CompactLine(GameMode::Block) {}
+    explicit CompactLine(GameMode mode) : _mode(mode) {}
     // The same position as `line`, tile for tile.
     static CompactLine Of(const Line& line);
 
@@ -44,12 +45,40 @@ public:
     bool OffersArms() const { return _mode == GameMode::AllFives && _verticalCount > 0; }
     const End& EndAt(PositionInHistory end) const { return _ends[static_cast<std::size_t>(end)]; }
 
-    // The tiles of the set that fit some offered end; every tile on an empty line.
-    TileMask Playable() const;
+    // The tiles of the set that fit some offered end; every tile on an empty line. Kept up to date by every
+    // tile laid: the arena and the search ask it several times a turn.
+    TileMask Playable() const { return _playable; }
     CompactPlaces ValidPlaces(TileId tile) const;
+    // Calls `visit(place)` once per candidate end tile of ValidPlaces(tile), in its order: the same list
+    // with each run of repeats of one candidate told once, enough for a choice that keeps the last best.
+    template <class Visit>
+    void ForEachPlace(TileId tile, Visit&& visit) const {
+        if (IsEmpty() || (_playable & BitOf(tile)) == 0) {
+            return;
+        }
+        const std::size_t offered = OffersArms() ? _ends.size() : 2;
+        for (std::size_t c = 0; c < offered; ++c) {
+            for (std::size_t e = 0; e < offered; ++e) {
+                if (_ends[e].tile == _ends[c].tile && TileHas(tile, _ends[e].value)) {
+                    visit(_ends[c].tile);
+                    break;
+                }
+            }
+        }
+    }
     // Where `tile` goes when laid against the end tile `place`: the first of its ends, in the order left,
     // right, top, bottom, that the tile fits; nothing when it fits none.
-    std::optional<PositionInHistory> EndFor(TileId tile, TileId place) const;
+    std::optional<PositionInHistory> EndFor(TileId tile, TileId place) const {
+        if (place == NoTileId) {
+            return std::nullopt;
+        }
+        for (std::size_t e = 0; e < _ends.size(); ++e) {
+            if (_ends[e].tile == place && TileHas(tile, _ends[e].value)) {
+                return static_cast<PositionInHistory>(e);
+            }
+        }
+        return std::nullopt;
+    }
 
     // The opening tile: a double stands across and becomes the spinner.
     void Open(TileId tile);
@@ -69,9 +98,13 @@ public:
 private:
     End& EndRef(PositionInHistory end) { return _ends[static_cast<std::size_t>(end)]; }
     std::int32_t EndCount(PositionInHistory end) const;
+    void UpdatePlayable();
+    // Lay without bringing Playable up to date.
+    void LayEnds(TileId tile, PositionInHistory end);
 
     std::array<End, 4> _ends{};
     TileMask _onTable = 0;
+    TileMask _playable = FULL_SET;
     std::uint8_t _horizontalCount = 0;
     std::uint8_t _verticalCount = 0;
     TileId _spinner = NoTileId;

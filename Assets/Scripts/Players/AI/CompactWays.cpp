@@ -32,7 +32,11 @@ std::optional<CompactWay> GreedyCompactChoice(std::span<const TileId> hand, cons
         if (line.IsEmpty()) {
             return CompactWay{*it, NoTileId};
         }
-        return CompactWay{*it, line.ValidPlaces(*it).back()};
+        // Without the arms the places end with the right end's tile whenever the tile fits it there (a
+        // lone tile is both ends), else with the left end's.
+        const auto& right = line.EndAt(Dominoes::Rules::PositionInHistory::Right);
+        const auto& left = line.EndAt(Dominoes::Rules::PositionInHistory::Left);
+        return CompactWay{*it, Dominoes::Rules::TileHas(*it, right.value) ? right.tile : left.tile};
     }
     return std::nullopt;
 }

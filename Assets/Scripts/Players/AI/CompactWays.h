@@ -17,7 +17,8 @@ struct CompactWay {
     friend bool operator==(const CompactWay&, const CompactWay&) = default;
 };
 
-// As LastBest over WaysToPlay: a repeated place keeps the key just worked out.
+// As LastBest over WaysToPlay: equal ways in a row change nothing, so each candidate end tile is weighed
+// once, and a place met again keeps the key just worked out.
 template <class KeyOf>
 std::optional<CompactWay> LastBestCompactWay(std::span<const Dominoes::Rules::TileId> hand,
                                              const Dominoes::Rules::CompactLine& line, KeyOf keyOf) {
@@ -29,22 +30,27 @@ std::optional<CompactWay> LastBestCompactWay(std::span<const Dominoes::Rules::Ti
             bestKey = key;
         }
     };
+    const auto playable = line.Playable();
     for (const auto tile : hand) {
         if (line.IsEmpty()) {
             const CompactWay way{tile, Dominoes::Rules::NoTileId};
             consider(way, keyOf(way));
             continue;
         }
+        // A tile that fits no end has no place.
+        if ((playable & Dominoes::Rules::BitOf(tile)) == 0) {
+            continue;
+        }
         auto previous = Dominoes::Rules::NoTileId;
         decltype(keyOf(CompactWay{})) key{};
-        for (const auto place : line.ValidPlaces(tile)) {
+        line.ForEachPlace(tile, [&](Dominoes::Rules::TileId place) {
             const CompactWay way{tile, place};
             if (place != previous) {
                 key = keyOf(way);
                 previous = place;
             }
             consider(way, key);
-        }
+        });
     }
     return best;
 }
