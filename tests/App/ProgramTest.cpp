@@ -120,6 +120,29 @@ TEST(Program, ABadCommandLineExitsWithStatusTwoAndAHint) {
     EXPECT_TRUE(result.out.empty());
 }
 
+// The summary up to the speed lines, which alone may differ between two runs.
+std::string ArenaSummary(const std::string& out) {
+    return out.substr(0, out.find("threads:"));
+}
+
+TEST(Program, TheArenaPrintsEachSeatsWinsWithAnIntervalAndItsSpeed) {
+    const std::vector<std::string> arena{"--arena",         "40",     "--mode", "block", "--seats",
+                                         "greedy,blocking", "--seed", "5"};
+    auto onTwo = arena;
+    onTwo.insert(onTwo.end(), {"--threads", "2"});
+    const auto result = RunProgram(onTwo, {});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const char* expected :
+         {"mode: block\n", "seats: greedy,blocking\n", "games: 40\n", "seat 0 (greedy): wins ",
+          "seat 1 (blocking): wins ", "95 % confidence", "average points per game",
+          "blocked hands: ", "threads: 2\n", "hands per second: "}) {
+        EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\n" << result.out;
+    }
+    auto onOne = arena;
+    onOne.insert(onOne.end(), {"--threads", "1"});
+    EXPECT_EQ(ArenaSummary(RunProgram(onOne, {}).out), ArenaSummary(result.out));
+}
+
 TEST(ProgramBinary, ExitsWithStatusTwoForABadFlag) {
     const auto binary = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dominoes";
     ASSERT_TRUE(std::filesystem::exists(binary)) << binary;

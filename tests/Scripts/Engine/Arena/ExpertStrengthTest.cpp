@@ -4,6 +4,7 @@
 // 60 %. A clearly weaker expert fails here.
 #include "Engine/Arena/ArenaRun.h"
 #include "Engine/Arena/WinRate.h"
+#include "Engine/Controller/MatchTraceWriter.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -56,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Pairings, ExpertStrength,
                                            Pairing{GameMode::Block, SeatKind::Greedy, 240, 0.80},
                                            Pairing{GameMode::Block, SeatKind::Blocking, 240, 0.80},
                                            Pairing{GameMode::AllFives, SeatKind::Greedy, 240, 0.60},
-                                           Pairing{GameMode::AllFives, SeatKind::Blocking, 240, 0.58}));
+                                           Pairing{GameMode::AllFives, SeatKind::Blocking, 240, 0.58}),
+                         [](const auto& info) {
+                             return std::string(Dominoes::MatchTraceWriter::ModeName(info.param.mode)) + "_" +
+                                    std::string(SeatKindName(info.param.opponent));
+                         });
 
 } // namespace
