@@ -2,6 +2,7 @@
 #include "App/SimulationTable.h"
 
 #include "Data/DataManager.h"
+#include "Engine/Arena/ArenaRun.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/MatchTraceHooks.h"
@@ -11,10 +12,11 @@
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/NullMultiAds.h"
 #include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/AI/ExpertAIController.h"
 #include "Players/AI/GreedyAIController.h"
 #include "Players/AI/ReinforcementAIController.h"
 
-#include <stdexcept>
+#include <array>
 
 namespace {
 
@@ -37,7 +39,6 @@ void SimulationTable::Dialogs::ShowResultDialog(GameController& game) {
 SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t seed, SeatKinds kinds)
     : _seed(seed), _thinking(seed), _info(seats, mode, noStake, winScore, seats, newGameState) {
     _dialogs.table = this;
-    SeedDeals(0);
     auto& graph = _headless.GetEngine().GetSceneGraph();
     _headless.SetJumpAhead(true);
     auto* progress = graph.CreateObject("DataManager")->AddComponent<DataManager>();
@@ -53,6 +54,7 @@ SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t s
     auto* second = NewSeat(kinds[1], "Seat1");
     _game->SetHumanPlayer1(first);
     _game->SetBlockingAI1(second);
+    SeedDeals(0);
     for (auto* seat : {first, second}) {
         if (auto* blocking = dynamic_cast<AI::BlockingGreedyAIController*>(seat)) {
             blocking->opponent = seat == first ? second : first;
@@ -82,15 +84,25 @@ PlayerController* SimulationTable::NewSeat(SeatKind kind, const char* name) {
     }
     case SeatKind::Learned:
         break;
-    case SeatKind::Expert:
-        throw std::invalid_argument("the expert seat does not sit at the simulated table yet");
+    case SeatKind::Expert: {
+        auto* seat = object->AddComponent<AI::ExpertAIController>();
+        seat->random = &_thinking;
+        return seat;
+    }
     }
     return object->AddComponent<AI::ReinforcementAIController>();
 }
 
 void SimulationTable::SeedDeals(std::int32_t game) {
-    _deals =
-        Dominoes::Rules::DealNumberSource(Dominoes::Rules::GameSeed(_seed, static_cast<std::uint64_t>(game)));
+    const auto gameSeed = Dominoes::Rules::GameSeed(_seed, static_cast<std::uint64_t>(game));
+    _deals = Dominoes::Rules::DealNumberSource(gameSeed);
+    // An expert's own draws are seeded per game, as the arena seeds them.
+    const std::array<PlayerController*, seats> seated{_game->humanPlayer1(), _game->blockingAI1()};
+    for (std::int32_t seat = 0; seat < seats; ++seat) {
+        if (auto* expert = dynamic_cast<AI::ExpertAIController*>(seated[static_cast<std::size_t>(seat)])) {
+            expert->Reseed(Dominoes::Arena::ArenaRun::SeatSeed(gameSeed, seat));
+        }
+    }
 }
 
 void SimulationTable::AddListener(Dominoes::IMatchTraceListener& listener) {

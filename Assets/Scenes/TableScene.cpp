@@ -2,6 +2,7 @@
 #include "Scenes/TableScene.h"
 
 #include "Data/Configs.h"
+#include "Data/Difficulty.h"
 #include "Data/GameConfigs.h"
 #include "Engine/Controller/AllFivesEffects.h"
 #include "Engine/Controller/BoardLayout.h"
@@ -20,6 +21,8 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
 #include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/AI/ExpertAIController.h"
+#include "Players/AI/GreedyAIController.h"
 #include "Players/HandLayout.h"
 #include "Players/HumanHandInput.h"
 #include "Scenes/CanvasParts.h"
@@ -101,6 +104,22 @@ void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& han
         mask->SetLayer(TableScene::PlayerDominoLayer);
         mask->GetTransform().SetLocalPosition({0.0F, y, 0.0F});
     }
+}
+
+// The opponent the player chose; whichever it is, it sits where the blocking seat sits.
+PlayerController* AddOpponent(SceneGraph& scene, PlayerController& human, Difficulty difficulty) {
+    GameObject* object = scene.CreateObject("BlockingAI");
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return object->AddComponent<AI::GreedyAIController>();
+    case Difficulty::Hard:
+        return object->AddComponent<AI::ExpertAIController>();
+    case Difficulty::Normal:
+        break;
+    }
+    auto* blocking = object->AddComponent<AI::BlockingGreedyAIController>();
+    blocking->opponent = &human;
+    return blocking;
 }
 
 // The board slides as a whole; its tiles live under a child of their own, which the stock empties when
@@ -234,8 +253,7 @@ void TableScene::Build(SceneGraph& scene) {
     auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
     auto* input = human->GetGameObject()->AddComponent<HumanHandInput>();
     input->Attach(*human);
-    auto* bot = scene.CreateObject("BlockingAI")->AddComponent<AI::BlockingGreedyAIController>();
-    bot->opponent = human;
+    auto* bot = AddOpponent(scene, *human, DifficultySetting::Get());
     bot->SetLayoutHand([](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); });
     game->SetHumanPlayer1(human);
     game->SetBlockingAI1(bot);

@@ -101,6 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Pairing{GameMode::AllFives, {SeatKind::Blocking, SeatKind::Learned}},
                       Pairing{GameMode::AllFives, {SeatKind::Learned, SeatKind::Greedy}}));
 
+// The expert at the simulated table sees what its seat sees there and plays as it does in the arena.
+TEST(ArenaAgreementExpert, TheExpertSeatPlaysTheSameAtTheTable) {
+    constexpr std::uint64_t expertGames = 2;
+    for (const auto mode : {GameMode::Draw, GameMode::Block, GameMode::AllFives}) {
+        const SeatKinds seats{SeatKind::Blocking, SeatKind::Expert};
+        for (std::uint64_t seed = 600; seed < 600 + expertGames; ++seed) {
+            EXPECT_EQ(FirstDifference(ArenaTrace(mode, seats, seed, 1), TableTrace(mode, seats, seed, 1)), "")
+                << "seed " << seed;
+        }
+    }
+    // Game after game at one table, each seeded as the arena seeds it.
+    const SeatKinds seats{SeatKind::Expert, SeatKind::Greedy};
+    EXPECT_EQ(FirstDifference(ArenaTrace(GameMode::AllFives, seats, 41, 2),
+                              TableTrace(GameMode::AllFives, seats, 41, 2)),
+              "");
+}
+
 // One table playing game after game deals each from its own seed, as the arena does.
 TEST(ArenaAgreementRun, ARunOfGamesMatchesOneTablePlayingThemInTurn) {
     for (const auto mode : {GameMode::Draw, GameMode::AllFives}) {

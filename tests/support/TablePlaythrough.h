@@ -5,6 +5,7 @@
 
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Data/Difficulty.h"
 #include "Data/Prefs.h"
 #include "Engine/Controller/ContinuingMatchDialogs.h"
 #include "Engine/Controller/DominoController.h"
@@ -36,9 +37,12 @@ public:
     static constexpr std::int32_t startingChips = 10000;
     static constexpr float luckyBoardHiddenX = 15.0F;
 
-    TablePlaythrough(GameConfigs::GameMode mode, std::uint64_t seed, std::int32_t bet) : _bet(bet) {
+    TablePlaythrough(GameConfigs::GameMode mode, std::uint64_t seed, std::int32_t bet,
+                     Dominoes::Difficulty difficulty = Dominoes::DifficultySetting::DEFAULT)
+        : _bet(bet) {
         DataManager::Reopen();
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
+        Dominoes::DifficultySetting::Set(difficulty);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
         DataManager::Instance()->matchInfo =
