@@ -15,6 +15,7 @@
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/SceneManager.h"
 #include "Engine2D/SpriteRenderer.h"
+#include "Engine2D/Ui/Button.h"
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Engine2D/Ui/Image.h"
@@ -30,6 +31,7 @@
 #include "Scenes/TableAdTimer.h"
 #include "Scenes/TableDialogStandIns.h"
 #include "UI/FacebookAvatar.h"
+#include "UI/HintButton.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/FullscreenSprite.h"
@@ -65,6 +67,8 @@ constexpr float luckyBoardHiddenX = 15.0F;
 // The tray behind the draw board's two rows of seven, in the hand camera's units.
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
 constexpr Vector2 buttonSize{110.0F, 56.0F};
+constexpr Vector2 hintButtonPosition{-70.0F, 250.0F};
+constexpr const char* hintTextKey = "hint_button";
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
 
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
@@ -190,6 +194,18 @@ void BuildTopBar(SceneGraph& scene, GameObject& canvas, GameController& game, Al
     effects.botPoint = botPoint;
 }
 
+// Beside the human's hand, at the screen's right edge.
+void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game) {
+    auto* label = AddButton(scene, canvas, "HintButton", hintButtonPosition, buttonSize, {1.0F, 0.0F}, {});
+    GameObject* button = label->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    auto* hint = button->AddComponent<UI::HintButton>();
+    button->GetComponent<Button>()->AddOnClick([hint] { hint->OnHintClicked(); });
+    hint->game = &game;
+    hint->face = button->GetComponent<Image>();
+    hint->face->SetType(Image::Type::Filled);
+    label->GetGameObject()->AddComponent<MultilingualText>()->setKey(hintTextKey);
+}
+
 void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     game.SetCanvas(canvasObject->AddComponent<Canvas>());
@@ -211,6 +227,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
+    AddHintButton(scene, *canvasObject, game);
     TableAdTimer::Build(scene, *canvasObject, game);
     TableDialogStandIns::Build(scene, *canvasObject, game);
 }
