@@ -186,6 +186,19 @@ std::optional<std::string> ApplyBet(ProgramOptions& options, std::string_view va
     return std::nullopt;
 }
 
+// Deal numbers are what the end of a hand shows: whole numbers that fit 32 bits.
+std::optional<std::string> ApplyReplay(ProgramOptions& options, std::string_view value) {
+    Dominoes::Rules::DealNumber deal = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), deal);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+        return "needs a deal number from 0 to " +
+               std::to_string(std::numeric_limits<Dominoes::Rules::DealNumber>::max()) + ", not '" +
+               std::string(value) + "'";
+    }
+    options.replay = deal;
+    return std::nullopt;
+}
+
 // Whether the name is a setting is known only once the settings are read; here only its form.
 std::optional<std::string> ApplySetting(ProgramOptions& options, std::string_view value) {
     const std::size_t equals = value.find('=');
@@ -211,6 +224,13 @@ std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options)
     }
     if (options.table && options.scene) {
         return CommandLineError{"--table opens the table scene and cannot be used with --scene"};
+    }
+    if (options.replay && (options.scene || options.arena || options.simulate || options.bench)) {
+        return CommandLineError{"--replay deals a hand at the table and cannot be used with " +
+                                std::string(options.scene      ? "--scene"
+                                            : options.arena    ? "--arena"
+                                            : options.simulate ? "--simulate"
+                                                               : "--bench")};
     }
     if (options.threads && !options.arena) {
         return CommandLineError{"--threads needs --arena"};
@@ -262,6 +282,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
          ApplyScene},
         {"--table", "draw|block|allfives", "sit at the table in this mode at once", ApplyTable},
         {"--bet", "N", "the stake of the --table game in chips (default 0)", ApplyBet},
+        {"--replay", "DEAL", "deal the table's first hand from the deal number the end of a hand showed",
+         ApplyReplay},
         {"--simulate", "N", "play N games between computer seats headless and print a summary",
          ApplySimulate},
         {"--arena", "N", "play N games between computer seats on the rules alone, on many threads",

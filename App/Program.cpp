@@ -10,6 +10,7 @@
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/MatchTraceWriter.h"
+#include "Engine/Controller/TileController.h"
 #include "Engine2D/AudioDevice.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
@@ -74,6 +75,9 @@ std::string TableSummary(const Engine2D::SceneGraph& scene) {
     for (const auto* seat : game->players()) {
         summary += fmt::format(", {} holds {} with {} points", seat->IsBot() ? "the computer" : "the player",
                                seat->dominoControllers().size(), seat->totalscore());
+    }
+    if (const auto* tiles = game->tile()) {
+        summary += fmt::format(", the hand dealt from deal number {}", tiles->DealNumber());
     }
     return summary;
 }
@@ -213,6 +217,9 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     // Until there is a menu, the game opens on the table: in the mode asked for, else Draw for no stake.
     if (!options.scene) {
         QuickStartTable(options);
+        if (options.replay) {
+            DealTheTableFrom(engine, *options.replay);
+        }
         scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
         return true;
     }
@@ -222,6 +229,21 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     }
     scenes.LoadScene(*options.scene);
     return true;
+}
+
+// The table's stock deals its first hand as it is built; the hands after it are drawn as usual.
+void Program::DealTheTableFrom(Engine2D::Engine& engine, Dominoes::Rules::DealNumber deal) {
+    auto& scenes = engine.GetSceneManager();
+    auto pending = std::make_shared<bool>(true);
+    scenes.AddLoadedHook([&engine, deal, pending](const std::string& name) {
+        if (!*pending || name != Dominoes::Scenes::TableScene::Name) {
+            return;
+        }
+        if (auto* tiles = engine.GetSceneGraph().FindObjectOfType<TileController>()) {
+            tiles->SetNextDealNumber(deal);
+            *pending = false;
+        }
+    });
 }
 
 void Program::QuickStartTable(const ProgramOptions& options) {

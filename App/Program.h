@@ -46,6 +46,8 @@ private:
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
     // Fills the match setup the menu would: the --table mode and stake, Draw for no stake without it.
     static void QuickStartTable(const ProgramOptions& options);
+    // The --replay deal: the table about to be built deals its first hand from it.
+    static void DealTheTableFrom(Engine2D::Engine& engine, Dominoes::Rules::DealNumber deal);
 
     std::ostream& _out;
     std::ostream& _err;

@@ -1,6 +1,7 @@
 // What the command line asked the program to do.
 #pragma once
 
+#include "Engine/Rules/DealNumbers.h"
 #include "Engine/Rules/GameMode.h"
 #include "Players/AI/SeatKind.h"
 
@@ -29,6 +30,8 @@ struct ProgramOptions {
     // Quick start: straight to the table in this mode ("draw", "block" or "allfives"), for this stake.
     std::optional<std::string> table;
     std::optional<std::int32_t> bet;
+    // The table's first hand is dealt from this deal number, so a player can check a hand they doubt.
+    std::optional<Dominoes::Rules::DealNumber> replay;
     // Games to simulate between computer seats, headless; unset: play normally.
     std::optional<std::int32_t> simulate;
     Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;

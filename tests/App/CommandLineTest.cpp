@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--arena", "5", "--threads", "0"}, "--threads needs a number of threads"},
                     BadCase{{"--arena", "5", "--threads", "2x"}, "not '2x'"},
                     BadCase{{"--threads", "4"}, "--threads needs --arena"},
-                    BadCase{{"--arena", "5", "--simulate", "5"}, "--arena cannot be used with"}),
+                    BadCase{{"--arena", "5", "--simulate", "5"}, "--arena cannot be used with"},
+                    BadCase{{"--replay", "4294967296"}, "--replay needs a deal number"},
+                    BadCase{{"--replay", "-1"}, "not '-1'"}, BadCase{{"--replay", "12.3"}, "not '12.3'"},
+                    BadCase{{"--replay"}, "--replay needs a value"},
+                    BadCase{{"--replay", "7", "--arena", "5"}, "cannot be used with --arena"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CommandLine, HelpListsEveryFlag) {

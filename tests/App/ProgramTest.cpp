@@ -102,6 +102,24 @@ TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
     }
 }
 
+// The number shown for a hand deals it again at the table, whatever the run's other draws.
+TEST(Program, AReplayedTableDealsItsFirstHandFromTheDealNumber) {
+    const auto headless = [](std::vector<std::string> flags, const char* seed) {
+        ScratchFolder home;
+        flags.insert(flags.end(), {"--headless", "--seed", seed, "--data-dir", (home / "d").string()});
+        const auto result = RunProgram(flags, {});
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result.out;
+    };
+    const std::string asked = "deal number 3141592653";
+    EXPECT_EQ(headless({}, "3").find(asked), std::string::npos) << "a drawn deal is not the asked one";
+    for (const char* seed : {"3", "8"}) {
+        const auto out = headless({"--replay", "3141592653", "--table", "block"}, seed);
+        EXPECT_NE(out.find("(block, no stake)"), std::string::npos) << out;
+        EXPECT_NE(out.find(asked), std::string::npos) << out;
+    }
+}
+
 TEST(Program, HelpAndVersionPrintAndExitWithoutSettingUp) {
     const auto help = RunProgram({"--help", "--data-dir", "/nonexistent/never-created"}, {});
     EXPECT_EQ(help.status, 0);
