@@ -196,6 +196,10 @@ std::optional<std::string> ApplyReplay(ProgramOptions& options, std::string_view
                std::string(value) + "'";
     }
     options.replay = deal;
+    // A replay sits at the table: in the --table mode when one is given, before or after, else Draw.
+    if (!options.table) {
+        options.table = "draw";
+    }
     return std::nullopt;
 }
 
@@ -216,6 +220,13 @@ std::optional<std::string> ApplySetting(ProgramOptions& options, std::string_vie
 
 // Flags that only make sense together.
 std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options) {
+    if (options.replay && (options.scene || options.arena || options.simulate || options.bench)) {
+        return CommandLineError{"--replay deals a hand at the table and cannot be used with " +
+                                std::string(options.scene      ? "--scene"
+                                            : options.arena    ? "--arena"
+                                            : options.simulate ? "--simulate"
+                                                               : "--bench")};
+    }
     if (options.screenshotAfter && !options.screenshot) {
         return CommandLineError{"--after needs --screenshot"};
     }
@@ -224,13 +235,6 @@ std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options)
     }
     if (options.table && options.scene) {
         return CommandLineError{"--table opens the table scene and cannot be used with --scene"};
-    }
-    if (options.replay && (options.scene || options.arena || options.simulate || options.bench)) {
-        return CommandLineError{"--replay deals a hand at the table and cannot be used with " +
-                                std::string(options.scene      ? "--scene"
-                                            : options.arena    ? "--arena"
-                                            : options.simulate ? "--simulate"
-                                                               : "--bench")};
     }
     if (options.threads && !options.arena) {
         return CommandLineError{"--threads needs --arena"};

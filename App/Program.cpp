@@ -227,7 +227,7 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     Dominoes::Scenes::LauncherScene::Register(scenes);
     Dominoes::Scenes::MenuScene::Register(scenes);
     Dominoes::Scenes::LoadingScene::Register(scenes);
-    if (options.table || options.replay) {
+    if (options.table) {
         // The quick start: the launcher's start-up runs behind the table instead of before the menu.
         QuickStartTable(options);
         if (options.replay) {
@@ -265,7 +265,7 @@ void Program::DealTheTableFrom(Engine2D::Engine& engine, Dominoes::Rules::DealNu
 }
 
 void Program::QuickStartTable(const ProgramOptions& options) {
-    const std::string table = options.table.value_or("draw");
+    const std::string& table = *options.table;
     const auto mode = table == "draw"    ? GameConfigs::GameMode::Draw
                       : table == "block" ? GameConfigs::GameMode::Block
                                          : GameConfigs::GameMode::AllFives;

@@ -47,7 +47,7 @@ private:
     // start-up behind it) or the --scene asked for (directly, without the services); false (with a
     // message) for an unknown one.
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
-    // Fills the match setup the menu would: the --table mode (Draw for a bare --replay) and stake.
+    // Fills the match setup the menu would: the --table mode and stake.
     static void QuickStartTable(const ProgramOptions& options);
     // The --replay deal: the table about to be built deals its first hand from it.
     static void DealTheTableFrom(Engine2D::Engine& engine, Dominoes::Rules::DealNumber deal);
