@@ -26,7 +26,7 @@ protected:
         table.headless.Step();
     }
     bool HumanCanPlay() const {
-        // Any tile opens an empty line.
+        // Any tile opens an empty line but a new game's, where the highest double leads.
         return table.human->IsMyTurn() && !table.game->endRound() &&
                (table.LineSize() == 0 || table.human->HasCardToPlay());
     }
@@ -36,6 +36,10 @@ protected:
         const auto& hand = table.human->dominoControllers();
         EXPECT_NE(std::find(hand.begin(), hand.end(), shown.chosenDomino), hand.end()) << "from the hand";
         EXPECT_TRUE(shown.chosenDomino->isHighLight);
+        if (table.human->newGame() && table.human->FindMaxDoubleEnd() != nullptr) {
+            EXPECT_EQ(shown.chosenDomino, table.human->FindMaxDoubleEnd())
+                << "a game opens with the highest double";
+        }
         if (table.LineSize() > 0) {
             const auto places = table.human->ListOfValidPlaces(shown.chosenDomino);
             ASSERT_TRUE(places.has_value()) << "a tile that fits";
@@ -80,6 +84,26 @@ TEST_P(TableHint, LightsAPlayableTileThenFadesAndRestsForItsCoolDown) {
     TapHint();
     ExpectAPlayableTileShown();
     EXPECT_EQ(hint->Shown().chosenDomino, first) << "the same sight, the same advice";
+}
+
+// When the human opens a game holding a double, the hint may name no tile but the highest double.
+TEST(TableHintOpening, NamesTheHighestDoubleWhenTheHumanOpensTheGame) {
+    bool opened = false;
+    for (std::uint64_t seed = 1; seed <= 12 && !opened; ++seed) {
+        TestSupport::TablePlaythrough table{GameMode::Draw, seed, 0};
+        table.headless.Step();
+        auto* highest = table.human->FindMaxDoubleEnd();
+        if (!table.human->IsMyTurn() || !table.human->newGame() || highest == nullptr) {
+            continue;
+        }
+        opened = true;
+        auto* hint = table.Graph().FindObjectOfType<HintButton>();
+        table.headless.Tap(Engine2D::RectTransform::Of(*hint->GetGameObject()).ScreenRect().Center());
+        table.headless.Step();
+        EXPECT_EQ(hint->Shown().chosenDomino, highest) << "seed " << seed;
+        EXPECT_EQ(hint->Shown().chosenPlace, nullptr);
+    }
+    EXPECT_TRUE(opened) << "no seed dealt the human the opening double";
 }
 
 TEST_P(TableHint, ShowsNothingOnTheComputersTurn) {

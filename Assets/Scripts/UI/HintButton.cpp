@@ -45,6 +45,12 @@ std::optional<AI::ChosenTiles> HintButton::ExpertChoice() const {
     if (human == nullptr || !human->IsMyTurn() || game->endGame()) {
         return std::nullopt;
     }
+    // A game opens with the highest double the human holds: the one tile the hand may lead.
+    if (human->newGame()) {
+        if (auto* highest = human->FindMaxDoubleEnd()) {
+            return AI::ChosenTiles{highest, nullptr};
+        }
+    }
     const auto sight = AI::SightOf(*human);
     if (!sight) {
         return std::nullopt;
