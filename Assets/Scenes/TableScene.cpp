@@ -30,11 +30,11 @@
 #include "Scenes/SeatPanel.h"
 #include "Scenes/ShellSceneParts.h"
 #include "Scenes/TableAdTimer.h"
-#include "Scenes/TableDialogStandIns.h"
 #include "UI/FacebookAvatar.h"
 #include "UI/HintButton.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
+#include "UI/TableDialogs.h"
 #include "UI/Widgets/FullscreenSprite.h"
 #include "UI/Widgets/NotificationBox.h"
 
@@ -267,7 +267,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
     AddHintButton(scene, *canvasObject, game);
     TableAdTimer::Build(scene, *canvasObject, game);
-    TableDialogStandIns::Build(scene, *canvasObject, game);
+    UI::TableDialogs::Attach(game);
 }
 
 } // namespace

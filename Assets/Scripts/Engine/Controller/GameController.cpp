@@ -18,6 +18,7 @@
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
+#include "UI/ButtonLog.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/SoundManager.h"
 #include "UI/TransitionUtils.h"
@@ -153,7 +154,8 @@ void GameController::NewGame() {
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
-    _records->KeepTotalsBefore();
+    // The first hand of a visit counts up from 0, a continued game's saved total included.
+    _records->ClearTotalsBefore();
     PrepareHand();
     _newGame = true;
     DistributeTile();
@@ -539,10 +541,7 @@ const Engine2D::Transform* GameController::playerPos(std::int32_t index) const {
 }
 
 void GameController::OnBackClicked() {
-    Engine2D::Log::Info("OnBackClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     if (_endGame || _endRound) {
         return;
     }
@@ -551,10 +550,7 @@ void GameController::OnBackClicked() {
 }
 
 void GameController::OnPauseClicked() {
-    Engine2D::Log::Info("OnPauseClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     Dialogs().ShowPauseDialog(*this);
 }
 
