@@ -412,7 +412,8 @@ private:
 
     void Act() {
         headless.RunFor(settle);
-        if (!HumanToAct() || Moved(LineSize(), handsStarted)) {
+        // A gift or dialog that opened meanwhile holds the table, count-ups and all: the loop answers it.
+        if (!HumanToAct() || Moved(LineSize(), handsStarted) || ThankYouOpen() != nullptr || DialogOpen()) {
             return;
         }
         ExpectTopBar("on the human's turn");
