@@ -1,25 +1,19 @@
 // The "track_play" event: the result of a match or hand.
 #pragma once
 
-#include "Monetisation/Track.h"
-#include "Runtime/Services/DynamicAnalyticsEvent.h"
-
-#include <cstdint>
-#include <string>
+#include "Monetisation/TrackEvent.h"
 
 namespace Dominoes {
 
-class PlayEvent final : public Ovra::DynamicAnalyticsEvent {
+class PlayEvent final : public TrackEvent<Track::EventName::track_play> {
 public:
-    Track::Category category{};
     Track::PlayResult result{};
     // Empty outside the table.
     std::string difficulty;
 
-    std::string EventName() const override { return "track_play"; }
-    void DeclareParameters(ParameterList& members) const override {
-        members.Add("category", std::string(Track::ToString(category)))
-            .Add("result", std::string(Track::ToString(result)));
+protected:
+    void DeclareDetails(ParameterList& members) const override {
+        members.Add("result", result);
         if (!difficulty.empty()) {
             members.Add("difficulty", difficulty);
         }

@@ -123,6 +123,7 @@ void TileController::AfterShuffle() {
     if (auto* sounds = SoundManager::instance) {
         sounds->PlayMusicShuffleDomino();
     }
+    // The match trace (MatchTraceHooks::OnShuffle) hears each new order of the stock here.
     for (const auto& hook : _onShuffled) {
         hook();
     }
@@ -135,9 +136,6 @@ void TileController::ResetHand() {
 }
 
 DominoController* TileController::NewTile(Engine2D::Transform* parent) {
-    if (exampleDomino) {
-        return exampleDomino(parent);
-    }
     auto* object = GetGameObject()->Graph().CreateObject("Domino", parent);
     return object->AddComponent<DominoController>();
 }
