@@ -38,6 +38,12 @@ float Random::Value() {
     return static_cast<float>(NextUInt() >> 8U) / static_cast<float>((1U << 24U) - 1U);
 }
 
+double Random::NextDouble() {
+    const std::uint64_t hi = NextUInt() >> 5U;
+    const std::uint64_t lo = NextUInt() >> 6U;
+    return static_cast<double>((hi << 26U) | lo) / 9007199254740992.0;
+}
+
 float Random::Range(float min, float max) {
     return min + (max - min) * Value();
 }

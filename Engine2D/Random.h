@@ -30,6 +30,8 @@ public:
     float Range(float min, float max);
     // A float in [0, 1].
     float Value();
+    // A double in [0, 1), with every bit of its mantissa drawn: the expert's weighted picks need them.
+    double NextDouble();
 
 private:
     std::uint64_t _state = 0;
