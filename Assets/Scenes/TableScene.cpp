@@ -4,6 +4,7 @@
 #include "Data/Configs.h"
 #include "Data/Difficulty.h"
 #include "Data/GameConfigs.h"
+#include "Data/PlayerProfile.h"
 #include "Engine/Controller/AllFivesEffects.h"
 #include "Engine/Controller/BoardLayout.h"
 #include "Engine/Controller/GameController.h"
@@ -42,6 +43,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Dominoes::Scenes {
 
@@ -205,6 +207,14 @@ void BuildComputerSeats(SceneGraph& scene, GameController& game, PlayerControlle
         auto* bot = AddOpponent(object, human, difficulty);
         bot->SetLayoutHand([](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); });
         bots[static_cast<std::size_t>(i)] = bot;
+    }
+    // Each profile draws its own name; two seats must not answer to the same one.
+    std::vector<std::string> taken;
+    for (auto* bot : bots) {
+        if (bot != nullptr) {
+            bot->SetProfileName(PlayerProfile::DistinctName(bot->profile().name, taken));
+            taken.push_back(bot->profile().name);
+        }
     }
     game.SetBlockingAI1(bots[0]);
     game.SetBlockingAI2(bots[1]);
