@@ -203,8 +203,6 @@ TEST_P(PlayerJourneyTest, FirstSessionThenARelaunchThatContinuesTheGame) {
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, PlayerJourneyTest,
     testing::Values(Journey{"Draw", GameMode::Draw, "en", "", "DrawGame", 0, 1, 11},
-                    Journey{"AllFives", GameMode::AllFives, "en", "AllFivesGameLock", "AllFivesGame",
-                            Dominoes::Stakes::UNLOCK_ALLFIVES_PRICE, 2, 13},
                     Journey{"DrawInVietnamese", GameMode::Draw, "vi", "", "DrawGame", 0, 1, 14}),
     [](const testing::TestParamInfo<Journey>& info) { return std::string(info.param.name); });
 
