@@ -24,6 +24,7 @@
 #include "Players/HumanHandInput.h"
 #include "Scenes/CanvasParts.h"
 #include "Scenes/SeatPanel.h"
+#include "Scenes/ShellSceneParts.h"
 #include "Scenes/TableAdTimer.h"
 #include "Scenes/TableDialogStandIns.h"
 #include "UI/FacebookAvatar.h"
@@ -247,6 +248,7 @@ void TableScene::Build(SceneGraph& scene) {
     felt->SetSortingOrder(-GameConfigs::MAX_SORTING_ORDER);
     auto* background = backdrop->AddComponent<FullscreenSprite>();
 
+    ShellSceneParts::AddSoundManager(scene);
     GameObject* controller = scene.CreateObject("GameController");
     auto* game = controller->AddComponent<GameController>();
     game->SetMainCamera(mainCamera);

@@ -1,5 +1,5 @@
-// The window backend: SDL started, a window, its renderer and an engine on the steady clock, run at 60
-// frames per second until the window is closed (or a screenshot is taken).
+// The window backend: SDL started, a window, its renderer and an engine on the steady clock, run at the
+// engine's target frame rate until the window is closed (or a screenshot is taken).
 #pragma once
 
 #include "Engine2D/Engine.h"
@@ -25,7 +25,6 @@ struct SdlRunOptions {
 
 class SdlBackend {
 public:
-    static constexpr double TargetFrameSeconds = 1.0 / 60.0;
     // Exit status when the screenshot could not be saved.
     static constexpr int SCREENSHOT_FAILED_STATUS = 1;
 

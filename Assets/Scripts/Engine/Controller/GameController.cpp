@@ -1,6 +1,7 @@
 // The flow of a match: seating, games, hands, turns, plays, passes and the timed ends.
 #include "Engine/Controller/GameController.h"
 
+#include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
 #include "Engine/Controller/HistoryController.h"
@@ -18,6 +19,7 @@
 #include "Players/PlayerController.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/SoundManager.h"
+#include "UI/TransitionUtils.h"
 #include "UI/Widgets/FullscreenSprite.h"
 
 #include <algorithm>
@@ -542,7 +544,7 @@ void GameController::OnBackClicked() {
         return;
     }
     Progress()->IncreaseUserGameLose(1);
-    Engine2D::Engine::Current().GetSceneManager().LoadScene("MenuScene");
+    TransitionUtils::openScene(Configs::SCENE_MENU);
 }
 
 void GameController::OnPauseClicked() {
