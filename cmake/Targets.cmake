@@ -1,10 +1,13 @@
 # Shared build settings and the helpers that turn a folder into a library or a test binary.
+option(DOMINOES_PCH "Precompile the common standard and third-party headers" ON)
 add_library(dominoes_warnings INTERFACE)
 target_compile_options(dominoes_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
-# GCC 12 reports out-of-bounds copies inside std::string's own operator+ once inlining reaches it (a known
-# false positive); which call sites trip it shifts with the headers a file sees, so it cannot be an error.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(dominoes_warnings INTERFACE -Wno-array-bounds)
+# Through a precompiled header, GCC 12 reports bounds and overflow faults inside libstdc++'s own
+# std::string code (false positives it keeps quiet about without one) at whichever call site inlining
+# reaches. The sanitizer build still checks those bounds at run time.
+if(DOMINOES_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(dominoes_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow
+        -Wno-stringop-overread -Wno-restrict)
 endif()
 
 if(DOMINOES_SANITIZE)
@@ -17,7 +20,6 @@ endif()
 
 # The standard and third-party headers nearly every file includes, parsed once per target instead of
 # once per file: they are most of what a compile reads, and what a small machine's build waits on.
-option(DOMINOES_PCH "Precompile the common standard and third-party headers" ON)
 set(dominoes_common_headers
     <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
     <string> <string_view> <unordered_map> <utility> <variant> <vector>

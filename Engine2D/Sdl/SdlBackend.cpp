@@ -24,9 +24,10 @@ void PublishScreenSize(const SdlWindow& window) {
 } // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
-                       const std::optional<std::string>& fontSetting)
+                       const std::optional<std::string>& fontSetting, std::unique_ptr<IClock> clock)
     : _window(window), _fonts(OpenFonts(fontSetting)),
-      _engine(std::make_unique<Engine>(std::make_unique<SteadyClock>(), std::move(resources))),
+      _engine(std::make_unique<Engine>(clock ? std::move(clock) : std::make_unique<SteadyClock>(),
+                                       std::move(resources))),
       _renderer(std::make_unique<SdlRenderer>(_window, _engine->GetResources(), _fonts)),
       _pointer(_window.GetLetterbox()) {
     PublishScreenSize(_window);

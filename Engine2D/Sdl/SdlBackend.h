@@ -29,9 +29,11 @@ public:
     static constexpr int SCREENSHOT_FAILED_STATUS = 1;
 
     // Throws SdlUnavailableError when there is no display. `fontSetting` names another font (a file or
-    // a family); without any usable font the game runs with its texts left out, and says so.
+    // a family); without any usable font the game runs with its texts left out, and says so. The engine
+    // runs on the steady clock unless given another (a test's virtual clock, advanced frame by frame).
     explicit SdlBackend(const WindowOptions& window, Resources resources = Resources(),
-                        const std::optional<std::string>& fontSetting = std::nullopt);
+                        const std::optional<std::string>& fontSetting = std::nullopt,
+                        std::unique_ptr<IClock> clock = nullptr);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

@@ -13,6 +13,7 @@
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Random.h"
+#include "Engine2D/WeakRef.h"
 #include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/MultiAdsManager.h"
@@ -28,9 +29,16 @@
 #include "Runtime/Bridge/MessageBridge.h"
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/PluginManager.h"
+#include "Scenes/LoadingScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/EndRoundDialog.h"
+#include "UI/Dialog/LuckyDrawDialog.h"
+#include "UI/Dialog/ReRoundDialog.h"
+#include "UI/Dialog/ResultDialog.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "UI/Dialog/ThankYouDialog.h"
+#include "UI/Fader.h"
 #include "UI/Items/ShopItemV2.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScopedMemoryStore.h"
@@ -164,6 +172,8 @@ protected:
             MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives, 0, Configs::WIN_SCORE,
                       Configs::NUM_READY_PLAYER, 0);
         Dominoes::Scenes::TableScene::Register(engine.GetSceneManager());
+        // A new game after a result comes through the loading scene.
+        Dominoes::Scenes::LoadingScene::Register(engine.GetSceneManager());
         Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
         engine.GetSceneManager().LoadScene(Dominoes::Scenes::TableScene::Name);
         headless.SetJumpAhead(true);
@@ -176,13 +186,22 @@ protected:
         Ovra::Internal::ConnectionTest::SetProbeHost("");
     }
     double Now() { return headless.GetEngine().GetTime().RealTime(); }
-    GameController& Game() {
-        return *headless.GetEngine().GetSceneGraph().FindObjectOfType<GameController>();
+    bool AtTheTable() {
+        auto& engine = headless.GetEngine();
+        return engine.GetSceneManager().ActiveSceneName() == Dominoes::Scenes::TableScene::Name &&
+               engine.GetSceneGraph().FindObjectOfType<Fader>() == nullptr;
+    }
+    // The table in play; none while the loading scene stands between two games.
+    GameController* Table() {
+        return headless.GetEngine().GetSceneGraph().FindObjectOfType<GameController>();
     }
     // The human plays by itself once its turn has lasted a while: a pick on the draw board, else the
     // automatic play.
     void DriveHuman() {
-        auto& game = Game();
+        if (Table() == nullptr) {
+            return;
+        }
+        auto& game = *Table();
         auto* human = game.humanPlayer1();
         const double gameTime = headless.GetEngine().GetTime().GameTime();
         if (!human->IsMyTurn() || game.endRound() || game.IsEndingRoutineRunning()) {
@@ -197,6 +216,34 @@ protected:
             human->LuckyBoardDominoOnClick(human->luckyDominoControllers().front());
         } else {
             human->AutoPlay();
+        }
+    }
+    // The table's dialogs are answered as soon as they open, and only while no ad is outstanding, so that
+    // the ads their answers ask for never take over another request's callbacks.
+    void DriveDialogs() {
+        if (counting->Outstanding() != 0 || shop != nullptr) {
+            return;
+        }
+        auto& graph = headless.GetEngine().GetSceneGraph();
+        // The ad timer's thank-you gift holds the table until it is taken, once.
+        if (auto* thanks = graph.FindObjectOfType<ThankYouDialog>();
+            thanks != nullptr && !thanks->IsHiding() && claimed.Get() != thanks) {
+            claimed = Engine2D::WeakRef<ThankYouDialog>(thanks);
+            thanks->OnClaimClicked();
+            gifts += ThankYouDialog::CLAIM_CHIPS;
+        } else if (auto* offer = graph.FindObjectOfType<ReRoundDialog>();
+                   offer != nullptr && !offer->IsHiding()) {
+            offer->OnOutsidePressed();
+        } else if (auto* draw = graph.FindObjectOfType<LuckyDrawDialog>();
+                   draw != nullptr && !draw->IsHiding()) {
+            // Left without a pick: its chips are not a video's.
+            draw->OnContinueClicked();
+        } else if (auto* hand = graph.FindObjectOfType<EndRoundDialog>();
+                   hand != nullptr && !hand->IsHiding()) {
+            hand->OnContinueClicked();
+        } else if (auto* result = graph.FindObjectOfType<ResultDialog>();
+                   result != nullptr && !result->IsHiding()) {
+            result->HumanWon() ? result->OnBetValueClicked() : result->OnNewClicked();
         }
     }
     // A dialog asks for its video over a table it froze, and lets the table go on when the video ends.
@@ -261,6 +308,8 @@ protected:
     std::int32_t earnedPerVideo = 0;
     double turnSince = 0.0;
     ShopDialogV2* shop = nullptr;
+    Engine2D::WeakRef<ThankYouDialog> claimed;
+    std::int64_t gifts = 0;
 };
 
 TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExactlyTheVideosWatched) {
@@ -276,7 +325,10 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
         headless.RunFor(PLAYER_PAUSE / 16.0);
         DriveHuman();
         CloseShopWhenAnswered();
-        const bool idle = counting->Outstanding() == 0 && headless.GetEngine().GetTime().TimeScale() == 1.0F;
+        DriveDialogs();
+        // Placements are asked for at the table only: a dialog opened in the loading scene would go with it.
+        const bool idle = counting->Outstanding() == 0 &&
+                          headless.GetEngine().GetTime().TimeScale() == 1.0F && AtTheTable();
         if (Now() >= nextAsk && idle) {
             AskForPlacement(player);
             nextAsk = Now() + player.Range(0.5F, static_cast<float>(PLAYER_PAUSE));
@@ -284,12 +336,14 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     }
     ASSERT_TRUE(headless.RunUntil([&] { return counting->Outstanding() == 0; }, 120.0));
 
-    const auto* game = &Game();
+    ASSERT_TRUE(headless.RunUntil([&] { return Table() != nullptr; }, 10.0));
+    const auto* game = Table();
     EXPECT_EQ(std::count_if(counting->answers.begin(), counting->answers.end(), [](int n) { return n != 1; }),
               0)
         << "every request answered exactly once";
     EXPECT_EQ(networks->Screen()->Overlaps(), 0) << "never two full-screen ads at once";
-    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0) - STARTING_CHIPS, earned);
+    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0) - STARTING_CHIPS,
+              earned + gifts);
     for (const auto& placement : PLACEMENTS) {
         EXPECT_GE(asked[placement.category], 10) << Track::ToString(placement.category);
     }

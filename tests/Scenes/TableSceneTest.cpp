@@ -20,12 +20,14 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
-#include "Scenes/TableDialogStandIns.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/PauseDialogV2.h"
 #include "UI/LanguageManager.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/NotificationBox.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/SetCensus.h"
+#include "support/TileOnScreen.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -47,6 +49,7 @@ protected:
         DataManager::Reopen();
         Random::Shared().Seed(seed);
         TableScene::Register(headless.GetEngine().GetSceneManager());
+        Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, 0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         headless.GetEngine().GetSceneManager().LoadScene(TableScene::Name);
@@ -63,25 +66,7 @@ protected:
                                  patience);
     }
 
-    // The box around every picture of the tile, in screen pixels (top-left origin) through the hand camera.
-    Rect OnScreen(const DominoController& tile) const {
-        Vector2 low{1e9F, 1e9F};
-        Vector2 high{-1e9F, -1e9F};
-        std::vector<SpriteRenderer*> pictures = tile.GetGameObject()->GetComponents<SpriteRenderer>();
-        for (auto* child : tile.GetTransform()->Children()) {
-            for (auto* picture : child->GetGameObject()->GetComponents<SpriteRenderer>()) {
-                pictures.push_back(picture);
-            }
-        }
-        for (const auto* picture : pictures) {
-            for (const Vector2 corner : picture->WorldQuad().corners) {
-                const Vector3 at = handCamera->WorldToScreenPoint(Vector3(corner));
-                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-            }
-        }
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
+    Rect OnScreen(const DominoController& tile) const { return TestSupport::TileOnScreen(tile, *handCamera); }
 
     // Panels and bubbles must never hide a tile of the seat's hand.
     void ExpectClearOf(const Rect& screen, const PlayerController& seat, const std::string& what) const {
@@ -195,10 +180,9 @@ TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard)
     EXPECT_EQ(tray->GetTransform().Parent(), game->luckyBoardTransform()) << "the tray slides with the board";
 }
 
-// Until the pause dialog and the menu exist, both buttons hold the match; resume lets it go on.
+// Without a menu to go back to, both buttons open the pause dialog, which holds the match; resume lets it
+// go on from where it stood.
 TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
-    auto* standIns = game->GetGameObject()->GetComponent<Dominoes::Scenes::TableDialogStandIns>();
-    ASSERT_NE(standIns, nullptr);
     struct Hold {
         const char* button;
         const PlayerController* seat;
@@ -211,12 +195,19 @@ TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
         ASSERT_TRUE(TurnOf(*held.seat)) << held.button;
         const auto laid = OnLine();
         TapCanvas(held.button);
-        ASSERT_TRUE(standIns->IsPaused()) << held.button;
+        headless.Step();
+        ASSERT_NE(Graph().FindObjectOfType<PauseDialogV2>(), nullptr) << held.button;
+        EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 0.0F);
+        game->OnPauseClicked();
+        headless.Step();
+        EXPECT_EQ(Graph().FindObjectsOfType<PauseDialogV2>().size(), 1U)
+            << "a second press opens no second pause";
         headless.RunFor(hold);
         EXPECT_EQ(OnLine(), laid) << held.button << ": the held seat played";
         EXPECT_TRUE(held.seat->IsMyTurn()) << held.button;
         TapCanvas("ResumeButton");
-        EXPECT_FALSE(standIns->IsPaused());
+        headless.Step();
+        EXPECT_EQ(Graph().FindObjectOfType<PauseDialogV2>(), nullptr);
         EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 1.0F);
         EXPECT_TRUE(headless.RunUntil([&] { return !held.seat->IsMyTurn(); }, patience)) << held.button;
     }

@@ -4,6 +4,7 @@
 #include "Engine2D/Templates.h"
 #include "Scenes/Templates/DialogKit.h"
 #include "Scenes/Templates/EconomyTemplates.h"
+#include "Scenes/Templates/MatchDialogTemplates.h"
 #include "Scenes/Templates/ShellDialogTemplates.h"
 #include "Scenes/Templates/ShopTemplate.h"
 #include "UI/Dialog/LoadingDialog.h"
@@ -53,6 +54,7 @@ void DialogTemplates::Register(Engine2D::Templates& templates) {
         [](auto& scene) { return BuildNotice<PurchaseFailDialog>(scene, "PurchaseFailDialog"); });
     EconomyTemplates::Register(templates);
     Add(templates, ShopTemplate::NAME, ShopTemplate::Build);
+    MatchDialogTemplates::Register(templates);
     ShellDialogTemplates::Register(templates);
 }
 

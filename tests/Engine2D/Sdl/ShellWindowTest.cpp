@@ -10,13 +10,14 @@
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
-#include "support/OffscreenWindow.h"
+#include "UI/Dialog/RatingDialogV2.h"
 #include "UI/Dialog/RuleDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/Fader.h"
 #include "UI/LanguageManager.h"
 #include "UI/MultilingualText.h"
 #include "support/FakeEnvironment.h"
+#include "support/OffscreenWindow.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 #include "support/ShellScenes.h"
@@ -56,6 +57,7 @@ class ShellWindowTest : public testing::TestWithParam<const char*> {
 protected:
     ShellWindowTest() {
         DataManager::Reopen();
+        TestSupport::WelcomeGiftTaken();
         LanguageManager::changeLanguage(GetParam());
         ProgramOptions options;
         options.settings = {{"native_side", "none"}};
@@ -204,6 +206,26 @@ TEST_P(ShellWindowTest, EachModesRulesFitTheRuleDialog) {
         }
         dialog->OnGotItClicked();
         Frame();
+    }
+}
+
+// Each page of the rating dialog has its own title, and each must stay on the title's one line.
+TEST_P(ShellWindowTest, EachRatingPagesTitleFitsItsLine) {
+    backend.GetEngine().GetSceneManager().LoadScene(Configs::SCENE_MENU);
+    Frame();
+    auto* canvas = backend.GetEngine().GetSceneGraph().FindObjectOfType<Engine2D::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    RatingDialogV2* dialog = RatingDialogV2::Create();
+    dialog->Show(*canvas, 0);
+    const std::array<std::function<void()>, 3> pages{[] {}, [&] { dialog->OnRateButtonPressed(); },
+                                                     [&] { dialog->OnSendButtonPressed(); }};
+    for (const auto& turnPage : pages) {
+        turnPage();
+        Frame();
+        Frame();
+        const auto* title = dialog->titlelayer->GetComponent<Engine2D::Text>();
+        const float room = Engine2D::RectTransform::Of(*title->GetGameObject()).rect().height;
+        EXPECT_LE(title->preferredHeight(), room) << GetParam() << ": \"" << title->text() << "\"";
     }
 }
 

@@ -104,7 +104,7 @@ TEST_P(RatingStars, FiveStarsGoToTheStoreAndFewerToTheFeedbackPage) {
     EXPECT_EQ(rating->feedbackContent->ActiveSelf(), !c.toStore);
     EXPECT_EQ(rating->sendButton->ActiveSelf(), !c.toStore);
     EXPECT_EQ(rating->doneContent->ActiveSelf(), c.toStore);
-    EXPECT_EQ(rating->titlelayer->text(), c.toStore ? "Thank you" : "How can we do better?");
+    EXPECT_EQ(rating->titlelayer->text(), c.toStore ? "Thank you" : "Your feedback");
     EXPECT_EQ(links->Links(), c.toStore ? std::vector<std::string>{"https://dominoes.example/store"}
                                         : std::vector<std::string>{});
     EXPECT_EQ(host.store->GetInt(Prefs::rating_star), c.star);

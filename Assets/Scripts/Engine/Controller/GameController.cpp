@@ -17,6 +17,7 @@
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
+#include "UI/ButtonLog.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/SoundManager.h"
 #include "UI/TransitionUtils.h"
@@ -150,7 +151,8 @@ void GameController::NewGame() {
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
-    _records->KeepTotalsBefore();
+    // The first hand of a visit counts up from 0, a continued game's saved total included.
+    _records->ClearTotalsBefore();
     PrepareHand();
     _newGame = true;
     DistributeTile();
@@ -256,12 +258,13 @@ void GameController::StartTurn(std::int32_t lastPlayerIndex) {
     if (_endGame || NumActivePlayer() == 0) {
         return;
     }
-    const auto n = static_cast<std::int32_t>(_players.size());
-    auto i = lastPlayerIndex + 1;
-    while (!_players[static_cast<std::size_t>(((i % n) + n) % n)]->IsActive()) {
-        ++i;
+    const auto seats = static_cast<std::int32_t>(_players.size());
+    const auto wrap = [seats](std::int32_t index) { return ((index % seats) + seats) % seats; };
+    auto next = lastPlayerIndex + 1;
+    while (!_players[static_cast<std::size_t>(wrap(next))]->IsActive()) {
+        ++next;
     }
-    _currentIndex = ((i % n) + n) % n;
+    _currentIndex = wrap(next);
     _players[static_cast<std::size_t>(_currentIndex)]->StartTurn(false, false);
 }
 
@@ -536,10 +539,7 @@ const Engine2D::Transform* GameController::playerPos(std::int32_t index) const {
 }
 
 void GameController::OnBackClicked() {
-    Engine2D::Log::Info("OnBackClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     if (_endGame || _endRound) {
         return;
     }
@@ -548,10 +548,7 @@ void GameController::OnBackClicked() {
 }
 
 void GameController::OnPauseClicked() {
-    Engine2D::Log::Info("OnPauseClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     Dialogs().ShowPauseDialog(*this);
 }
 
