@@ -31,6 +31,7 @@ public:
     int luckyDraws = 0;
     int reRoundsOffered = 0;
     int drags = 0;
+    int gifts = 0;
 
     GameController* Game() { return _d.Graph().FindObjectOfType<GameController>(); }
 
@@ -68,27 +69,15 @@ public:
                _d.Open<ThankYouDialog>() != nullptr;
     }
 
-    // Answers the dialog on top; true when there was one. The re-round offer may open over the thank-you
-    // gift, so it is answered first.
+    // Answers the dialog on top; true when there was one.
     bool AnswerDialog() {
+        if (AnswerGift()) {
+            return true;
+        }
         if (_d.Open<ReRoundDialog>() != nullptr) {
             ++reRoundsOffered;
             _d.TapAt({4.0F, 4.0F}); // the backdrop, away from every panel: declined
             _d.ExpectChips("after declining the re-round");
-            return true;
-        }
-        if (auto* thanks = _d.Open<ThankYouDialog>()) {
-            _d.headless.RunFor(ThankYouDialog::BUTTONS_AFTER + SETTLE);
-            const auto before = _d.Stored(Prefs::user_chip);
-            _d.Tap("dialog_thank_you_claim");
-            if (_d.Stored(Prefs::user_chip) == before && _d.Open<ThankYouDialog>() == thanks) {
-                // Something lies over the gift and took the touch: say what, and take the gift by its
-                // handler.
-                _d.Fault("the thank-you gift could not be touched under " + _d.ShownButtons());
-                thanks->OnClaimClicked();
-            }
-            _d.Moved(ThankYouDialog::CLAIM_CHIPS, "after the thank-you gift");
-            _d.headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + SETTLE);
             return true;
         }
         if (auto* draw = _d.Open<LuckyDrawDialog>()) {
@@ -102,10 +91,57 @@ public:
             }
             ++handsEnded;
             _d.ExpectChips("at the end of a hand");
-            _d.Tap("ContinueButton");
+            Tap("ContinueButton");
             return true;
         }
         return false;
+    }
+
+    // The thank-you gift the table's ad timer opens after its interstitial, over whatever is shown then:
+    // its claim button touched with the finger once it shows. True when there was a gift.
+    bool AnswerGift() {
+        auto* thanks = _d.Open<ThankYouDialog>();
+        if (thanks == nullptr) {
+            return false;
+        }
+        ++gifts;
+        _d.headless.RunFor(ThankYouDialog::BUTTONS_AFTER + SETTLE);
+        const auto before = _d.Stored(Prefs::user_chip);
+        _d.Tap("dialog_thank_you_claim");
+        if (_d.Stored(Prefs::user_chip) == before && _d.Open<ThankYouDialog>() == thanks) {
+            // Something lies over the gift and took the touch: say what, and take the gift by its handler.
+            _d.Fault("the thank-you gift could not be touched under " + _d.ShownButtons());
+            thanks->OnClaimClicked();
+        }
+        _d.Moved(ThankYouDialog::CLAIM_CHIPS, "after the thank-you gift");
+        _d.headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + SETTLE);
+        return true;
+    }
+    // Game seconds run as a player at the table lives them: a gift that opens meanwhile is taken.
+    void Wait(double seconds) {
+        const double until = _d.headless.GetEngine().GetTime().UnscaledTime() + seconds;
+        while (_d.headless.GetEngine().GetTime().UnscaledTime() < until) {
+            _d.headless.RunUntil([&] { return _d.Open<ThankYouDialog>() != nullptr; },
+                                 until - _d.headless.GetEngine().GetTime().UnscaledTime());
+            AnswerGift();
+        }
+    }
+    // Waits for `done` as a player at the table does, taking any gift on the way.
+    bool Await(const std::function<bool()>& done, const std::string& what) {
+        while (true) {
+            if (!_d.Await([&] { return done() || _d.Open<ThankYouDialog>() != nullptr; }, what)) {
+                return false;
+            }
+            if (!AnswerGift()) {
+                return true;
+            }
+        }
+    }
+    // A tap on the named button once no gift lies over it.
+    bool Tap(std::string_view name) {
+        while (AnswerGift()) {
+        }
+        return _d.Tap(name);
     }
 
     // One free card, touched with the finger; the amount it shows is the player's.
@@ -123,7 +159,7 @@ public:
         } else {
             _d.Moved(std::stoi(card->textItem->text()), "after a card of the lucky draw");
         }
-        _d.Tap("dialog_luckydraw_continue");
+        Tap("dialog_luckydraw_continue");
     }
 
 private:
