@@ -119,19 +119,22 @@ protected:
             if (won) {
                 const auto before = d.chips;
                 ASSERT_TRUE(d.AwaitVideo());
-                ASSERT_TRUE(table.Tap("WatchAdsButton"));
-                table.Await([&] { return d.Stored(Prefs::user_chip) != before; }, "the video never paid");
+                ASSERT_TRUE(table.Press(
+                    "WatchAdsButton", [&] { return d.Stored(Prefs::user_chip) != before; },
+                    "the video never paid"));
                 if (d.Open<NoAdDialog>() != nullptr || d.Open<WatchAdFailDialog>() != nullptr) {
                     d.Fault("the result's video did not play");
                 }
                 d.Moved(2 * STAKE, "after collecting twice with a video");
-            } else {
-                ASSERT_TRUE(table.Tap("NewButton"));
             }
             // All Fives goes on through a lucky draw before the next game.
             const auto next = [&] { return d.Open<ResultDialog>() == nullptr && TableUp(d); };
-            table.Await([&] { return d.Open<LuckyDrawDialog>() != nullptr || next(); },
-                        "the result never closed");
+            const auto closed = [&] { return d.Open<LuckyDrawDialog>() != nullptr || next(); };
+            if (won) {
+                table.Await(closed, "the result never closed");
+            } else {
+                table.Press("NewButton", closed, "the result never closed");
+            }
             if (auto* draw = d.Open<LuckyDrawDialog>()) {
                 table.AnswerLuckyDraw(*draw);
             }
@@ -218,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Journey{"Block", GameMode::Block, "en", "BlockGameLock", "BlockGame",
                             Dominoes::Stakes::UNLOCK_BLOCK_PRICE, 1, 12},
                     Journey{"AllFives", GameMode::AllFives, "en", "AllFivesGameLock", "AllFivesGame",
-                            Dominoes::Stakes::UNLOCK_ALLFIVES_PRICE, 2, 13},
+                            Dominoes::Stakes::UNLOCK_ALLFIVES_PRICE, 2, 17},
                     Journey{"DrawInVietnamese", GameMode::Draw, "vi", "", "DrawGame", 0, 1, 14},
                     Journey{"BlockInVietnamese", GameMode::Block, "vi", "BlockGameLock", "BlockGame",
                             Dominoes::Stakes::UNLOCK_BLOCK_PRICE, 1, 15}),

@@ -22,6 +22,7 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsController.h"
+#include "Native/Ads/AdOverlay.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "UI/Dialog.h"
@@ -198,8 +199,21 @@ public:
         }
         return names;
     }
-    // A finger's tap in the middle of the named button, and two frames for what it opens.
+    // An ad the native side shows lies over the whole game until it ends.
+    bool AdOnScreen() {
+        auto* overlay = Graph().FindObjectOfType<Native::AdOverlay>();
+        return overlay != nullptr && overlay->IsShowing();
+    }
+    bool AwaitNoAd() {
+        return !AdOnScreen() || Await([&] { return !AdOnScreen(); }, "an ad never ended");
+    }
+    static constexpr std::string_view AD_CLOSE = "AdClose";
+    // A finger's tap in the middle of the named button, once no ad lies over the game (as a player waits
+    // for it to end), and two frames for what it opens.
     bool Tap(std::string_view name) {
+        if (name != AD_CLOSE && !AwaitNoAd()) {
+            return false;
+        }
         auto* object = Button(name);
         if (object == nullptr) {
             return Fault("no button " + std::string(name) + " to tap");

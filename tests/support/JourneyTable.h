@@ -76,6 +76,7 @@ public:
         }
         if (_d.Open<ReRoundDialog>() != nullptr) {
             ++reRoundsOffered;
+            _d.AwaitNoAd();
             _d.TapAt({4.0F, 4.0F}); // the backdrop, away from every panel: declined
             _d.ExpectChips("after declining the re-round");
             return true;
@@ -106,6 +107,11 @@ public:
         }
         ++gifts;
         _d.headless.RunFor(ThankYouDialog::BUTTONS_AFTER + SETTLE);
+        if (_d.Open<ThankYouDialog>() != thanks) {
+            // A touch that came as it opened landed on its backdrop, which closes it without a gift.
+            _d.ExpectChips("after a thank-you gift closed by its backdrop");
+            return true;
+        }
         const auto before = _d.Stored(Prefs::user_chip);
         _d.Tap("dialog_thank_you_claim");
         if (_d.Stored(Prefs::user_chip) == before && _d.Open<ThankYouDialog>() == thanks) {
@@ -126,16 +132,39 @@ public:
             AnswerGift();
         }
     }
-    // Waits for `done` as a player at the table does, taking any gift on the way.
+    // Waits for `done` as a player at the table does, taking any gift on the way (a gift comes every few
+    // minutes, so the wait as a whole has the driver's patience too).
     bool Await(const std::function<bool()>& done, const std::string& what) {
-        while (true) {
-            if (!_d.Await([&] { return done() || _d.Open<ThankYouDialog>() != nullptr; }, what)) {
-                return false;
-            }
+        const double until = _d.headless.GetEngine().GetTime().UnscaledTime() + JourneyDriver::PATIENCE;
+        while (_d.Await([&] { return done() || _d.Open<ThankYouDialog>() != nullptr; }, what)) {
             if (!AnswerGift()) {
                 return true;
             }
+            if (_d.headless.GetEngine().GetTime().UnscaledTime() > until) {
+                return _d.Fault(what + " (only thank-you gifts came)");
+            }
         }
+        return false;
+    }
+    // Presses the named button and waits for `done`. A gift or an ad that comes up as the finger lands takes
+    // the touch; once it is over, a player presses again while the button is still there.
+    bool Press(std::string_view name, const std::function<bool()>& done, const std::string& what) {
+        for (int attempt = 0; attempt < PRESS_ATTEMPTS; ++attempt) {
+            if (!Tap(name)) {
+                return false;
+            }
+            const bool interrupted = _d.headless.RunUntil(
+                [&] { return done() || _d.Open<ThankYouDialog>() != nullptr || _d.AdOnScreen(); }, SETTLE);
+            if (!interrupted || done()) {
+                break;
+            }
+            while (AnswerGift() || (_d.AdOnScreen() && _d.AwaitNoAd())) {
+            }
+            if (done() || _d.Button(name) == nullptr) {
+                break;
+            }
+        }
+        return Await(done, what);
     }
     // A tap on the named button once no gift lies over it.
     bool Tap(std::string_view name) {
@@ -153,6 +182,7 @@ public:
             return;
         }
         auto* card = draw.luckyDrawItemes.front();
+        _d.AwaitNoAd();
         _d.TapAt(Engine2D::RectTransform::Of(*card->GetGameObject()).ScreenRect().Center());
         if (!card->IsTurned()) {
             _d.Fault("a touch on a card of the lucky draw did not turn it");
@@ -164,6 +194,7 @@ public:
 
 private:
     static constexpr int STEP_LIMIT = 3000;
+    static constexpr int PRESS_ATTEMPTS = 3;
     static constexpr double SETTLE = 0.1;
     // Longer than any count-up of a dialog (a point each 0.05 s at most, to a total past the win score).
     static constexpr double COUNT_UP = 8.0;
