@@ -20,6 +20,12 @@ void PublishScreenSize(const SdlWindow& window) {
     Screen::SetSize(view.w, view.h);
 }
 
+// The window system may have dropped what the window showed: it must be painted again.
+bool LosesContents(Uint8 windowEvent) {
+    return windowEvent == SDL_WINDOWEVENT_EXPOSED || windowEvent == SDL_WINDOWEVENT_SHOWN ||
+           windowEvent == SDL_WINDOWEVENT_RESTORED;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
@@ -66,6 +72,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         _window.Refit();
         PublishScreenSize(_window);
+        _renderer->Invalidate();
+    } else if (event.type == SDL_WINDOWEVENT && LosesContents(event.window.event)) {
+        _renderer->Invalidate();
     } else if (const auto pointer = _pointer.Translate(event)) {
         _engine->GetPointerInput().Push(*pointer);
     }
@@ -84,8 +93,17 @@ bool SdlBackend::Frame() {
 }
 
 void SdlBackend::Present() {
+    if (!_renderer->Painted()) {
+        return;
+    }
     _window.Present();
     _renderer->EndFrame();
+}
+
+bool SdlBackend::SavePng(const std::filesystem::path& file) {
+    // After a present the buffer drawn into holds an older picture, or none.
+    _renderer->Repaint();
+    return _window.SavePng(file);
 }
 
 int SdlBackend::Run(const SdlRunOptions& options) {
@@ -95,8 +113,9 @@ int SdlBackend::Run(const SdlRunOptions& options) {
     auto nextFrame = Clock::now();
     while (Frame()) {
         // Unscaled, so a game paused at time scale 0 still gets its picture taken.
-        if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds) {
-            const bool saved = _window.SavePng(*options.screenshot);
+        if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds &&
+            _renderer->HasPicture()) {
+            const bool saved = SavePng(*options.screenshot);
             if (saved) {
                 Log::Info("Screenshot saved to \"" + options.screenshot->string() + "\"");
             }

@@ -42,9 +42,13 @@ public:
 
     // Frames until the window closes or the screenshot is saved; the exit status (0 when all went well).
     int Run(const SdlRunOptions& options);
-    // Window events, one engine frame (with drawing), but no presenting. False once the window closed.
+    // Window events, one engine frame (with drawing, when the picture changed), but no presenting. False
+    // once the window closed.
     bool Frame();
+    // Shows the frame's picture, when it painted one.
     void Present();
+    // The picture on screen, as a PNG. Returns false (and logs why) on failure.
+    bool SavePng(const std::filesystem::path& file);
 
 private:
     void HandleEvent(const SDL_Event& event);

@@ -8,16 +8,21 @@
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/PointAllFives.h"
 #include "Engine/Controller/TileController.h"
 #include "Engine2D/Camera.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
+#include "Engine2D/IRenderer.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/Screen.h"
 #include "Engine2D/SpriteRenderer.h"
+#include "Engine2D/Transform.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
+#include "Engine2D/Ui/Text.h"
+#include "Engine2D/Ui/UiDrawList.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableDialogStandIns.h"
@@ -219,6 +224,55 @@ TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
         EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 1.0F);
         EXPECT_TRUE(headless.RunUntil([&] { return !held.seat->IsMyTurn(); }, patience)) << held.button;
     }
+}
+
+// The first picture of the table is a finished one: the top bar shows the points and the hand's number,
+// and no All Fives label (a dark box while unset) is drawn.
+bool InLabel(const GameObject& object) {
+    for (const Transform* at = &object.GetTransform(); at != nullptr; at = at->Parent()) {
+        if (at->GetGameObject()->GetComponent<PointAllFives>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(TableFirstPicture, ShowsTheTopBarAndNoUnsetLabel) {
+    class FirstLook final : public IRenderer {
+    public:
+        void Draw(SceneGraph& scene) override {
+            if (drawn) {
+                return;
+            }
+            drawn = true;
+            for (const UiDrawItem& item : UiDrawList::Collect(scene)) {
+                const GameObject& object = *item.graphic->GetGameObject();
+                const auto* text = dynamic_cast<const Text*>(item.graphic);
+                if (text != nullptr && (object.Name() == "yourPoint" || object.Name() == "round" ||
+                                        object.Name() == "botPoint")) {
+                    bar += text->text() + " ";
+                }
+                labels += InLabel(object) ? 1 : 0;
+            }
+        }
+        bool drawn = false;
+        std::string bar;
+        int labels = 0;
+    };
+    ScopedMemoryStore store;
+    DataManager::Reopen();
+    Headless headless;
+    FirstLook look;
+    headless.GetEngine().SetRenderer(&look);
+    TableScene::Register(headless.GetEngine().GetSceneManager());
+    DataManager::Instance()->matchInfo = MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives,
+                                                   0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
+    headless.GetEngine().GetSceneManager().LoadScene(TableScene::Name);
+    headless.RunFor(0.1);
+    headless.GetEngine().SetRenderer(nullptr);
+    ASSERT_TRUE(look.drawn);
+    EXPECT_EQ(look.bar, "0 1 0 ");
+    EXPECT_EQ(look.labels, 0) << "drawn parts of All Fives labels";
 }
 
 // The whole set stays whole through the scene's own start-up, deal, draws and the draw board: every

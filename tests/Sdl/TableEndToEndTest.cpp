@@ -179,7 +179,7 @@ protected:
         // The tiles' 0.3 s flights and the camera's growth settle first.
         FramesFor(0.6);
         const auto file = scratch / name;
-        EXPECT_TRUE(backend.Window().SavePng(file));
+        EXPECT_TRUE(backend.SavePng(file));
         return {IMG_Load(file.string().c_str()), SDL_FreeSurface};
     }
     static Rgb At(const SDL_Surface& surface, Vector2 point) {
