@@ -245,13 +245,14 @@ int Program::RunWindow(const ProgramOptions& options) {
     try {
         Engine2D::SdlBackend backend(window, Engine2D::Resources(),
                                      _environment(Engine2D::FontLocator::Setting));
-        const ServicesBootstrap services(backend.GetEngine(), options, _folder, _environment);
+        ServicesBootstrap services(backend.GetEngine(), options, _folder, _environment);
         if (!OpenScene(backend.GetEngine(), options)) {
             return CommandLine::USAGE_ERROR_STATUS;
         }
         // Sound only where there is a window; a missing device falls back to silence with one line.
         Engine2D::AudioDevice::SetCurrent(Engine2D::SdlAudio::OpenOrSilent());
         const int status = backend.Run({options.screenshot, options.screenshotAfter.value_or(0.0)});
+        services.LeaveUnsettled();
         Engine2D::AudioDevice::SetCurrent(nullptr);
         return status;
     } catch (const Engine2D::SdlUnavailableError& error) {

@@ -127,6 +127,8 @@ int SdlBackend::Run(const SdlRunOptions& options) {
         nextFrame = std::max(nextFrame + target, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+    // Gone from the screen at once: what the program still does before it ends is no longer the player's.
+    SDL_HideWindow(_window.Window());
     Log::Info("Window closed");
     return 0;
 }

@@ -93,17 +93,23 @@ TEST(NativeSideTest, EventsArriveFromTheWorkerThreadAndAreHandledOnTheMainThread
     EXPECT_EQ(host.native.Recorder()->Count("callCpp", "AdMobInterstitialAd_onLoaded_x"), 1u);
 }
 
+// Worked out when asked, or from the start on a thread of its own: the same signature either way.
 TEST(NativeSideTest, TheSignatureIsTheProgramFileDigestOrNothing) {
     const auto path =
         std::filesystem::temp_directory_path() / ("ovra-signature-" + std::to_string(::getpid()));
-    std::ofstream(path) << "abc";
-    {
-        OvraTest::OvraTestHost host(NativeSideKind::Desktop, {path.string(), {}});
-        EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    for (const bool early : {false, true}) {
+        std::ofstream(path) << "abc";
+        {
+            OvraTest::OvraTestHost host(NativeSideKind::Desktop,
+                                        Native::DesktopOptions{path.string(), {}, early});
+            EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "a9993e364706816aba3e25717850c26c9cd0d89d")
+                << early;
+        }
+        std::filesystem::remove(path);
+        OvraTest::OvraTestHost host(NativeSideKind::Desktop,
+                                    Native::DesktopOptions{path.string(), {}, early});
+        EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "") << early;
     }
-    std::filesystem::remove(path);
-    OvraTest::OvraTestHost host(NativeSideKind::Desktop, {path.string(), {}});
-    EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "");
 }
 
 TEST(NativeSideTest, TheViewSizeIsTheWindowsInPixels) {
