@@ -1,5 +1,5 @@
-// libFuzzer target for the ads configuration parser: any input is parsed or refused with one of the two
-// stated failures; anything else (a crash, a hang, another exception) is a finding.
+// libFuzzer target for the ads configuration parser: any input is parsed or refused as a bad argument or a
+// missing key; anything else (a crash, a hang, another exception) is a finding.
 #include "Runtime/Ads/Config/AdsConfig.h"
 
 #include <cstddef>

@@ -1,0 +1,271 @@
+// End to end in a window: the All Fives table on the offscreen driver, the human's tiles dragged onto the
+// line with mouse events through SDL's queue, and screenshots whose pixels show the laid tiles where the
+// board layout put them, before and after the line bends.
+#include "Data/Configs.h"
+#include "Data/DataManager.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/PointAllFives.h"
+#include "Engine2D/Camera.h"
+#include "Engine2D/Random.h"
+#include "Engine2D/SceneGraph.h"
+#include "Engine2D/Screen.h"
+#include "Engine2D/Sdl/SdlBackend.h"
+#include "Engine2D/Ui/RectTransform.h"
+#include "Players/PlayerController.h"
+#include "Scenes/TableScene.h"
+#include "support/OffscreenWindow.h"
+#include "support/ScopedMemoryStore.h"
+#include "support/ScratchFolder.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+using namespace Engine2D;
+using Dominoes::Scenes::TableScene;
+using Rgb = std::array<int, 3>;
+
+constexpr std::uint64_t seed = 11;
+// Real seconds: the window runs on the steady clock, as a player's does.
+constexpr double patience = 40.0;
+
+bool Felt(const Rgb& c) {
+    return c[1] > c[0] + 30 && c[1] > c[2] + 10 && c[1] < 200;
+}
+bool TileFace(const Rgb& c) {
+    return c[0] > 190 && c[1] > 190 && c[2] > 160;
+}
+
+class TableEndToEndTest : public testing::Test {
+protected:
+    TableEndToEndTest() {
+        DataManager::Reopen();
+        Random::Shared().Seed(seed);
+        TableScene::Register(backend.GetEngine().GetSceneManager());
+        DataManager::Instance()->matchInfo =
+            MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives, 0, Configs::WIN_SCORE,
+                      Configs::NUM_READY_PLAYER, 0);
+        backend.GetEngine().GetSceneManager().LoadScene(TableScene::Name);
+        Frame();
+        auto& graph = backend.GetEngine().GetSceneGraph();
+        game = graph.FindObjectOfType<GameController>();
+        mainCamera = graph.FindWithTag(Camera::MainCameraTag)->GetComponent<Camera>();
+        handCamera = graph.FindWithTag(TableScene::PlayerCameraTag)->GetComponent<Camera>();
+    }
+
+    void Frame() {
+        ASSERT_TRUE(backend.Frame());
+        backend.Present();
+    }
+    bool FramesUntil(const std::function<bool()>& done) {
+        const double until = backend.GetEngine().GetTime().UnscaledTime() + patience;
+        while (!done()) {
+            if (backend.GetEngine().GetTime().UnscaledTime() > until) {
+                return false;
+            }
+            Frame();
+        }
+        return true;
+    }
+    void FramesFor(double seconds) {
+        const double until = backend.GetEngine().GetTime().UnscaledTime() + seconds;
+        FramesUntil([&] { return backend.GetEngine().GetTime().UnscaledTime() >= until; });
+    }
+    bool HumanTurn() {
+        return FramesUntil([this] {
+                   return game->endGame() ||
+                          (game->humanPlayer1()->IsMyTurn() && !game->IsEndingRoutineRunning());
+               }) &&
+               !game->endGame();
+    }
+
+    // Where the camera drawing the tile's layer shows it, in window pixels (the window is the picture).
+    Vector2 OnScreen(const DominoController& tile, Vector3 offset = {}) const {
+        const bool inHand = tile.GetGameObject()->Layer() == TableScene::PlayerDominoLayer;
+        const auto at =
+            (inHand ? handCamera : mainCamera)->WorldToScreenPoint(tile.GetTransform()->Position() + offset);
+        return {at.x, at.y};
+    }
+    static void Push(Uint32 type, Vector2 at) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = static_cast<int>(at.x);
+            event.motion.y = static_cast<int>(at.y);
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = static_cast<int>(at.y);
+        }
+        SDL_PushEvent(&event);
+    }
+    // A finger's drag of the tile three units up the hand camera, in small steps, one frame each.
+    void Drag(const DominoController& tile) {
+        const Vector2 from = OnScreen(tile);
+        const float up =
+            3.0F * static_cast<float>(Screen::height()) / (2.0F * handCamera->orthographicSize());
+        Push(SDL_MOUSEBUTTONDOWN, from);
+        Frame();
+        for (int step = 1; step <= 6; ++step) {
+            Push(SDL_MOUSEMOTION, from - Vector2{0.0F, up * static_cast<float>(step) / 6.0F});
+            Frame();
+        }
+        Push(SDL_MOUSEBUTTONUP, from - Vector2{0.0F, up});
+        Frame();
+    }
+    void Tap(const DominoController& tile) {
+        Push(SDL_MOUSEBUTTONDOWN, OnScreen(tile));
+        Frame();
+        Push(SDL_MOUSEBUTTONUP, OnScreen(tile));
+        Frame();
+    }
+
+    // Plays the human's first playable tile (drawing from the lucky board while he has none); false once
+    // the hand is over or nothing could be played.
+    bool PlayOneTile() {
+        auto& human = *game->humanPlayer1();
+        while (!human.HasCardToPlay()) {
+            if (!FramesUntil([&] { return !human.luckyDominoControllers().empty() || game->endGame(); }) ||
+                game->endGame()) {
+                return false;
+            }
+            FramesFor(1.2);
+            const auto held = human.dominoControllers().size();
+            Tap(*human.luckyDominoControllers().front());
+            if (!FramesUntil([&] { return human.dominoControllers().size() > held; })) {
+                return false;
+            }
+            FramesFor(0.6);
+        }
+        // Tiles still flying into the hand ignore presses.
+        FramesFor(0.6);
+        const auto laid = OnLine();
+        const auto playable = std::find_if(human.dominoControllers().begin(), human.dominoControllers().end(),
+                                           [&](const DominoController* tile) { return !tile->isTurnGray; });
+        if (playable == human.dominoControllers().end()) {
+            return false;
+        }
+        Drag(**playable);
+        return FramesUntil([&] { return OnLine() > laid; });
+    }
+
+    // DOMINOES_TEST_SCREENSHOTS names a folder to keep the pictures in, to look at them by eye.
+    void KeepForALook(std::initializer_list<const char*> names) const {
+        const char* folder = std::getenv("DOMINOES_TEST_SCREENSHOTS");
+        for (const char* name : names) {
+            if (folder != nullptr) {
+                std::filesystem::copy_file(scratch / name, std::filesystem::path(folder) / name,
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    }
+    std::size_t OnLine() const {
+        return game->history()->horizontalDominoes().size() + game->history()->verticalDominoes().size();
+    }
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Screenshot(const char* name) {
+        // The tiles' 0.3 s flights and the camera's growth settle first.
+        FramesFor(0.6);
+        const auto file = scratch / name;
+        EXPECT_TRUE(backend.SavePng(file));
+        return {IMG_Load(file.string().c_str()), SDL_FreeSurface};
+    }
+    static Rgb At(const SDL_Surface& surface, Vector2 point) {
+        Uint8 r = 0;
+        Uint8 g = 0;
+        Uint8 b = 0;
+        const auto* row =
+            static_cast<const Uint8*>(surface.pixels) + static_cast<int>(point.y) * surface.pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + static_cast<int>(point.x) * surface.format->BytesPerPixel,
+                    surface.format->BytesPerPixel);
+        SDL_GetRGB(pixel, surface.format, &r, &g, &b);
+        return {r, g, b};
+    }
+    // Every tile on the line shows its face around where the layout put it: pips are dark, so most of a
+    // small patch around the centre (a quarter tile across) must be face-coloured.
+    void ExpectLineWhereTheLayoutSays(const SDL_Surface& picture) const {
+        const float pixelsPerUnit =
+            static_cast<float>(Screen::height()) / (2.0F * mainCamera->orthographicSize());
+        for (const auto* tile : game->history()->horizontalDominoes()) {
+            if (UnderScoreLabel(OnScreen(*tile))) {
+                continue;
+            }
+            const float reach = 0.25F * tile->GetTransform()->LocalScale().y * pixelsPerUnit;
+            int face = 0;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Vector2 at = OnScreen(*tile) + Vector2{reach * dx, reach * dy} * 0.5F;
+                    face += TileFace(At(picture, at)) ? 1 : 0;
+                }
+            }
+            EXPECT_GE(face, 5) << "tile " << tile->upperValue << "|" << tile->lowerValue << " at ("
+                               << OnScreen(*tile).x << ", " << OnScreen(*tile).y << ")";
+        }
+    }
+    // The All Fives previews stand over the end tiles by design and may hide a neighbour's face.
+    bool UnderScoreLabel(Vector2 screenPoint) const {
+        const auto labels = game->GetGameObject()->Graph().FindObjectsOfType<PointAllFives>();
+        return std::any_of(labels.begin(), labels.end(), [&](const PointAllFives* label) {
+            return label->Alpha() > 0.0F &&
+                   RectTransform::Of(*label->GetGameObject()).ScreenRect().Contains(screenPoint);
+        });
+    }
+    // A bent line has tiles off the chain's row: the doubles standing across it reach half a tile up
+    // and down, a turned arm a whole tile or more.
+    bool Bent() {
+        FramesFor(0.6);
+        const auto& line = game->history()->horizontalDominoes();
+        const auto [low, high] =
+            std::minmax_element(line.begin(), line.end(), [](const auto* a, const auto* b) {
+                return a->GetTransform()->Position().y < b->GetTransform()->Position().y;
+            });
+        return (*high)->GetTransform()->Position().y - (*low)->GetTransform()->Position().y > 1.0F;
+    }
+
+    ScopedMemoryStore store;
+    TestSupport::ScratchFolder scratch;
+    SdlBackend backend{SdlTestSupport::OffscreenOptions()};
+    GameController* game = nullptr;
+    Camera* mainCamera = nullptr;
+    Camera* handCamera = nullptr;
+};
+
+TEST_F(TableEndToEndTest, DraggedTilesLandWhereTheLayoutSaysBeforeAndAfterABend) {
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(HumanTurn()) << "the seeded deal reaches the human's turn";
+    ASSERT_TRUE(PlayOneTile());
+    const auto first = Screenshot("first-play.png");
+    ASSERT_TRUE(first) << IMG_GetError();
+    ExpectLineWhereTheLayoutSays(*first);
+    EXPECT_TRUE(Felt(At(*first, {20.0F, 480.0F}))) << "the felt at the table's left edge";
+
+    while (!Bent()) {
+        ASSERT_TRUE(HumanTurn()) << "the hand ended before the line bent";
+        ASSERT_TRUE(PlayOneTile()) << OnLine() << " tiles on the line, "
+                                   << game->humanPlayer1()->dominoControllers().size() << " in hand";
+    }
+    const auto bent = Screenshot("after-bend.png");
+    const float boardScale = game->history()->horizontalDominoes().front()->GetTransform()->LocalScale().x;
+    for (const auto* arm : game->history()->verticalDominoes()) {
+        EXPECT_FLOAT_EQ(arm->GetTransform()->LocalScale().x, boardScale)
+            << "the arms' tiles at the board's size";
+    }
+    ASSERT_TRUE(bent) << IMG_GetError();
+    ExpectLineWhereTheLayoutSays(*bent);
+    KeepForALook({"first-play.png", "after-bend.png"});
+}
+
+} // namespace
