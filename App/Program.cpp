@@ -6,6 +6,7 @@
 #include "App/Simulation.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Data/Prefs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/MatchTraceWriter.h"
@@ -115,6 +116,9 @@ int Program::Start(const ProgramOptions& options) {
         Engine2D::Log::AddSink(installed.logFile);
     }
     Engine2D::KeyValueStore::SetCurrent(OpenStore(folder));
+    if (!StakeCovered(options)) {
+        return CommandLine::USAGE_ERROR_STATUS;
+    }
     SeedRandom(options);
     const std::string language = ChooseLanguage(options);
     if (options.headless) {
@@ -201,6 +205,18 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     }
     scenes.LoadScene(*options.scene);
     return true;
+}
+
+// The quick start takes the stake from the balance as the bet dialog would; one the balance cannot cover is
+// refused before the run starts, so the balance never goes below 0.
+bool Program::StakeCovered(const ProgramOptions& options) const {
+    const auto stake = options.bet.value_or(0);
+    const auto chips = Prefs::GetInt(Prefs::user_chip);
+    if (options.scene || stake <= chips) {
+        return true;
+    }
+    _err << "dominoes: --bet " << stake << " is more than the " << chips << " chips the player holds\n";
+    return false;
 }
 
 void Program::QuickStartTable(const ProgramOptions& options) {

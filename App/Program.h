@@ -42,6 +42,8 @@ private:
     int RunWindow(const ProgramOptions& options);
     // Registers the scenes and loads the one asked for; false (with a message) for an unknown one.
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
+    // False, with a message, when the --table stake is more than the player's chips.
+    bool StakeCovered(const ProgramOptions& options) const;
     // Fills the match setup the menu would: the --table mode and stake, Draw for no stake without it.
     static void QuickStartTable(const ProgramOptions& options);
 

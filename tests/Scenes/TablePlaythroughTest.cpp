@@ -49,6 +49,23 @@ TEST_P(TablePlaythroughTest, WholeGamesKeepTheTableAndTheStoreInStep) {
     EXPECT_EQ(errors, "");
 }
 
+// The stand-in dialogs play on only while the chips cover the stake: a player with exactly one stake plays
+// one game, and the balance never goes below 0.
+TEST(TablePlaythroughStakes, TheRunOfGamesEndsWhenTheChipsCannotCoverTheNextStake) {
+    constexpr std::int32_t bet = 50;
+    TestSupport::TablePlaythrough table(GameMode::Draw, 1, bet, bet);
+    EXPECT_EQ(table.Stored(Prefs::user_chip), 0) << "the first game takes its stake";
+
+    ASSERT_TRUE(table.PlayGames(1));
+    const auto hands = table.handsStarted;
+    table.headless.RunFor(120.0);
+
+    EXPECT_EQ(table.Stored(Prefs::user_chip), 0);
+    EXPECT_EQ(table.handsStarted, hands) << "no hand is dealt after the last game";
+    EXPECT_TRUE(table.game->endGame());
+    EXPECT_EQ(table.faults, std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TablePlaythroughTest,
                          testing::Values(Game{GameMode::Draw, 1}, Game{GameMode::Draw, 7},
                                          Game{GameMode::Block, 2}, Game{GameMode::Block, 9},

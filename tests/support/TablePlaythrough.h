@@ -36,9 +36,11 @@ public:
     static constexpr std::int32_t startingChips = 10000;
     static constexpr float luckyBoardHiddenX = 15.0F;
 
-    TablePlaythrough(GameConfigs::GameMode mode, std::uint64_t seed, std::int32_t bet) : _bet(bet) {
+    TablePlaythrough(GameConfigs::GameMode mode, std::uint64_t seed, std::int32_t bet,
+                     std::int32_t chips = startingChips)
+        : _bet(bet) {
         DataManager::Reopen();
-        Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
+        Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, chips);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
         DataManager::Instance()->matchInfo =
@@ -97,8 +99,13 @@ public:
         for (int step = 0; step < stepLimit && gamesEnded < games; ++step) {
             const auto seen = LineSize();
             const auto seenHands = handsStarted;
-            if (!headless.RunUntil([&] { return Moved(seen, seenHands) || HumanToAct(); }, patience)) {
+            if (!headless.RunUntil(
+                    [&] { return Moved(seen, seenHands) || HumanToAct() || gamesEnded >= games; },
+                    patience)) {
                 return false;
+            }
+            if (gamesEnded >= games) {
+                break;
             }
             if (Moved(seen, seenHands)) {
                 Check("after a play");
@@ -152,8 +159,16 @@ public:
         const auto progress = Progress();
         _continuing.ShowResultDialog(table);
         ++gamesEnded;
-        ++handsStarted;
         _dragsThisGame = 0;
+        if (chips < _bet) {
+            // No stake to cover it: the run of games ends with the balance as it was.
+            if (Stored(Prefs::user_chip) != chips || !table.endGame()) {
+                Fault("a game was started on a stake of " + std::to_string(_bet) + " with " +
+                      std::to_string(chips) + " chips");
+            }
+            return;
+        }
+        ++handsStarted;
         if (Stored(Prefs::user_chip) != chips - _bet) {
             Fault("the next game did not take its stake");
         }

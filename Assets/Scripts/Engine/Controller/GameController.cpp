@@ -134,6 +134,11 @@ void GameController::NewGame() {
         Engine2D::Log::Warning("GameController: no seat is ready to play");
         return;
     }
+    if (!CanCoverStake()) {
+        Engine2D::Log::Warning("GameController: a stake of " + std::to_string(Info().betValue) +
+                               " chips is more than the balance; no game is started");
+        return;
+    }
     TrackPlay(Track::PlayResult::play_start_match);
     auto& info = Info();
     if (info.state == 0) {
@@ -156,6 +161,10 @@ void GameController::NewGame() {
     if (_records->roundCount() == 0) {
         ShowNotice("notify_first_round", FIRST_ROUND_NOTICE_SECONDS);
     }
+}
+
+bool GameController::CanCoverStake() const {
+    return Info().state != 0 || Info().betValue <= Prefs::GetInt(Prefs::user_chip);
 }
 
 void GameController::PrepareHand() {
