@@ -116,6 +116,46 @@ public:
         return gamesEnded >= games;
     }
 
+    // Where a world point of the table is on the screen, for the pointer.
+    Engine2D::Vector2 ScreenPoint(Engine2D::Vector3 world) const {
+        const auto at = handCamera->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+
+    // Presses the tile, moves it to the middle of the table in a few steps and lets go there.
+    void Drag(DominoController& tile) {
+        const auto from = tile.GetTransform()->Position();
+        const Engine2D::Vector3 to{0.0F, 0.0F, from.z};
+        headless.Press(ScreenPoint(from));
+        headless.Step();
+        for (float i = 1.0F; i <= dragSteps; i += 1.0F) {
+            headless.Move(ScreenPoint(from + (to - from) * (i / dragSteps)));
+            headless.Step();
+        }
+        headless.Release(ScreenPoint(to));
+        headless.Step();
+    }
+
+    // The first tile of the human's hand that has a place on the line; null for none.
+    DominoController* FirstPlayable() const {
+        for (auto* held : human->dominoControllers()) {
+            if (human->ListOfValidPlaces(held).has_value()) {
+                return held;
+            }
+        }
+        return nullptr;
+    }
+    // Tiles of the line tinted as a drop target.
+    std::size_t HighlightedOnLine() const {
+        std::size_t lit = 0;
+        for (const auto& row : {Line().horizontalDominoes(), Line().verticalDominoes()}) {
+            for (const auto* laid : row) {
+                lit += laid->isHighLight ? 1U : 0U;
+            }
+        }
+        return lit;
+    }
+
     // Everything that is wrong on the table and in the store, collected as it is found.
     std::vector<std::string> faults;
     std::int32_t gamesEnded = 0;
@@ -216,47 +256,19 @@ private:
         }
     }
 
-    Engine2D::Vector2 Screen(Engine2D::Vector3 world) const {
-        const auto at = handCamera->WorldToScreenPoint(world);
-        return {at.x, at.y};
-    }
-
-    // Presses the tile, moves it to the middle of the table in a few steps and lets go there.
-    void Drag(DominoController& tile) {
-        const auto from = tile.GetTransform()->Position();
-        const Engine2D::Vector3 to{0.0F, 0.0F, from.z};
-        headless.Press(Screen(from));
-        headless.Step();
-        for (float i = 1.0F; i <= dragSteps; i += 1.0F) {
-            headless.Move(Screen(from + (to - from) * (i / dragSteps)));
-            headless.Step();
-        }
-        headless.Release(Screen(to));
-        headless.Step();
-    }
-
-    // Drags the first tile that has a place; after an automatic play the first drag only hands the tile
-    // back, so that one is made and checked first.
+    // Drags the first tile that has a place; an automatic play on an earlier turn changes nothing, the
+    // drag plays.
     void DragPlayable() {
-        DominoController* tile = nullptr;
-        for (auto* held : human->dominoControllers()) {
-            if (human->ListOfValidPlaces(held).has_value()) {
-                tile = held;
-                break;
-            }
-        }
+        auto* tile = FirstPlayable();
         const auto handBefore = human->dominoControllers().size();
         const auto lineBefore = LineSize();
         if (human->isAutoPlay()) {
-            Drag(*tile);
-            headless.RunFor(1.0);
-            if (human->isAutoPlay() || human->dominoControllers().size() != handBefore ||
-                LineSize() != lineBefore) {
-                Fault("the first drag after an automatic play did not just hand the tile back");
-                return;
-            }
+            Fault("the mark of an automatic play outlived its turn");
         }
         Drag(*tile);
+        if (const auto lit = HighlightedOnLine(); lit > 0) {
+            Fault(std::to_string(lit) + " tiles of the line stay highlighted after a drag");
+        }
         if (human->dominoControllers().size() + 1 != handBefore || LineSize() != lineBefore + 1) {
             const auto& held = tile->GetTile();
             Fault("a long drag of [" + std::to_string(held.upperValue) + "|" +

@@ -95,11 +95,28 @@ void HumanHandInput::ShowPlaces(DominoController& clickedDomino) {
     }
 }
 
+void HumanHandInput::HidePlaces() const {
+    if (const auto* history = seat->history()) {
+        for (const auto& row : {history->horizontalDominoes(), history->verticalDominoes()}) {
+            for (auto* laid : row) {
+                laid->Highlight(false, 0);
+            }
+        }
+    }
+    seat->SetCurrentHighligtCandidate(nullptr);
+    if (effects != nullptr) {
+        effects->HidePreviews();
+    }
+}
+
 void HumanHandInput::DominoOnDrag(DominoController* clickedDomino) {
     MarkTouched();
     if (seat->isAutoPlay()) {
+        // The turn was played for the player while he held the tile: it goes back, and the ends it lit
+        // with it.
         clickedDomino->ReleaseUserControl([this](DominoController* tile) { OnMoveBackDone(tile); });
         seat->SetIsAutoPlay(false);
+        HidePlaces();
     } else if (InHand(clickedDomino)) {
         seat->SetChosenPlace(FindChosenPlaceDominoOnDrag(clickedDomino));
     }
