@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's load while it waits for the human's move, in a window of a virtual X display: CPU (% of
 # one core) with the turn bar running and with the match paused, peak memory and threads, for each render
-# driver and window size asked for. Needs Xvfb and xdotool (apt-get install xvfb xdotool).
+# driver and window size asked for; then the time it takes to end once asked to quit while paused (the
+# same way out as the window's close; the goal is half a second). Needs Xvfb and xdotool (apt-get install xvfb xdotool).
 #
 #   bench/idle_load.sh [build dir] [driver ...]     e.g. bench/idle_load.sh build/default opengl software
 #   WINDOWS="540x960 1080x1920" bench/idle_load.sh  window sizes (default 540x960)
@@ -39,8 +40,17 @@ load() {
     echo "scale=1; ($after - $before) * 100 / $ticks / $2" | bc
 }
 status() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
+# Milliseconds from a quit request (SDL turns SIGTERM into its quit event) to the end of the program, in
+# $closed; run in this shell, which alone can wait for its child.
+close_time() {
+    local start
+    start=$(date +%s%N)
+    kill -TERM "$1"
+    wait "$1" 2>/dev/null || true
+    closed=$((($(date +%s%N) - start) / 1000000))
+}
 
-printf '%-9s %-10s %12s %9s %13s %8s\n' driver window "bar running" paused "peak RSS MB" threads
+printf '%-9s %-10s %12s %9s %13s %8s %9s\n' driver window "bar running" paused "peak RSS MB" threads "close ms"
 for driver in "${drivers[@]}"; do
     for window in $windows; do
         SDL_RENDER_DRIVER=$driver "$build/bin/dominoes" --window "$window" --seed "$seed" \
@@ -54,9 +64,10 @@ for driver in "${drivers[@]}"; do
         xdotool mousemove --window "$id" $((62 * WIDTH / 540)) $((110 * HEIGHT / 960)) click 1
         sleep 1
         paused=$(load $program $measure)
-        printf '%-9s %-10s %11s%% %8s%% %13s %8s\n' "$driver" "$window" "$running" "$paused" \
-            "$(($(status $program VmHWM) / 1024))" "$(status $program Threads)"
-        kill $program
-        wait $program 2>/dev/null || true
+        peak=$(($(status $program VmHWM) / 1024))
+        threads=$(status $program Threads)
+        close_time $program
+        printf '%-9s %-10s %11s%% %8s%% %13s %8s %9s\n' "$driver" "$window" "$running" "$paused" "$peak" \
+            "$threads" "$closed"
     done
 done

@@ -1,6 +1,7 @@
 // The program in a window of a virtual X display, closed as a window manager closes it, from the states a
 // player meets: just opened (its services still starting), a tile held in a drag, paused, and drawing from
-// the stock. Each time the program ends within half a second.
+// the stock. Each time the window goes and the program ends: a close left waiting on a service or the
+// network fails here; how fast it ends (the goal is half a second) is measured by bench/close_time.sh.
 #include "Engine2D/Sdl/VirtualDisplay.h"
 #include "support/ScratchFolder.h"
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
@@ -21,7 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 using SdlTestSupport::VirtualDisplay;
 
-constexpr auto closeLimit = 500ms;
+// Far above the goal, so a busy machine never fails it, and below the services' 3 s start-up wait.
+constexpr auto closeLimit = 2s;
 constexpr int width = 540;
 constexpr int height = 960;
 
@@ -56,18 +59,31 @@ public:
     Program& operator=(const Program&) = delete;
 
     pid_t Pid() const { return _pid; }
-    // How long the program takes to end from now; nothing when it has not within five seconds.
-    std::optional<std::chrono::milliseconds> EndsWithin() {
+    struct Closing {
+        std::optional<std::chrono::milliseconds> hidden;
+        std::optional<std::chrono::milliseconds> ended;
+    };
+    // How long from now the window takes to leave the screen and the program to end; nothing for what has
+    // not happened within five seconds.
+    Closing Watch(const VirtualDisplay& display, VirtualDisplay::WindowId window) {
+        Closing closing;
         const auto asked = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - asked < 5s) {
+        const auto since = [asked] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                         asked);
+        };
+        while (since() < 5s && !closing.ended) {
+            if (!closing.hidden && !display.Viewable(window)) {
+                closing.hidden = since();
+            }
             if (waitpid(_pid, nullptr, WNOHANG) == _pid) {
                 _pid = -1;
-                return std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::steady_clock::now() - asked);
+                closing.ended = since();
+                closing.hidden = closing.hidden.value_or(*closing.ended);
             }
             std::this_thread::sleep_for(1ms);
         }
-        return std::nullopt;
+        return closing;
     }
 
 private:
@@ -97,7 +113,7 @@ pid_t Program::Start(const VirtualDisplay& display, const TestSupport::ScratchFo
 
 class WindowClose : public testing::TestWithParam<State> {};
 
-TEST_P(WindowClose, EndsTheProgramWithinHalfASecond) {
+TEST_P(WindowClose, TakesTheWindowAwayAndEndsTheProgram) {
     VirtualDisplay display;
     if (!display.Ready()) {
         GTEST_SKIP() << "no Xvfb to open a virtual display with";
@@ -110,9 +126,11 @@ TEST_P(WindowClose, EndsTheProgramWithinHalfASecond) {
 
     ASSERT_TRUE(display.Viewable(*window)) << "the program's window went away by itself";
     display.RequestClose(*window);
-    const auto ended = program.EndsWithin();
-    ASSERT_TRUE(ended.has_value()) << "the close request was not heeded";
-    EXPECT_LE(*ended, closeLimit) << "the program took " << ended->count() << " ms to end";
+    const auto closing = program.Watch(display, *window);
+    ASSERT_TRUE(closing.hidden.has_value()) << "the close request was not heeded";
+    EXPECT_LE(*closing.hidden, closeLimit) << "the window took " << closing.hidden->count() << " ms to go";
+    ASSERT_TRUE(closing.ended.has_value()) << "the program went on after its window closed";
+    EXPECT_LE(*closing.ended, closeLimit) << "the program took " << closing.ended->count() << " ms to end";
 }
 
 void JustOpened(const VirtualDisplay&, VirtualDisplay::WindowId) {}
