@@ -20,6 +20,7 @@
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "UI/MultilingualText.h"
+#include "UI/PlayerProfileController.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/SetCensus.h"
 
@@ -315,8 +316,16 @@ private:
         }
     }
 
-    // The bar shows the seats' totals and the number of the hand in play.
+    // The bar shows the seats' totals and the number of the hand in play, and each seat's panel its own.
     void ExpectTopBar(const std::string& when) {
+        for (const auto* seat : {human, bot}) {
+            const auto* panel =
+                dynamic_cast<const Dominoes::UI::PlayerProfileController*>(seat->controller());
+            if (panel != nullptr && panel->totalscore->text() != std::to_string(seat->totalscore())) {
+                Fault(when + ": a seat panel shows the total " + panel->totalscore->text() + " for " +
+                      std::to_string(seat->totalscore()));
+            }
+        }
         const std::string bar = yourPoint->text() + " " + botPoint->text() + " " + round->text();
         const std::string seats = std::to_string(human->totalscore()) + " " +
                                   std::to_string(bot->totalscore()) + " " +

@@ -133,6 +133,8 @@ public:
     HistoryController* history() const { return _history; }
     void SetHistory(HistoryController* line) { _history = line; }
     ISeatDisplay* controller() const { return _controller; }
+    // Puts the seat's points of the hand and its game total on its panel.
+    void ShowScores();
     const PlayerProfile& profile() const { return _profile; }
     // The progress the human's coins go to; the shared one when not set.
     void SetDataManager(DataManager* progress) { _dataManager = progress; }
@@ -181,7 +183,6 @@ private:
     void TakeLuckyTile(DominoController* tile);
     void PlayChosen();
     bool PlayDominoOn(DominoController* clickedDomino, Dominoes::Rules::PositionInHistory end);
-    void ShowScores();
     MatchRecords* Records() const;
     Dominoes::Rules::Hand HandTiles() const;
     DataManager* Progress() const;

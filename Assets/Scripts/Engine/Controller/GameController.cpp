@@ -155,6 +155,10 @@ void GameController::NewGame() {
     _records->ResetReRountCount();
     _records->KeepTotalsBefore();
     PrepareHand();
+    // The panels show the totals the game starts from (0, or a continued game's), as the top bar does.
+    for (auto* seat : _players) {
+        seat->ShowScores();
+    }
     _newGame = true;
     DistributeTile();
     StartHand(FindStartHandPlayer());
