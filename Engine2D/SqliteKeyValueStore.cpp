@@ -203,6 +203,9 @@ void SqliteKeyValueStore::PrepareStatements() {
                       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     _delete = Prepare("DELETE FROM kv WHERE key = ?1");
     _deleteAll = Prepare("DELETE FROM kv");
+    _begin = Prepare("BEGIN IMMEDIATE");
+    _commit = Prepare("COMMIT");
+    _rollback = Prepare("ROLLBACK");
 }
 
 void SqliteKeyValueStore::Close() {
@@ -210,6 +213,9 @@ void SqliteKeyValueStore::Close() {
     _upsert.reset();
     _delete.reset();
     _deleteAll.reset();
+    _begin.reset();
+    _commit.reset();
+    _rollback.reset();
     if (_db != nullptr) {
         sqlite3_close(_db);
         _db = nullptr;
@@ -304,6 +310,30 @@ std::optional<KeyValueStore::Value> SqliteKeyValueStore::Read(std::string_view k
 
 void SqliteKeyValueStore::Write(std::string_view key, const Value& value) {
     std::lock_guard lock(_mutex);
+    Upsert(key, value);
+}
+
+void SqliteKeyValueStore::WriteTogether(const std::vector<Entry>& entries) {
+    std::lock_guard lock(_mutex);
+    {
+        StatementUse use(_begin.get());
+        RunWrite(_begin.get(), "begin storing", "several keys");
+    }
+    try {
+        for (const auto& [key, value] : entries) {
+            Upsert(key, value);
+        }
+        StatementUse use(_commit.get());
+        RunWrite(_commit.get(), "commit", "several keys");
+    } catch (...) {
+        // A failed COMMIT may leave the transaction open; a failed ROLLBACK means it is gone already.
+        StatementUse use(_rollback.get());
+        sqlite3_step(_rollback.get());
+        throw;
+    }
+}
+
+void SqliteKeyValueStore::Upsert(std::string_view key, const Value& value) const {
     StatementUse use(_upsert.get());
     BindText(_upsert.get(), 1, key);
     sqlite3_bind_int(_upsert.get(), 2, static_cast<int>(value.index()));

@@ -40,6 +40,8 @@ protected:
     std::optional<Value> Read(std::string_view key) const override;
     // Throws std::runtime_error when the value could not be committed: a lost write is never silent.
     void Write(std::string_view key, const Value& value) override;
+    // Throws std::runtime_error, with nothing of `entries` stored, when the transaction could not commit.
+    void WriteTogether(const std::vector<Entry>& entries) override;
 
 private:
     struct StatementDeleter {
@@ -59,6 +61,7 @@ private:
     Statement Prepare(const char* sql) const;
     void Execute(const char* sql) const;
     void RunWrite(sqlite3_stmt* statement, std::string_view verb, std::string_view key) const;
+    void Upsert(std::string_view key, const Value& value) const;
     [[noreturn]] void Fail(std::string_view what) const;
 
     std::filesystem::path _path;
@@ -67,6 +70,9 @@ private:
     Statement _upsert;
     Statement _delete;
     Statement _deleteAll;
+    Statement _begin;
+    Statement _commit;
+    Statement _rollback;
     mutable std::mutex _mutex;
 };
 
