@@ -3,6 +3,7 @@
 #include "support/TablePlaythrough.h"
 
 #include "Engine2D/Log.h"
+#include "UI/Dialog/ThankYouDialog.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -50,9 +51,10 @@ TEST_P(TablePlaythroughTest, WholeGamesKeepTheTableAndTheStoreInStep) {
 }
 
 // The stand-in dialogs play on only while the chips cover the stake: a player with exactly one stake plays
-// one game, and the balance never goes below 0.
+// one game, and the balance never goes below 0. The stake is the largest, so the thank-you gifts of the ad
+// timer cannot cover another game.
 TEST(TablePlaythroughStakes, TheRunOfGamesEndsWhenTheChipsCannotCoverTheNextStake) {
-    constexpr std::int32_t bet = 50;
+    constexpr std::int32_t bet = 2500;
     TestSupport::TablePlaythrough table(GameMode::Draw, 1, bet, bet);
     EXPECT_EQ(table.Stored(Prefs::user_chip), 0) << "the first game takes its stake";
 
@@ -60,7 +62,8 @@ TEST(TablePlaythroughStakes, TheRunOfGamesEndsWhenTheChipsCannotCoverTheNextStak
     const auto hands = table.handsStarted;
     table.headless.RunFor(120.0);
 
-    EXPECT_EQ(table.Stored(Prefs::user_chip), 0);
+    EXPECT_EQ(table.Stored(Prefs::user_chip), table.thankYous * ThankYouDialog::CLAIM_CHIPS)
+        << "the game was lost: only the gifts were paid";
     EXPECT_EQ(table.handsStarted, hands) << "no hand is dealt after the last game";
     EXPECT_TRUE(table.game->endGame());
     EXPECT_EQ(table.faults, std::vector<std::string>{});

@@ -19,6 +19,8 @@
 #include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/ThankYouDialog.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
 #include "support/ScopedMemoryStore.h"
@@ -44,6 +46,8 @@ public:
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, chips);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
+        // The table opens dialogs (the ad timer's thank-you gift) from the templates the program registers.
+        Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         auto& scenes = headless.GetEngine().GetSceneManager();
@@ -101,12 +105,19 @@ public:
             const auto seen = LineSize();
             const auto seenHands = handsStarted;
             if (!headless.RunUntil(
-                    [&] { return Moved(seen, seenHands) || HumanToAct() || gamesEnded >= games; },
+                    [&] {
+                        return Moved(seen, seenHands) || HumanToAct() || ThankYouOpen() ||
+                               gamesEnded >= games;
+                    },
                     patience)) {
                 return false;
             }
             if (gamesEnded >= games) {
                 break;
+            }
+            if (ThankYouOpen()) {
+                ClaimThankYou();
+                continue;
             }
             if (Moved(seen, seenHands)) {
                 Check("after a play");
@@ -163,6 +174,7 @@ public:
     std::int32_t handsStarted = 0;
     std::int32_t drags = 0;
     std::int32_t picks = 0;
+    std::int32_t thankYous = 0;
 
     ScopedMemoryStore store;
     Engine2D::Headless headless;
@@ -232,6 +244,21 @@ private:
     // The draw board slides in for a second; a count-up on the top bar lasts 1 s plus 0.1 s a point.
     static constexpr double settle = 5.0;
     static constexpr float dragSteps = 6.0F;
+    static constexpr double settleStep = 0.1;
+
+    // The ad timer's thank-you gift freezes the table until the player takes it.
+    ThankYouDialog* ThankYouOpen() {
+        auto* thanks = Graph().FindObjectOfType<ThankYouDialog>();
+        return thanks != nullptr && !thanks->IsHiding() ? thanks : nullptr;
+    }
+    void ClaimThankYou() {
+        headless.RunFor(ThankYouDialog::BUTTONS_AFTER + settleStep);
+        if (auto* thanks = ThankYouOpen()) {
+            thanks->OnClaimClicked();
+        }
+        headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + settleStep);
+        ++thankYous;
+    }
 
     bool Moved(std::size_t seen, std::int32_t seenHands) const {
         return LineSize() != seen || handsStarted != seenHands;
@@ -267,6 +294,11 @@ private:
             Fault("the mark of an automatic play outlived its turn");
         }
         Drag(*tile);
+        if (ThankYouOpen()) {
+            // The gift came up under the finger and took the drag; the play waits for the next turn.
+            ClaimThankYou();
+            return;
+        }
         if (const auto lit = HighlightedOnLine(); lit > 0) {
             Fault(std::to_string(lit) + " tiles of the line stay highlighted after a drag");
         }

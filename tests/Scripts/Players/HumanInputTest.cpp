@@ -70,7 +70,8 @@ struct InputTable {
             [this] { return table.human->IsMyTurn() && !table.game->IsEndingRoutineRunning(); });
     }
 
-    // Lays [a|b] against `place` (the opening tile when none) as a seat turns it, outside any hand.
+    // Lays [a|b] against `place` (the opening tile when none) as a seat turns it, outside any hand; with a
+    // board layout attached the tile also goes to its place on the board.
     DominoController* Lay(int a, int b, DominoController* place) {
         auto* tile = table.headless.GetEngine()
                          .GetSceneGraph()
@@ -79,7 +80,7 @@ struct InputTable {
         tile->SetUpperLowerValues(a, b);
         PlayerController::PlaceDomino(*tile, place, *table.history);
         tile->ownership = DominoController::GameRole::History;
-        table.history->Add(tile, place, false);
+        table.history->Add(tile, place, true);
         return tile;
     }
 
@@ -201,7 +202,7 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
 }
 
 // A tile that fits two ends goes to the one it is let go nearest, at either end of the line and at either
-// arm of the spinner: [3|2] fits the left 3 and the right 2, [4|1] the top 4 and the bottom 1.
+// arm of the spinner: [3|2] fits the left 2 and the right 3, [4|1] the top 4 and the bottom 1.
 TEST(HumanInputTest, ALongDragPlaysAtTheValidEndNearestToWhereItIsLetGo) {
     enum class End {
         Left,
@@ -216,6 +217,9 @@ TEST(HumanInputTest, ALongDragPlaysAtTheValidEndNearestToWhereItIsLetGo) {
     for (const auto& c : {Case{{3, 2}, End::Left}, Case{{3, 2}, End::Right}, Case{{4, 1}, End::Top},
                           Case{{4, 1}, End::Bottom}}) {
         InputTable t(GameMode::AllFives);
+        auto* layout = t.table.history->GetGameObject()->AddComponent<BoardLayout>();
+        layout->Attach(*t.table.history);
+        layout->mainCamera = t.camera;
         t.table.Rig({{3, 2}, {4, 1}}, {{6, 6}, {0, 0}}, 0, 0);
         auto* spinner = t.Lay(5, 5, nullptr);
         t.Lay(5, 2, spinner);
@@ -234,8 +238,8 @@ TEST(HumanInputTest, ALongDragPlaysAtTheValidEndNearestToWhereItIsLetGo) {
         // The unused pair of a tile's values is -1 each; the other half of every end tile is a five.
         const auto& face = target->GetTile();
         const int open = face.upperValue + face.lowerValue + face.leftValue + face.rightValue + 2 - 5;
-        ASSERT_EQ(open, c.end == End::Left    ? 3
-                        : c.end == End::Right ? 2
+        ASSERT_EQ(open, c.end == End::Left    ? 2
+                        : c.end == End::Right ? 3
                         : c.end == End::Top   ? 4
                                               : 1)
             << "the line is laid as the case expects";
