@@ -13,6 +13,7 @@
 #include "Engine2D/Engine.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/SceneManager.h"
+#include "Engine2D/SortingGroup.h"
 #include "Engine2D/SpriteRenderer.h"
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/CanvasGroup.h"
@@ -61,11 +62,28 @@ constexpr float topMarkerDrop = 1.25F;
 constexpr float luckyBoardHiddenX = 15.0F;
 // The tray behind the draw board's two rows of seven, in the hand camera's units.
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
+// The board the line of play is fitted into is the middle half of the screen's height; the draw board
+// keeps below it, over the human's hand (he has no move while it is open) and above his panel, in the
+// hand camera's units. Where the canvas is taller than its reference the panel takes less of the
+// screen, so the band is at its narrowest on the reference's shape.
+constexpr float bottomPanelY = 30.0F;
+constexpr float lineAreaBottom = -TableScene::HandCameraSize / 2.0F;
+constexpr float bottomPanelTop = -TableScene::HandCameraSize + 2.0F * TableScene::HandCameraSize *
+                                                                   (bottomPanelY + SeatPanel::SIZE.y / 2.0F) /
+                                                                   Canvas::ReferenceHeight;
+constexpr float luckyBoardScale = (lineAreaBottom - bottomPanelTop) / luckyTraySize.y;
+constexpr float luckyBoardY = (lineAreaBottom + bottomPanelTop) / 2.0F;
+// In front of the hand it covers, for the pointer as for the eye.
+constexpr float luckyBoardZ = -1.0F;
 constexpr Vector2 buttonSize{110.0F, 56.0F};
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
 // The top seat's panel and notice in canvas units; side seats' panels stack below it.
 constexpr float topPanelY = -115.0F;
-constexpr Vector2 topNotice{-58.0F, -167.0F};
+// A computer seat's notice (its pass) stands over its own panel, centred on the screen and clear of its
+// hand below; the human's notices, which speak of both seats, in the band between the top panel and the
+// board, over the top hand's backs.
+constexpr Vector2 topNotice{-58.0F, 5.0F};
+constexpr Vector2 humanNotice{0.0F, -192.0F};
 constexpr float sidePanelStep = SeatPanel::SIZE.y + 8.0F;
 
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
@@ -112,7 +130,9 @@ void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& han
 void BuildLuckyBoard(SceneGraph& scene, GameController& game) {
     GameObject* board = scene.CreateObject("LuckyBoard");
     board->SetLayer(TableScene::PlayerDominoLayer);
-    board->GetTransform().SetLocalPosition({luckyBoardHiddenX, 0.0F, 0.0F});
+    board->GetTransform().SetLocalPosition({luckyBoardHiddenX, luckyBoardY, luckyBoardZ});
+    board->GetTransform().SetLocalScale({luckyBoardScale, luckyBoardScale, 1.0F});
+    board->AddComponent<SortingGroup>()->SetSortingOrder(GameConfigs::MAX_SORTING_ORDER);
     GameObject* tray = scene.CreateObject("Tray", &board->GetTransform());
     tray->SetLayer(TableScene::PlayerDominoLayer);
     auto* picture = tray->AddComponent<SpriteRenderer>("Images/NewImage/Frame/tray");
@@ -137,8 +157,9 @@ void ShowProfile(UI::PlayerProfileController& panel, const PlayerController& bot
 // seats of a three- or four-seat table stack their panels under the top seat's, clear of the side hands.
 void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game) {
     using SitPosition = PlayerController::SitPosition;
-    auto& bottom =
-        SeatPanel::Build(scene, canvas, {"BottomPlayer", {0.5F, 0.0F}, {0.0F, 30.0F}, {0.0F, 230.0F}});
+    auto& bottom = SeatPanel::Build(
+        scene, canvas,
+        {"BottomPlayer", {0.5F, 0.0F}, {0.0F, bottomPanelY}, humanNotice, Vector2{0.5F, 1.0F}});
     bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
     bottom.SetAvatar(0);
     auto* facebookPicture = bottom.GetGameObject()->AddComponent<UI::FacebookAvatar>();
@@ -183,6 +204,7 @@ PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* 
     // Small enough to leave the neighbouring ends readable beside it.
     AddElement(scene, "Backing", *object, {}, {76.0F, 38.0F})->AddComponent<Image>()->SetColor(LabelShade);
     label->pointText = AddText(scene, *object, "Text", {}, {84.0F, 42.0F}, 30, Gold);
+    label->scoringColor = Gold;
     return label;
 }
 

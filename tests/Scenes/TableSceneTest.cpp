@@ -5,6 +5,7 @@
 
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Engine/Controller/BoardLayout.h"
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
@@ -48,9 +49,9 @@ constexpr double patience = 60.0;
 
 class TableSceneFixture : public testing::Test {
 protected:
-    explicit TableSceneFixture(GameConfigs::GameMode mode) {
+    explicit TableSceneFixture(GameConfigs::GameMode mode, std::uint64_t dealSeed = seed) {
         DataManager::Reopen();
-        Random::Shared().Seed(seed);
+        Random::Shared().Seed(dealSeed);
         TableScene::Register(headless.GetEngine().GetSceneManager());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, 0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
@@ -226,6 +227,90 @@ TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
         EXPECT_TRUE(headless.RunUntil([&] { return !held.seat->IsMyTurn(); }, patience)) << held.button;
     }
 }
+
+// Where the line of play can lie on each window: the rectangle the board is fitted into, in screen pixels
+// (top-left origin), as the table camera shows it.
+struct WindowSize {
+    std::int32_t width;
+    std::int32_t height;
+};
+
+class TableSceneWindowTest : public TableSceneFixture, public testing::WithParamInterface<WindowSize> {
+protected:
+    // Draw, seed 5: the human has no move on the opening tile and goes to the draw board.
+    TableSceneWindowTest() : TableSceneFixture(GameConfigs::GameMode::Draw, (Resize(), 5)) {}
+    ~TableSceneWindowTest() override { Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight); }
+    static void Resize() { Screen::SetSize(GetParam().width, GetParam().height); }
+
+    Rect LineArea() const {
+        const auto* camera = game->mainCamera();
+        const float halfHeight = camera->orthographicSize() / 2.0F;
+        const float halfWidth =
+            camera->orthographicSize() * camera->aspect() * BoardLayout::VISIBLE_WIDTH_SHARE;
+        const Vector3 low = camera->WorldToScreenPoint({-halfWidth, halfHeight, 0.0F});
+        const Vector3 high = camera->WorldToScreenPoint({halfWidth, -halfHeight, 0.0F});
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    Rect TrayOnScreen() {
+        const auto* tray = Graph().Find("Tray")->GetComponent<SpriteRenderer>();
+        Vector2 low{1e9F, 1e9F};
+        Vector2 high{-1e9F, -1e9F};
+        for (const Vector2 corner : tray->WorldQuad().corners) {
+            const Vector3 at = handCamera->WorldToScreenPoint(Vector3(corner));
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    static bool Meet(const Rect& a, const Rect& b) {
+        const Rect overlap = a.Intersect(b);
+        return overlap.width > 0.0F && overlap.height > 0.0F;
+    }
+    static std::string Describe(const Rect& r) {
+        return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) +
+               ") " + std::to_string(static_cast<int>(r.width)) + " x " +
+               std::to_string(static_cast<int>(r.height));
+    }
+};
+
+// The draw board opens below the board, over the hand it stands in for and clear of the human's panel;
+// every notice of either seat stands outside the board too, in both languages, and apart from each other.
+TEST_P(TableSceneWindowTest, NoticesAndTheDrawBoardKeepOffTheLineOfPlay) {
+    auto& human = *game->humanPlayer1();
+    ASSERT_TRUE(headless.RunUntil([&] { return !human.luckyDominoControllers().empty(); }, patience));
+    headless.RunFor(1.2);
+    const Rect area = LineArea();
+    const Rect tray = TrayOnScreen();
+    EXPECT_FALSE(Meet(tray, area)) << "tray " << Describe(tray) << ", line " << Describe(area);
+    EXPECT_FALSE(Meet(tray, RectTransform::Of(*bottom->GetGameObject()).ScreenRect())) << "the human's panel";
+    EXPECT_GE(tray.x, 0.0F);
+    EXPECT_LE(tray.x + tray.width, static_cast<float>(Screen::width()));
+
+    const std::string before = LanguageManager::getCurrentLanguage();
+    for (const char* language : {"en", "vi"}) {
+        LanguageManager::changeLanguage(language);
+        for (const char* key : {"notify_user_no_move_and_draw_domino", "notify_bot_no_domino"}) {
+            bottom->ShowNotification(key, 3.0F, {});
+            top->ShowNotification("notification_block_key", 3.0F, {});
+            headless.RunFor(0.3);
+            const Rect mine = NoticeOnScreen(*bottom);
+            const Rect theirs = NoticeOnScreen(*top);
+            EXPECT_FALSE(Meet(mine, area)) << language << " " << key << " " << Describe(mine);
+            EXPECT_FALSE(Meet(theirs, area)) << language << " pass " << Describe(theirs);
+            EXPECT_FALSE(Meet(mine, theirs)) << language << " " << key;
+            EXPECT_FALSE(Meet(mine, tray)) << language << " " << key;
+        }
+    }
+    LanguageManager::changeLanguage(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TableSceneWindowTest,
+                         testing::Values(WindowSize{540, 960}, WindowSize{1080, 1920}, WindowSize{540, 1200},
+                                         WindowSize{900, 1000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 // The first picture of the table is a finished one: the top bar shows the points and the hand's number,
 // and no All Fives label (a dark box while unset) is drawn.

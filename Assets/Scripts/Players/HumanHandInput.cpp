@@ -174,14 +174,18 @@ void HumanHandInput::DominoOnMouseUp(DominoController* clickedDomino) {
     if (place == nullptr) {
         if (seat->history() != nullptr && !seat->history()->GetLine().IsEmpty()) {
             clickedDomino->MoveBack(backToHand);
-            return;
+        } else {
+            seat->SetChosenDomino(nullptr);
+            DominoOnClick(clickedDomino);
         }
-        seat->SetChosenDomino(nullptr);
-        DominoOnClick(clickedDomino);
-        return;
+    } else {
+        place->Highlight(false, 0);
+        DominoOnClick(place);
     }
-    place->Highlight(false, 0);
-    DominoOnClick(place);
+    // A press that played nothing takes its previews with it; a play's previews are the score's to show.
+    if (InHand(clickedDomino) && effects != nullptr) {
+        effects->HidePreviews();
+    }
 }
 
 void HumanHandInput::DominoOnClick(DominoController* clickedDomino) {
