@@ -180,7 +180,7 @@ protected:
     }
     static Rgb At(const SDL_Surface& surface, Vector2 point) { return SdlTestSupport::RgbAt(surface, point); }
     // Every tile on the line shows its face around where the layout put it: pips are dark, so most of a
-    // small patch around the centre (a quarter tile across) must be face-coloured.
+    // small patch around the centre, between the divider and the nearest pips, must be face-coloured.
     void ExpectLineWhereTheLayoutSays(const SDL_Surface& picture) const {
         const float pixelsPerUnit =
             static_cast<float>(Screen::height()) / (2.0F * mainCamera->orthographicSize());
@@ -188,7 +188,7 @@ protected:
             if (UnderScoreLabel(OnScreen(*tile))) {
                 continue;
             }
-            const float reach = 0.25F * tile->GetTransform()->LocalScale().y * pixelsPerUnit;
+            const float reach = 0.1F * tile->GetTransform()->LocalScale().y * pixelsPerUnit;
             int face = 0;
             for (int dx = -1; dx <= 1; ++dx) {
                 for (int dy = -1; dy <= 1; ++dy) {

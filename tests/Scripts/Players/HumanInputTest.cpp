@@ -199,6 +199,9 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
     EXPECT_FALSE(left->isHighLight);
     EXPECT_FALSE(spinner->isHighLight);
     EXPECT_EQ(t.table.human->dominoControllers().size(), 2U) << "a tap on a laid line plays nothing";
+    for (const auto* label : effects->pointAllFiveses) {
+        EXPECT_FLOAT_EQ(label->Alpha(), 0.0F) << "a press that played nothing leaves no preview behind";
+    }
 }
 
 // A tile that fits two ends goes to the one it is let go nearest, at either end of the line and at either
