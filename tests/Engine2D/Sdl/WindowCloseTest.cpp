@@ -23,8 +23,15 @@ namespace {
 using namespace std::chrono_literals;
 using SdlTestSupport::VirtualDisplay;
 
+// A sanitized program runs several times slower; its close is still checked for being heeded.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int slowdown = 5;
+#else
+constexpr int slowdown = 1;
+#endif
 // Far above the goal, so a busy machine never fails it, and below the services' 3 s start-up wait.
-constexpr auto closeLimit = 2s;
+constexpr auto closeLimit = 2s * slowdown;
+constexpr auto watchLimit = closeLimit + 3s;
 constexpr int width = 540;
 constexpr int height = 960;
 
@@ -64,7 +71,7 @@ public:
         std::optional<std::chrono::milliseconds> ended;
     };
     // How long from now the window takes to leave the screen and the program to end; nothing for what has
-    // not happened within five seconds.
+    // not happened within the watch.
     Closing Watch(const VirtualDisplay& display, VirtualDisplay::WindowId window) {
         Closing closing;
         const auto asked = std::chrono::steady_clock::now();
@@ -72,7 +79,7 @@ public:
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                          asked);
         };
-        while (since() < 5s && !closing.ended) {
+        while (since() < watchLimit && !closing.ended) {
             if (!closing.hidden && !display.Viewable(window)) {
                 closing.hidden = since();
             }
@@ -143,7 +150,7 @@ void HoldingATile(const VirtualDisplay& display, VirtualDisplay::WindowId window
     const int y = height * 86 / 100;
     EXPECT_TRUE(Ivory(display.PixelAt(window, x, y))) << "the tile in the hand";
     display.PressAndDrag(window, x, y, width / 2, height / 2);
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(300ms * slowdown);
     EXPECT_FALSE(Ivory(display.PixelAt(window, x, y))) << "the tile held up, off its place";
 }
 
