@@ -53,7 +53,7 @@ close_time() {
 printf '%-9s %-10s %12s %9s %13s %8s %9s\n' driver window "bar running" paused "peak RSS MB" threads "close ms"
 for driver in "${drivers[@]}"; do
     for window in $windows; do
-        SDL_RENDER_DRIVER=$driver "$build/bin/dominoes" --window "$window" --seed "$seed" \
+        SDL_RENDER_DRIVER=$driver "$build/bin/dominoes" --table draw --window "$window" --seed "$seed" \
             --data-dir "$work/data-$driver-$window" >/dev/null 2>&1 &
         program=$!
         sleep "$settle"

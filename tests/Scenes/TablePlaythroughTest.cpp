@@ -1,9 +1,10 @@
-// Whole games on the real table scene in each mode against its blocking seat: every tile in one place after
-// every play, the top bar and the store in step with the seats, fresh hands, stakes taken and no error.
+// Whole games on the real table scene in each mode against its blocking seat, through the table's dialogs:
+// every tile in one place after every play, the top bar and the store in step with the seats, each hand
+// counted and continued, each result collected or a new game started, the chips in step with what was
+// staked and paid, and no error.
 #include "support/TablePlaythrough.h"
 
 #include "Engine2D/Log.h"
-#include "UI/Dialog/ThankYouDialog.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -48,25 +49,6 @@ TEST_P(TablePlaythroughTest, WholeGamesKeepTheTableAndTheStoreInStep) {
         }
     }
     EXPECT_EQ(errors, "");
-}
-
-// The stand-in dialogs play on only while the chips cover the stake: a player with exactly one stake plays
-// one game, and the balance never goes below 0. The stake is the largest, so the thank-you gifts of the ad
-// timer cannot cover another game.
-TEST(TablePlaythroughStakes, TheRunOfGamesEndsWhenTheChipsCannotCoverTheNextStake) {
-    constexpr std::int32_t bet = 2500;
-    TestSupport::TablePlaythrough table(GameMode::Draw, 1, bet, bet);
-    EXPECT_EQ(table.Stored(Prefs::user_chip), 0) << "the first game takes its stake";
-
-    ASSERT_TRUE(table.PlayGames(1));
-    const auto hands = table.handsStarted;
-    table.headless.RunFor(120.0);
-
-    EXPECT_EQ(table.Stored(Prefs::user_chip), table.thankYous * ThankYouDialog::CLAIM_CHIPS)
-        << "the game was lost: only the gifts were paid";
-    EXPECT_EQ(table.handsStarted, hands) << "no hand is dealt after the last game";
-    EXPECT_TRUE(table.game->endGame());
-    EXPECT_EQ(table.faults, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TablePlaythroughTest,

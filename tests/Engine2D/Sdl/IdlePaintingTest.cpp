@@ -10,10 +10,11 @@
 #include "Engine2D/Sdl/SdlRenderer.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
-#include "support/OffscreenWindow.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
 #include "UI/PlayerProfileController.h"
+#include "support/OffscreenWindow.h"
 #include "support/ScopedMemoryStore.h"
 
 #include <array>
@@ -42,6 +43,8 @@ protected:
         Random::Shared().Seed(seed);
         headless.GetEngine().SetRenderer(&renderer);
         TableScene::Register(headless.GetEngine().GetSceneManager());
+        // Pause opens the pause dialog from the program's templates.
+        Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo = MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::Draw,
                                                        0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         headless.GetEngine().GetSceneManager().LoadScene(TableScene::Name);

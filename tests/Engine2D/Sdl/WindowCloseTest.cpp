@@ -111,8 +111,9 @@ pid_t Program::Start(const VirtualDisplay& display, const TestSupport::ScratchFo
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         const std::string folder = data.Path().string();
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        execl(DOMINOES_PROGRAM, DOMINOES_PROGRAM, "--data-dir", folder.c_str(), "--seed", seed, "--window",
-              size.c_str(), static_cast<char*>(nullptr));
+        // Straight to the table, as the quick start seats a player.
+        execl(DOMINOES_PROGRAM, DOMINOES_PROGRAM, "--table", "draw", "--data-dir", folder.c_str(), "--seed",
+              seed, "--window", size.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
