@@ -131,7 +131,10 @@ bool SdlBackend::SavePng(const std::filesystem::path& file) {
 
 int SdlBackend::Run(const SdlRunOptions& options) {
     using Clock = std::chrono::steady_clock;
+    const auto still =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(STILL_FRAME_SECONDS));
     auto nextFrame = Clock::now();
+    int stillFrames = 0;
     while (Frame()) {
         const std::int32_t rate = _engine->TargetFrameRate();
         const auto target = std::chrono::duration_cast<Clock::duration>(
@@ -145,11 +148,22 @@ int SdlBackend::Run(const SdlRunOptions& options) {
             }
             return saved ? 0 : SCREENSHOT_FAILED_STATUS;
         }
+        stillFrames = _renderer->Painted() ? 0 : stillFrames + 1;
         Present();
         // Vsync usually holds the pace already; without it (offscreen, some drivers) this does. A frame
         // that ran late starts the schedule afresh rather than rushing to catch up.
-        nextFrame = std::max(nextFrame + target, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        if (stillFrames < STILL_AFTER_FRAMES) {
+            nextFrame = std::max(nextFrame + target, Clock::now());
+            std::this_thread::sleep_until(nextFrame);
+            continue;
+        }
+        // Nothing on screen has changed for a while (a paused table, a menu at rest): frames come less
+        // often, and at once when the player touches the window.
+        nextFrame = std::max(nextFrame + std::max(target, still), Clock::now());
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now());
+        if (wait.count() > 0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+        }
     }
     // Gone from the screen at once: what the program still does before it ends is no longer the player's.
     SDL_HideWindow(_window.Window());

@@ -25,6 +25,9 @@ struct SdlRunOptions {
 
 class SdlBackend {
 public:
+    // After this many frames that painted nothing, frames come at most every STILL_FRAME_SECONDS.
+    static constexpr int STILL_AFTER_FRAMES = 30;
+    static constexpr double STILL_FRAME_SECONDS = 1.0 / 20.0;
     // Exit status when the screenshot could not be saved.
     static constexpr int SCREENSHOT_FAILED_STATUS = 1;
 
