@@ -48,9 +48,10 @@ namespace {
 
 // Long enough for a launch sequence's first timed steps, short enough to be instant on a virtual clock.
 constexpr double HEADLESS_RUN_SECONDS = 3.0;
-// Virtual seconds a headless launch may take to reach its first scene: the services' start windows and
-// the launcher's own limit fit well inside.
-constexpr double HEADLESS_LAUNCH_LIMIT = 20.0;
+// Virtual seconds a headless launch may take to reach its first scene: the launcher's limit on the
+// services, its longest wait for a rewarded video, and room for the fade.
+constexpr double HEADLESS_LAUNCH_LIMIT = LaucherSceneController::DEFAULT_SERVICES_START_LIMIT +
+                                         LaucherSceneController::MAXIMUM_TIME_LOADING_ADS + 5.0;
 
 // Undoes what a run installed process-wide, so the process (or the next test) starts clean.
 class InstalledForRun {

@@ -117,6 +117,17 @@ TEST(Program, AQuickStartStakeAboveTheBalanceIsRefused) {
         << "nothing is stored";
 }
 
+TEST(Program, HeadlessSceneFlagOpensTheMenuWithoutTheLauncher) {
+    ScratchFolder home;
+    const auto result =
+        RunProgram({"--headless", "--scene", "MenuScene", "--data-dir", (home / "d").string()}, {});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("ran the scene MenuScene headless"), std::string::npos) << result.out;
+    EXPECT_EQ(
+        RunProgram({"--headless", "--scene", "NoSuchScene", "--data-dir", (home / "d").string()}, {}).status,
+        CommandLine::USAGE_ERROR_STATUS);
+}
+
 TEST(Program, HelpAndVersionPrintAndExitWithoutSettingUp) {
     const auto help = RunProgram({"--help", "--data-dir", "/nonexistent/never-created"}, {});
     EXPECT_EQ(help.status, 0);

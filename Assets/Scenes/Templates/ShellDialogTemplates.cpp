@@ -60,9 +60,11 @@ constexpr Engine2D::Color FEEDBACK_BACK{1.0F, 1.0F, 1.0F, 0.92F};
 constexpr Engine2D::Color HINT_INK{0.45F, 0.40F, 0.34F, 1.0F};
 
 constexpr Vector2 RULE_PANEL{510.0F, 680.0F};
-constexpr float RULE_MODE_Y = 235.0F;
+// The frame picture stretches with this tall panel, its rim with it: the title goes lower to stay clear.
+constexpr float RULE_TITLE_DROP = 16.0F;
+constexpr float RULE_MODE_Y = 226.0F;
 constexpr Vector2 RULE_TEXT{420.0F, 440.0F};
-constexpr float RULE_TEXT_Y = -5.0F;
+constexpr float RULE_TEXT_Y = -12.0F;
 constexpr std::int32_t RULE_FONT = 21;
 constexpr float RULE_BUTTON_Y = -280.0F;
 
@@ -226,6 +228,8 @@ GameObject* BuildRule(Engine2D::SceneGraph& scene) {
     DialogKit::Backdrop(dialog);
     GameObject& panel = DialogKit::Panel(dialog, RULE_PANEL);
     dialog.textTitle = &DialogKit::Title(panel, std::string());
+    auto& title = Engine2D::RectTransform::Of(*dialog.textTitle->GetGameObject());
+    title.SetAnchoredPosition(title.anchoredPosition() - Vector2{0.0F, RULE_TITLE_DROP});
     dialog.textMode = &DialogKit::Label(panel, std::string(), {0.0F, RULE_MODE_Y}, {RULE_TEXT.x, 50.0F},
                                         DialogKit::BUTTON_FONT, DialogKit::TITLE_INK);
     dialog.textRule = &DialogKit::Label(panel, std::string(), {0.0F, RULE_TEXT_Y}, RULE_TEXT, RULE_FONT);
