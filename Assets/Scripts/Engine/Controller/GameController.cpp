@@ -151,11 +151,6 @@ void GameController::NewGame() {
         Engine2D::Log::Warning("GameController: no seat is ready to play");
         return;
     }
-    if (!CanCoverStake()) {
-        Engine2D::Log::Warning("GameController: a stake of " + std::to_string(Info().betValue) +
-                               " chips is more than the balance; no game is started");
-        return;
-    }
     TrackPlay(Track::PlayResult::play_start_match);
     auto& info = Info();
     if (info.state == 0) {
