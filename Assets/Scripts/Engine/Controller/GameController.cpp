@@ -91,6 +91,7 @@ void GameController::StartScene() {
     SeatPlayers();
     NewGame();
     _records->SaveTime();
+    _records->SaveTable(Info().winScore);
 }
 
 // The seats of the setup in seat order, then who of them plays, and where each of those sits.
@@ -162,6 +163,11 @@ void GameController::NewGame() {
         _records->UpdateTopBar();
     }
     _records->GetTotalScore();
+    // Each panel shows its seat's total from the start, a continued game's included: at a table of
+    // three or four the side seats' totals are on their panels only.
+    for (auto* seat : _players) {
+        seat->ShowScores();
+    }
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
