@@ -137,8 +137,6 @@ public:
     void ShowScores();
     const PlayerProfile& profile() const { return _profile; }
     void SetProfileName(std::string name) { _profile.name = std::move(name); }
-    // The seat's panel shows its hand points and game total as the records hold them.
-    void ShowScores();
     // The progress the human's coins go to; the shared one when not set.
     void SetDataManager(DataManager* progress) { _dataManager = progress; }
 
