@@ -163,18 +163,14 @@ void GameController::NewGame() {
         _records->UpdateTopBar();
     }
     _records->GetTotalScore();
-    // Each panel shows its seat's total from the start, a continued game's included: at a table of
-    // three or four the side seats' totals are on their panels only.
-    for (auto* seat : _players) {
-        seat->ShowScores();
-    }
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
     // The first hand of a visit counts up from 0, a continued game's saved total included.
     _records->ClearTotalsBefore();
     PrepareHand();
-    // The panels show the totals the game starts from (0, or a continued game's), as the top bar does.
+    // Each panel shows the total its seat starts from (0, or a continued game's), as the top bar does:
+    // at a table of three or four the side seats' totals are on their panels only.
     for (auto* seat : _players) {
         seat->ShowScores();
     }
