@@ -228,7 +228,7 @@ struct WindowSize {
 
 class TableSceneWindowTest : public TableSceneFixture, public testing::WithParamInterface<WindowSize> {
 protected:
-    // Draw, seed 5: the human has no move on the opening tile and goes to the draw board.
+    // Draw, seed 5: the human meets a turn without a move, which opens the draw board.
     TableSceneWindowTest() : TableSceneFixture(GameConfigs::GameMode::Draw, (Resize(), 5)) {}
     ~TableSceneWindowTest() override { Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight); }
     static void Resize() { Screen::SetSize(GetParam().width, GetParam().height); }
@@ -268,8 +268,15 @@ protected:
 // every notice of either seat stands outside the board too, in both languages, and apart from each other.
 TEST_P(TableSceneWindowTest, NoticesAndTheDrawBoardKeepOffTheLineOfPlay) {
     auto& human = *game->humanPlayer1();
-    ASSERT_TRUE(headless.RunUntil([&] { return !human.luckyDominoControllers().empty(); }, patience));
-    headless.RunFor(1.2);
+    // The human plays his turns until one finds no move and the draw board slides in.
+    for (int turn = 0; turn < 20 && human.luckyDominoControllers().empty(); ++turn) {
+        ASSERT_TRUE(headless.RunUntil([&] { return human.IsMyTurn(); }, patience)) << "turn " << turn;
+        headless.RunFor(1.2);
+        if (human.luckyDominoControllers().empty() && human.IsMyTurn()) {
+            human.AutoPlay();
+        }
+    }
+    ASSERT_FALSE(human.luckyDominoControllers().empty()) << "the human never drew";
     const Rect area = LineArea();
     const Rect tray = TrayOnScreen();
     EXPECT_FALSE(Meet(tray, area)) << "tray " << Describe(tray) << ", line " << Describe(area);
