@@ -15,6 +15,7 @@
 #include "Engine2D/Engine.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/SceneManager.h"
+#include "Engine2D/Screen.h"
 #include "Engine2D/SortingGroup.h"
 #include "Engine2D/SpriteRenderer.h"
 #include "Engine2D/Ui/Button.h"
@@ -23,6 +24,7 @@
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
+#include "Monetisation/MultiAdsController.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/AI/ExpertAIController.h"
 #include "Players/AI/GreedyAIController.h"
@@ -70,6 +72,8 @@ constexpr float topMarkerDrop = 1.25F;
 constexpr float luckyBoardHiddenX = 15.0F;
 // The tray behind the draw board's two rows of seven, in the hand camera's units.
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
+// A few pixels between the tray and the panel under it.
+constexpr float luckyTrayGap = 0.05F;
 // The board the line of play is fitted into is the middle half of the screen's height; the draw board
 // keeps below it, over the human's hand (he has no move while it is open) and above his panel, in the
 // hand camera's units. Where the canvas is taller than its reference the panel takes less of the
@@ -79,8 +83,13 @@ constexpr float lineAreaBottom = -TableScene::HandCameraSize / 2.0F;
 constexpr float bottomPanelTop = -TableScene::HandCameraSize + 2.0F * TableScene::HandCameraSize *
                                                                    (bottomPanelY + SeatPanel::SIZE.y / 2.0F) /
                                                                    Canvas::ReferenceHeight;
-constexpr float luckyBoardScale = (lineAreaBottom - bottomPanelTop) / luckyTraySize.y;
-constexpr float luckyBoardY = (lineAreaBottom + bottomPanelTop) / 2.0F;
+// The bottom hand's anchor, and how far its tiles reach above it: half a standing tile at the hand's
+// scale (2 / 1.2 of a tile 1.11 high).
+constexpr float bottomHandY = 3.0F * markerHeight - TableScene::HandCameraSize + bottomMarkerRaise;
+constexpr float handTopAboveAnchor = 0.93F;
+constexpr float handLineGap = lineAreaBottom - (bottomHandY + handTopAboveAnchor);
+// A banner taller than this share of the screen is a fault of its network's, not room to keep.
+constexpr float largestBannerShare = 0.15F;
 // In front of the hand it covers, for the pointer as for the eye.
 constexpr float luckyBoardZ = -1.0F;
 constexpr Vector2 buttonSize{110.0F, 56.0F};
@@ -100,6 +109,28 @@ constexpr Vector2 rightPanel{96.0F, -263.0F};
 constexpr Vector2 leftPanel{-96.0F, rightPanel.y - SeatPanel::SIZE.y* sidePanelScale - 6.0F};
 constexpr Vector2 sideNotice{0.0F, 0.0F};
 
+// The banner the menu put up stays over the table, along the screen's foot: the human's panel, hand and
+// hint button and the draw board stand that much higher, and where the hand then reaches into the line's
+// band the band gives the board less room.
+struct BannerRoom {
+    float canvas = 0.0F;
+    float hand = 0.0F;
+    float boardShare = 0.0F;
+};
+
+BannerRoom RoomForBanner() {
+    const Vector2 screen = Screen::Size();
+    const float pixels = MultiAdsController::GetInstance()->BannerHeight();
+    if (pixels <= 0.0F) {
+        return {};
+    }
+    const float share = std::min(pixels / screen.y, largestBannerShare);
+    const float canvasScale = std::min(screen.x / Canvas::ReferenceWidth, screen.y / Canvas::ReferenceHeight);
+    const float handHeight = 2.0F * TableScene::HandCameraSize;
+    const float hand = share * handHeight;
+    return {share * screen.y / canvasScale, hand, std::max(0.0F, hand - handLineGap) / handHeight};
+}
+
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
     GameObject* object = scene.CreateObject(name);
     object->SetTag(tag);
@@ -118,7 +149,7 @@ void AddTitle(SceneGraph& scene, GameObject& parent, const char* key, Vector2 po
 }
 
 // The four hand anchors from the hand camera: bottom, top, right, left.
-void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& handCamera) {
+void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& handCamera, float raise) {
     const float halfHeight = handCamera.orthographicSize();
     const float halfWidth = handCamera.aspect() * halfHeight;
     std::array<Transform*, 4> anchors{};
@@ -127,7 +158,7 @@ void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& han
         game.SetPlayerPos(i, anchors[static_cast<std::size_t>(i)]);
     }
     const float bottomY = 3.0F * markerHeight - halfHeight + bottomMarkerRaise;
-    anchors[0]->SetLocalPosition({0.0F, bottomY, 0.0F});
+    anchors[0]->SetLocalPosition({0.0F, bottomY + raise, 0.0F});
     anchors[1]->SetLocalPosition({0.0F, -topMarkerDrop - bottomY, 0.0F});
     anchors[2]->SetLocalPosition({halfWidth - markerWidth / 2.0F, 0.0F, 0.0F});
     anchors[3]->SetLocalPosition({markerWidth / 2.0F - halfWidth, 0.0F, 0.0F});
@@ -156,11 +187,14 @@ PlayerController* AddOpponent(GameObject* object, PlayerController& human, Diffi
 
 // The board slides as a whole; its tiles live under a child of their own, which the stock empties when
 // the board closes, so the tray stays.
-void BuildLuckyBoard(SceneGraph& scene, GameController& game) {
+void BuildLuckyBoard(SceneGraph& scene, GameController& game, float raise) {
+    const float bottom = bottomPanelTop + raise + luckyTrayGap;
+    const float scale = (lineAreaBottom - bottom) / luckyTraySize.y;
     GameObject* board = scene.CreateObject("LuckyBoard");
     board->SetLayer(TableScene::PlayerDominoLayer);
-    board->GetTransform().SetLocalPosition({luckyBoardHiddenX, luckyBoardY, luckyBoardZ});
-    board->GetTransform().SetLocalScale({luckyBoardScale, luckyBoardScale, 1.0F});
+    board->GetTransform().SetLocalPosition(
+        {luckyBoardHiddenX, (lineAreaBottom + bottom) / 2.0F, luckyBoardZ});
+    board->GetTransform().SetLocalScale({scale, scale, 1.0F});
     board->AddComponent<SortingGroup>()->SetSortingOrder(GameConfigs::MAX_SORTING_ORDER);
     GameObject* tray = scene.CreateObject("Tray", &board->GetTransform());
     tray->SetLayer(TableScene::PlayerDominoLayer);
@@ -183,11 +217,11 @@ void ShowProfile(UI::PlayerProfileController& panel, const PlayerController& bot
 }
 
 // Who sits where: the human's name is translated, the computer seats' come from their profiles.
-void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game) {
+void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game, float raise) {
     using SitPosition = PlayerController::SitPosition;
     auto& bottom = SeatPanel::Build(
         scene, canvas,
-        {"BottomPlayer", {0.5F, 0.0F}, {0.0F, bottomPanelY}, humanNotice, Vector2{0.5F, 1.0F}});
+        {"BottomPlayer", {0.5F, 0.0F}, {0.0F, bottomPanelY + raise}, humanNotice, Vector2{0.5F, 1.0F}});
     bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
     bottom.SetAvatar(0);
     auto* facebookPicture = bottom.GetGameObject()->AddComponent<UI::FacebookAvatar>();
@@ -273,8 +307,9 @@ void BuildTopBar(SceneGraph& scene, GameObject& canvas, GameController& game, Al
 }
 
 // Beside the human's hand, at the screen's right edge.
-void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game) {
-    auto* label = AddButton(scene, canvas, "HintButton", hintButtonPosition, buttonSize, {1.0F, 0.0F}, {});
+void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game, float raise) {
+    auto* label = AddButton(scene, canvas, "HintButton", hintButtonPosition + Vector2{0.0F, raise},
+                            buttonSize, {1.0F, 0.0F}, {});
     GameObject* button = label->GetGameObject()->GetTransform().Parent()->GetGameObject();
     auto* hint = button->AddComponent<UI::HintButton>();
     button->GetComponent<Button>()->AddOnClick([hint] { hint->OnHintClicked(); });
@@ -284,7 +319,7 @@ void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game) 
     label->GetGameObject()->AddComponent<MultilingualText>()->setKey(hintTextKey);
 }
 
-void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects) {
+void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects, float raise) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     game.SetCanvas(canvasObject->AddComponent<Canvas>());
     effects.canvas = game.canvas();
@@ -297,7 +332,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
             game.OnPauseClicked();
         }
     })->SetText("<");
-    BuildSeatPanels(scene, *canvasObject, game);
+    BuildSeatPanels(scene, *canvasObject, game, raise);
     AddButton(scene, *canvasObject, "PauseButton", {62.0F, -110.0F}, buttonSize, {0.0F, 1.0F}, [&game] {
         game.OnPauseClicked();
     })->SetText("II");
@@ -305,7 +340,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
-    AddHintButton(scene, *canvasObject, game);
+    AddHintButton(scene, *canvasObject, game, raise);
     TableAdTimer::Build(scene, *canvasObject, game);
     UI::TableDialogs::Attach(game);
 }
@@ -317,6 +352,7 @@ void TableScene::Register(SceneManager& scenes) {
 }
 
 void TableScene::Build(SceneGraph& scene) {
+    const BannerRoom room = RoomForBanner();
     auto* mainCamera =
         AddCamera(scene, "Main Camera", Camera::MainCameraTag, 0.0F, Camera::Everything & ~handLayerBit);
     auto* handCamera = AddCamera(scene, "Player Camera", PlayerCameraTag, 1.0F, handLayerBit);
@@ -340,25 +376,26 @@ void TableScene::Build(SceneGraph& scene) {
     layout->Attach(*history);
     layout->mainCamera = mainCamera;
     layout->background = background;
+    layout->bottomShare = room.boardShare;
 
     auto* tiles = scene.CreateObject("TileController")->AddComponent<TileController>();
     tiles->dominoPlayer = &scene.CreateObject("Dominoes")->GetTransform();
     game->SetTile(tiles);
-    BuildLuckyBoard(scene, *game);
+    BuildLuckyBoard(scene, *game, room.hand);
 
     auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
     auto* input = human->GetGameObject()->AddComponent<HumanHandInput>();
     input->Attach(*human);
     game->SetHumanPlayer1(human);
     BuildComputerSeats(scene, *game, *human);
-    PlaceSeatMarkers(scene, *game, *handCamera);
+    PlaceSeatMarkers(scene, *game, *handCamera, room.hand);
 
     auto* effects = controller->AddComponent<AllFivesEffects>();
     effects->game = game;
     effects->mainCamera = mainCamera;
     game->tile()->AddShuffledHook([effects] { effects->OnDeal(); });
     input->effects = effects;
-    BuildCanvas(scene, *game, *effects);
+    BuildCanvas(scene, *game, *effects, room.canvas);
 }
 
 } // namespace Dominoes::Scenes

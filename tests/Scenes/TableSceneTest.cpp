@@ -1,6 +1,7 @@
 // The table scene headless: the seat on turn shows its bar filling while the other's stays empty, the
 // panels and notice bubbles keep clear of the hands on screen, the masks sit where the bottom marker puts
-// them, the draw board's tray outlives the tiles it holds, and back and pause hold the match.
+// them, the draw board's tray outlives the tiles it holds, back and pause hold the match, and the menu's
+// banner left up over the table covers none of the human's things.
 #include "Scenes/TableScene.h"
 
 #include "Data/Configs.h"
@@ -24,6 +25,8 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
 #include "Engine2D/Ui/UiDrawList.h"
+#include "Monetisation/MultiAdsController.h"
+#include "Monetisation/NullMultiAds.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
 #include "Scenes/Templates/DialogTemplates.h"
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -49,11 +53,27 @@ using Dominoes::UI::PlayerProfileController;
 constexpr std::uint64_t seed = 3;
 constexpr double patience = 60.0;
 
+// The ads service of a device whose banner, this many pixels high, the menu has put up.
+class BannerAds final : public Dominoes::NullMultiAds {
+public:
+    explicit BannerAds(float height) : _height(height) {}
+    std::pair<float, float> GetBannerAdSize() override { return {320.0F, _height}; }
+
+private:
+    float _height;
+};
+
 class TableSceneFixture : public testing::Test {
 protected:
-    explicit TableSceneFixture(GameConfigs::GameMode mode, std::uint64_t dealSeed = seed) {
+    explicit TableSceneFixture(GameConfigs::GameMode mode, std::uint64_t dealSeed = seed,
+                               float banner = 0.0F) {
         DataManager::Reopen();
         Random::Shared().Seed(dealSeed);
+        if (banner > 0.0F) {
+            auto* ads = Dominoes::MultiAdsController::GetInstance();
+            ads->SetAdsService(std::make_shared<BannerAds>(banner));
+            ads->ShowBannerAd();
+        }
         TableScene::Register(headless.GetEngine().GetSceneManager());
         Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
@@ -221,21 +241,25 @@ TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
 
 // Where the line of play can lie on each window: the rectangle the board is fitted into, in screen pixels
 // (top-left origin), as the table camera shows it.
+// With a banner, its height in pixels: the one the menu leaves up along the screen's foot.
 struct WindowSize {
     std::int32_t width;
     std::int32_t height;
+    float banner = 0.0F;
 };
 
 class TableSceneWindowTest : public TableSceneFixture, public testing::WithParamInterface<WindowSize> {
 protected:
     // Draw, seed 5: the human meets a turn without a move, which opens the draw board.
-    TableSceneWindowTest() : TableSceneFixture(GameConfigs::GameMode::Draw, (Resize(), 5)) {}
+    TableSceneWindowTest()
+        : TableSceneFixture(GameConfigs::GameMode::Draw, (Resize(), 5), GetParam().banner) {}
     ~TableSceneWindowTest() override { Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight); }
     static void Resize() { Screen::SetSize(GetParam().width, GetParam().height); }
 
     Rect LineArea() const {
         const auto* camera = game->mainCamera();
-        const float halfHeight = camera->orthographicSize() / 2.0F;
+        const float halfHeight =
+            game->history()->GetComponent<BoardLayout>()->BandHalfHeight(camera->orthographicSize());
         const float halfWidth =
             camera->orthographicSize() * camera->aspect() * BoardLayout::VISIBLE_WIDTH_SHARE;
         const Vector3 low = camera->WorldToScreenPoint({-halfWidth, halfHeight, 0.0F});
@@ -280,7 +304,9 @@ TEST_P(TableSceneWindowTest, NoticesAndTheDrawBoardKeepOffTheLineOfPlay) {
     const Rect area = LineArea();
     const Rect tray = TrayOnScreen();
     EXPECT_FALSE(Meet(tray, area)) << "tray " << Describe(tray) << ", line " << Describe(area);
-    EXPECT_FALSE(Meet(tray, RectTransform::Of(*bottom->GetGameObject()).ScreenRect())) << "the human's panel";
+    EXPECT_FALSE(Meet(tray, RectTransform::Of(*bottom->GetGameObject()).ScreenRect()))
+        << "the human's panel " << Describe(RectTransform::Of(*bottom->GetGameObject()).ScreenRect())
+        << " tray " << Describe(tray);
     EXPECT_GE(tray.x, 0.0F);
     EXPECT_LE(tray.x + tray.width, static_cast<float>(Screen::width()));
 
@@ -302,13 +328,48 @@ TEST_P(TableSceneWindowTest, NoticesAndTheDrawBoardKeepOffTheLineOfPlay) {
     LanguageManager::changeLanguage(before);
 }
 
+std::string WindowName(const testing::TestParamInfo<WindowSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+           (info.param.banner > 0.0F ? "_banner" + std::to_string(static_cast<int>(info.param.banner)) : "");
+}
+
+// The windows testers played in, each bare and with the 50-pixel banner of the usual networks.
 INSTANTIATE_TEST_SUITE_P(Windows, TableSceneWindowTest,
                          testing::Values(WindowSize{540, 960}, WindowSize{1080, 1920}, WindowSize{540, 1200},
-                                         WindowSize{900, 1000}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                                         WindowSize{900, 1000}, WindowSize{540, 960, 50.0F},
+                                         WindowSize{1080, 1920, 50.0F}, WindowSize{540, 1200, 50.0F},
+                                         WindowSize{900, 1000, 50.0F}),
+                         WindowName);
+
+class TableBannerTest : public TableSceneWindowTest {
+protected:
+    Rect Banner() const {
+        const float width = static_cast<float>(Screen::width());
+        const float height = static_cast<float>(Screen::height());
+        return {width / 2.0F - 160.0F, height - GetParam().banner, 320.0F, GetParam().banner};
+    }
+    Rect Canvas(const char* name) { return RectTransform::Of(*Graph().Find(name)).ScreenRect(); }
+};
+
+// The banner stays over the table: the human's panel, his hand and the hint button stand above it, and
+// the hand keeps out of the band the line of play is fitted into.
+TEST_P(TableBannerTest, CoversNoneOfTheHumansThings) {
+    ASSERT_TRUE(TurnOf(*game->humanPlayer1()));
+    const auto& human = *game->humanPlayer1();
+    const Rect panel = Canvas("BottomPlayer");
+    EXPECT_FALSE(Meet(panel, Banner())) << "the human's panel " << Describe(panel);
+    EXPECT_FALSE(Meet(Canvas("HintButton"), Banner()))
+        << "the hint button " << Describe(Canvas("HintButton"));
+    ExpectClearOf(Banner(), human, "the banner");
+    ExpectClearOf(panel, human, "the human's panel");
+    ExpectClearOf(LineArea(), human, "the line's band");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TableBannerTest,
+                         testing::Values(WindowSize{540, 960, 50.0F}, WindowSize{1080, 1920, 50.0F},
+                                         WindowSize{540, 1200, 50.0F}, WindowSize{900, 1000, 50.0F},
+                                         WindowSize{540, 960, 100.0F}),
+                         WindowName);
 
 // The first picture of the table is a finished one: the top bar shows the points and the hand's number,
 // and no All Fives label (a dark box while unset) is drawn.
