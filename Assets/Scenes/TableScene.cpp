@@ -116,6 +116,8 @@ struct BannerRoom {
     float canvas = 0.0F;
     float hand = 0.0F;
     float boardShare = 0.0F;
+    // In the hand camera's units: how far the band's foot rose, so the draw board still hides the hand.
+    float LineAreaBottom() const { return lineAreaBottom + boardShare * 2.0F * TableScene::HandCameraSize; }
 };
 
 BannerRoom RoomForBanner() {
@@ -187,13 +189,13 @@ PlayerController* AddOpponent(GameObject* object, PlayerController& human, Diffi
 
 // The board slides as a whole; its tiles live under a child of their own, which the stock empties when
 // the board closes, so the tray stays.
-void BuildLuckyBoard(SceneGraph& scene, GameController& game, float raise) {
-    const float bottom = bottomPanelTop + raise + luckyTrayGap;
-    const float scale = (lineAreaBottom - bottom) / luckyTraySize.y;
+void BuildLuckyBoard(SceneGraph& scene, GameController& game, const BannerRoom& room) {
+    const float bottom = bottomPanelTop + room.hand + luckyTrayGap;
+    const float top = room.LineAreaBottom();
+    const float scale = (top - bottom) / luckyTraySize.y;
     GameObject* board = scene.CreateObject("LuckyBoard");
     board->SetLayer(TableScene::PlayerDominoLayer);
-    board->GetTransform().SetLocalPosition(
-        {luckyBoardHiddenX, (lineAreaBottom + bottom) / 2.0F, luckyBoardZ});
+    board->GetTransform().SetLocalPosition({luckyBoardHiddenX, (top + bottom) / 2.0F, luckyBoardZ});
     board->GetTransform().SetLocalScale({scale, scale, 1.0F});
     board->AddComponent<SortingGroup>()->SetSortingOrder(GameConfigs::MAX_SORTING_ORDER);
     GameObject* tray = scene.CreateObject("Tray", &board->GetTransform());
@@ -381,7 +383,7 @@ void TableScene::Build(SceneGraph& scene) {
     auto* tiles = scene.CreateObject("TileController")->AddComponent<TileController>();
     tiles->dominoPlayer = &scene.CreateObject("Dominoes")->GetTransform();
     game->SetTile(tiles);
-    BuildLuckyBoard(scene, *game, room.hand);
+    BuildLuckyBoard(scene, *game, room);
 
     auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
     auto* input = human->GetGameObject()->AddComponent<HumanHandInput>();
