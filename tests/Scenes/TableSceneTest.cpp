@@ -309,6 +309,9 @@ TEST_P(TableSceneWindowTest, NoticesAndTheDrawBoardKeepOffTheLineOfPlay) {
         << " tray " << Describe(tray);
     EXPECT_GE(tray.x, 0.0F);
     EXPECT_LE(tray.x + tray.width, static_cast<float>(Screen::width()));
+    for (const auto* tile : human.dominoControllers()) {
+        EXPECT_GE(OnScreen(*tile).y, tray.y) << "a hand tile shows above the tray " << Describe(tray);
+    }
 
     const std::string before = LanguageManager::getCurrentLanguage();
     for (const char* language : {"en", "vi"}) {
