@@ -151,7 +151,11 @@ void HoldingATile(const VirtualDisplay& display, VirtualDisplay::WindowId window
     const int y = height * 86 / 100;
     EXPECT_TRUE(Ivory(display.PixelAt(window, x, y))) << "the tile in the hand";
     display.PressAndDrag(window, x, y, width / 2, height / 2);
-    std::this_thread::sleep_for(300ms * slowdown);
+    // A loaded machine may take its time to show the tile lifted; the close is what is timed.
+    const auto giveUp = std::chrono::steady_clock::now() + 3s * slowdown;
+    while (Ivory(display.PixelAt(window, x, y)) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(100ms);
+    }
     EXPECT_FALSE(Ivory(display.PixelAt(window, x, y))) << "the tile held up, off its place";
 }
 
