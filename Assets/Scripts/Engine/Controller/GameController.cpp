@@ -426,17 +426,17 @@ bool GameController::IsEndingRoutineRunning() const {
 
 Engine2D::Routine GameController::DominoRoutine() {
     ShowNotice(_winner == _me ? "notify_user_win" : "notify_user_lose", OUTCOME_NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(OUTCOME_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(OUTCOME_NOTICE_WAIT * _pauseScale);
     ShowNotice("notify_winner_score", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT * _pauseScale);
     ShowEndingHandDialog(END_DIALOG_DELAY);
 }
 
 Engine2D::Routine GameController::BlockedRoutine() {
     ShowNotice("notify_lowest_dot_win", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(LOWEST_DOT_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(LOWEST_DOT_NOTICE_WAIT * _pauseScale);
     ShowNotice("notify_winner_score", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT * _pauseScale);
     ScoreBlockedHand();
     ShowEndingHandDialog(END_DIALOG_DELAY);
 }
@@ -462,12 +462,13 @@ void GameController::ScoreBlockedHand() {
 void GameController::ShowEndingHandDialog(float delay) {
     _records->CountFinishedHand();
     AfterBoardCleared(delay, [this] {
-        AdsFront().ShowInterstitial(
-            Track::Category::scene_game, [this, weak = std::weak_ptr<const void>(LifeToken())] {
-                if (!weak.expired()) {
-                    Invoke("ShowEndRoundDialog", DIALOG_AFTER_AD, [this] { ShowEndRoundDialogAfterAd(); });
-                }
-            });
+        AdsFront().ShowInterstitial(Track::Category::scene_game,
+                                    [this, weak = std::weak_ptr<const void>(LifeToken())] {
+                                        if (!weak.expired()) {
+                                            Invoke("ShowEndRoundDialog", DIALOG_AFTER_AD * _pauseScale,
+                                                   [this] { ShowEndRoundDialogAfterAd(); });
+                                        }
+                                    });
     });
 }
 
@@ -491,7 +492,7 @@ void GameController::ShowResultDialog(float delay) {
 
 void GameController::AfterBoardCleared(float delay, std::function<void()> then) {
     const auto cleared = AnimationEndingRound();
-    Invoke("AfterBoardCleared", cleared + delay, std::move(then));
+    Invoke("AfterBoardCleared", cleared + delay * _pauseScale, std::move(then));
 }
 
 float GameController::AnimationEndingRound() {

@@ -55,6 +55,10 @@ public:
     static constexpr float RESULT_DIALOG_DELAY = 2.0F;
     static constexpr float DIALOG_AFTER_AD = 1.0F;
 
+    // Scales the pauses between a hand's end and its dialogs (the notices' waits, the dialogs' delays):
+    // the simulation sets 0, as no one reads the notices there. The board's own clearing still plays.
+    void SetPauseScale(float scale) { _pauseScale = scale; }
+
     // Scene start: music, mode, camera, seats, roles, the first game and the visit time.
     void StartScene();
     // Deals a new game, or a continued one; a new game takes its stake, and one the chips cannot cover
@@ -221,5 +225,6 @@ private:
 
     ContinuingMatchDialogs _continuing;
     Engine2D::RoutineHandle _ending;
+    float _pauseScale = 1.0F;
     std::weak_ptr<const void> _progressLife;
 };
