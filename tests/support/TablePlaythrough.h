@@ -189,7 +189,7 @@ private:
             Fault("a seat still has the turn after the hand ended");
         }
         for (const auto* tile : bot->dominoControllers()) {
-            if (!tile->isObservableByAll) {
+            if (!tile->isObservableByAll()) {
                 Fault("the computer's hand stays face down at the end of a hand");
                 break;
             }
