@@ -291,10 +291,6 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
 
 } // namespace
 
-void TableScene::Register(SceneManager& scenes) {
-    scenes.RegisterScene(Name, Build);
-}
-
 void TableScene::Build(SceneGraph& scene) {
     auto* mainCamera =
         AddCamera(scene, "Main Camera", Camera::MainCameraTag, 0.0F, Camera::Everything & ~handLayerBit);
