@@ -20,7 +20,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class SqliteKeyValueStore final : public KeyValueStore {
+// Not final: a test may watch the writes of the real file store by deriving from it.
+class SqliteKeyValueStore : public KeyValueStore {
 public:
     // Opens or creates the store at `path`. A file that is not a readable store of ours is moved aside
     // (`<path>.corrupt-<n>`) and the store starts empty; throws StoreUnavailableError when the file
