@@ -14,11 +14,13 @@
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
+#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -30,11 +32,18 @@ constexpr int KILLS = 40;
 #else
 constexpr int KILLS = 200;
 #endif
+// Sessions played side by side, each on its own folder: a run spends most of its time waiting for the
+// native side's threads, not computing.
+constexpr int SESSIONS = 4;
 // Games a run plays after its start before it goes back to the menu and quits.
 constexpr int GAMES_PER_RUN = 1;
-// The writes of a run the first kills are spread over, until whole runs have shown how many there are.
-constexpr std::int64_t FIRST_WRITES_GUESS = 300;
+// A run is killed as one of its first writes begins: a start takes some twenty, a hand of the saved game
+// about as many, so the kills fall on starts, on the first session's gifts and purchases and, as the
+// saved game moves on from run to run, on every part of a game to its result and the next stake.
+constexpr std::int32_t KILL_WITHIN = 70;
 constexpr std::int32_t PACK_CHIPS = 550;
+// The child's end of its pipe, past the standard three.
+constexpr int PIPE_END = 9;
 // A child that says nothing for this long is stuck (its own waits give up well before).
 constexpr auto SILENCE = std::chrono::seconds(60);
 
@@ -43,12 +52,10 @@ constexpr std::string_view RISING[] = {Prefs::user_game_played, Prefs::user_win,
                                        Prefs::user_exp,         Prefs::user_level, Prefs::rating_count,
                                        "app_open_count"};
 
-// A chip move the child announced and has not yet seen in the store; `any` for the table, where a lucky
-// draw card or the thank-you gift may come.
+// A chip move the child announced and has not yet seen in the store.
 struct Announced {
     std::string what;
     std::int32_t delta = 0;
-    bool any = false;
     // What the move stores beside the chips, and that key's value before it.
     Entries marker;
     std::optional<std::string> markerBefore;
@@ -120,21 +127,45 @@ std::optional<Contents> ReadStoreFile(const std::filesystem::path& file, std::st
     return problem.empty() ? std::optional(rows) : std::nullopt;
 }
 
-class CrashSafetyTest : public testing::Test {
-protected:
+// One data folder and the runs started on it, one after the other, with what the test knows of it.
+class Session {
+public:
+    explicit Session(int number) : _number(number) {}
+
+    // Runs until `kills` runs have been killed, then one that must end by itself.
+    void Play(int kills, Engine2D::Random& random) {
+        while (this->kills < kills && !::testing::Test::HasFatalFailure()) {
+            const auto killAt = random.Range(1, KILL_WITHIN + 1);
+            if (Run(killAt, random.NextUInt())) {
+                ++this->kills;
+            }
+        }
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        const int menusBefore = menus;
+        EXPECT_FALSE(Run(0, random.NextUInt())) << Name();
+        EXPECT_EQ(menus, menusBefore + 1) << Name() << ": the last start reached the menu";
+    }
+
+    std::string Name() const { return "session " + std::to_string(_number); }
+
+    int _number;
     TestSupport::ScratchFolder scratch;
     // What the committed writes left, and the write under way.
     Contents written;
     std::optional<Entries> writing;
     // The test's own count of the chips: every announced move once the child saw it stored.
     std::int64_t tally = 0;
-    std::optional<Announced> announced;
+    std::deque<Announced> announced;
+    // The child is at the table, where a lucky draw card or the thank-you gift may come at any time.
+    bool atTable = false;
     // Packs asked for that the store may still deliver at a later start.
     int owedPacks = 0;
     std::map<std::string, std::int64_t, std::less<>> risen;
     std::int64_t writes = 0;
-    std::int64_t mostWrites = 0;
     int kills = 0;
+    std::vector<std::string> notes;
     int menus = 0;
     int moves = 0;
     std::set<std::string> kinds;
@@ -146,34 +177,40 @@ protected:
     }
 
     // This program again, in the child, with the session's settings and its output in the folder's log.
+    // Everything is made ready before the fork: other sessions' threads run in this process meanwhile, so
+    // the child calls nothing but dup2, open and execve.
+    struct Launch {
+        std::vector<std::string> strings;
+        std::vector<char*> environment;
+        std::vector<char*> arguments;
+        std::string log;
+    };
     std::function<int(int)> Body(std::int64_t killAt, std::uint64_t seed) const {
-        const std::string folder = scratch.Path().string();
-        const std::string log = (scratch / "child.log").string();
-        std::vector<std::string> settings = {"DOMINOES_CRASH_CHILD=" + folder,
-                                             "DOMINOES_CRASH_KILL_AT=" + std::to_string(killAt),
-                                             "DOMINOES_CRASH_SEED=" + std::to_string(seed),
-                                             "DOMINOES_CRASH_GAMES=" + std::to_string(GAMES_PER_RUN)};
+        auto launch = std::make_shared<Launch>();
+        launch->log = (scratch / "child.log").string();
+        launch->strings = {
+            "/proc/self/exe",
+            // The session runs before the first test would, so one is chosen.
+            "--gtest_filter=CrashSafetyTest.*", "DOMINOES_CRASH_PIPE=" + std::to_string(PIPE_END),
+            "DOMINOES_CRASH_CHILD=" + scratch.Path().string(),
+            "DOMINOES_CRASH_KILL_AT=" + std::to_string(killAt), "DOMINOES_CRASH_SEED=" + std::to_string(seed),
+            "DOMINOES_CRASH_GAMES=" + std::to_string(GAMES_PER_RUN)};
         for (char** entry = environ; *entry != nullptr; ++entry) {
             if (!std::string_view(*entry).starts_with("DOMINOES_CRASH_")) {
-                settings.emplace_back(*entry);
+                launch->strings.emplace_back(*entry);
             }
         }
-        return [settings, log](int out) {
-            auto env = settings;
-            env.push_back("DOMINOES_CRASH_PIPE=" + std::to_string(out));
-            std::vector<char*> envp;
-            for (auto& entry : env) {
-                envp.push_back(entry.data());
-            }
-            envp.push_back(nullptr);
-            const int logFile = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            ::dup2(logFile, STDOUT_FILENO);
-            ::dup2(logFile, STDERR_FILENO);
-            std::string self = "/proc/self/exe";
-            // The session runs before the first test would (an environment set up for it), so one is chosen.
-            std::string filter = "--gtest_filter=CrashSafetyTest.*";
-            char* argv[] = {self.data(), filter.data(), nullptr};
-            ::execve(argv[0], argv, envp.data());
+        for (std::size_t i = 0; i < launch->strings.size(); ++i) {
+            (i < 2 ? launch->arguments : launch->environment).push_back(launch->strings[i].data());
+        }
+        launch->arguments.push_back(nullptr);
+        launch->environment.push_back(nullptr);
+        return [launch](int out) {
+            ::dup2(out, PIPE_END);
+            const int log = ::open(launch->log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            ::dup2(log, STDOUT_FILENO);
+            ::dup2(log, STDERR_FILENO);
+            ::execve(launch->arguments[0], launch->arguments.data(), launch->environment.data());
             return 127;
         };
     }
@@ -186,7 +223,7 @@ protected:
         for (;;) {
             const auto line = child.Line(SILENCE);
             if (!line) {
-                ADD_FAILURE() << "the child fell silent or died unasked" << LogTail();
+                ADD_FAILURE() << Name() << ": the child fell silent or died unasked" << LogTail();
                 return false;
             }
             if (*line == "kill") {
@@ -195,7 +232,7 @@ protected:
                 break;
             }
             Hear(*line);
-            if (*line == "end" || line->starts_with("fault") || HasFatalFailure()) {
+            if (*line == "end" || line->starts_with("fault") || ::testing::Test::HasFatalFailure()) {
                 break;
             }
         }
@@ -204,8 +241,7 @@ protected:
             Hear(*rest);
         }
         if (!killed) {
-            EXPECT_EQ(child.Wait(), 0) << LogTail();
-            mostWrites = std::max(mostWrites, writes);
+            EXPECT_EQ(child.Wait(), 0) << Name() << LogTail();
         }
         CheckStore(killed ? "after kill " + std::to_string(kills + 1) : "after a run that ended");
         return killed;
@@ -232,85 +268,94 @@ protected:
             words >> balance;
             ++menus;
             Settle(balance, "at the menu", false);
+        } else if (what == "note") {
+            notes.push_back(Unescape(line.substr(5)));
         } else if (what == "fault") {
             ADD_FAILURE() << "the session: " << Unescape(line.substr(6)) << LogTail();
         }
     }
 
     void Announce(std::istringstream& words) {
-        EXPECT_TRUE(!announced || announced->any)
-            << "the child announced " << announced->what << " and never saw it";
         Announced next;
         std::string delta;
         words >> next.what >> delta;
-        next.any = delta == "*";
-        next.delta = next.any ? 0 : std::stoi(delta);
+        kinds.insert(next.what);
+        if (delta == "*") {
+            atTable = true;
+            return;
+        }
+        next.delta = std::stoi(delta);
         next.marker = ParseEntries(words);
         if (!next.marker.empty()) {
             next.markerBefore = Find(written, next.marker.front().first);
         }
-        kinds.insert(next.what);
-        announced = next;
+        announced.push_back(next);
     }
 
     void Moved(std::int32_t delta) {
         ++moves;
-        ASSERT_TRUE(announced.has_value()) << "a move of " << delta << " chips nobody announced";
-        if (announced->any) {
-            EXPECT_TRUE(TableMoves().contains(delta)) << delta << " chips at the table";
+        if (!announced.empty() && announced.front().delta == delta) {
+            announced.pop_front();
         } else {
-            EXPECT_EQ(delta, announced->delta) << announced->what;
-            announced.reset();
+            EXPECT_TRUE(atTable && TableMoves().contains(delta))
+                << Name() << ": a move of " << delta << " chips nobody announced";
         }
         tally += delta;
     }
 
-    // The moves the stored `balance` may hold beyond the tally: the announced one, packs owed.
+    // The moves the stored `balance` may hold beyond the tally: the first of those announced, in order, a
+    // move at the table, packs owed. After a kill they are settled: the ones stored are counted, and each
+    // stored all it stores or nothing of it.
     void Settle(std::int64_t balance, const std::string& when, bool afterKill) {
-        std::vector<std::int32_t> options{0};
-        if (announced && announced->any) {
-            const auto table = TableMoves();
-            options.insert(options.end(), table.begin(), table.end());
-        } else if (announced) {
-            options.push_back(announced->delta);
+        std::vector<std::int32_t> table{0};
+        if (atTable) {
+            const auto moves = TableMoves();
+            table.insert(table.end(), moves.begin(), moves.end());
         }
-        for (int packs = 0; packs <= owedPacks; ++packs) {
-            for (const auto option : options) {
-                if (balance == tally + option + std::int64_t{PACK_CHIPS} * packs) {
+        std::int64_t prefix = 0;
+        for (std::size_t first = 0; first <= announced.size(); ++first) {
+            for (int packs = 0; packs <= owedPacks; ++packs) {
+                for (const auto move : table) {
+                    if (balance != tally + prefix + move + std::int64_t{PACK_CHIPS} * packs) {
+                        continue;
+                    }
                     owedPacks -= packs;
                     tally += std::int64_t{PACK_CHIPS} * packs;
                     if (afterKill) {
-                        Resolve(option);
+                        tally += prefix + move;
+                        Resolve(first);
                     }
                     return;
                 }
             }
+            if (first < announced.size()) {
+                prefix += announced[first].delta;
+            }
         }
-        ADD_FAILURE() << when << ": the store holds " << balance << " chips, the tally " << tally
-                      << (announced ? " with " + announced->what + " under way" : std::string()) << ", "
-                      << owedPacks << " packs owed";
+        ADD_FAILURE() << Name() << " " << when << ": the store holds " << balance << " chips, the tally "
+                      << tally << " with " << announced.size() << " moves announced"
+                      << (atTable ? " at the table" : "") << " and " << owedPacks << " packs owed";
     }
 
-    // The announced move, found `stored` chips in the balance, either stored everything it stores or
-    // nothing of it.
-    void Resolve(std::int32_t storedChips) {
-        if (!announced) {
-            return;
-        }
-        const bool stored = storedChips != 0;
-        tally += storedChips;
-        if (!stored && announced->what == "pack") {
-            ++owedPacks;
-        }
-        if (!announced->marker.empty()) {
-            const auto& [key, value] = announced->marker.front();
+    // The first `stored` announced moves are in the store with everything they store; the rest left
+    // nothing of theirs.
+    void Resolve(std::size_t stored) {
+        for (std::size_t i = 0; i < announced.size(); ++i) {
+            const auto& move = announced[i];
+            if (i >= stored && move.what == "pack") {
+                ++owedPacks;
+            }
+            if (move.marker.empty()) {
+                continue;
+            }
+            const auto& [key, value] = move.marker.front();
             const auto now = Find(written, key);
-            if (stored) {
+            if (i < stored) {
                 EXPECT_EQ(now, value)
-                    << announced->what << " moved the chips but left " << key << " unstored";
+                    << Name() << ": " << move.what << " moved the chips but left " << key << " unstored";
             } else {
-                EXPECT_EQ(now, announced->markerBefore)
-                    << announced->what << " stored " << key << " without the chips";
+                EXPECT_EQ(now, move.markerBefore)
+                    << Name() << ": " << move.what << " stored " << key << " without the chips";
             }
         }
     }
@@ -329,7 +374,8 @@ protected:
         }
         writing.reset();
         Settle(IntOf(written, Prefs::user_chip), when, true);
-        announced.reset();
+        announced.clear();
+        atTable = false;
         for (const auto key : RISING) {
             const auto now = IntOf(written, key);
             auto& before = risen[std::string(key)];
@@ -346,25 +392,35 @@ protected:
     }
 };
 
-TEST_F(CrashSafetyTest, EveryKillLeavesTheCommittedStoreTheTalliedChipsAndAGameThatStarts) {
-    Engine2D::Random::Shared().Seed(26);
-    for (int i = 0; i < KILLS && !HasFatalFailure();) {
-        const auto spread = mostWrites > 0 ? mostWrites : FIRST_WRITES_GUESS;
-        const auto killAt = Engine2D::Random::Shared().Range(1, static_cast<std::int32_t>(spread) + 1);
-        if (Run(killAt, 100 + static_cast<std::uint64_t>(i))) {
-            ++kills;
-            ++i;
-        }
+TEST(CrashSafetyTest, EveryKillLeavesTheCommittedStoreTheTalliedChipsAndAGameThatStarts) {
+    std::vector<std::unique_ptr<Session>> sessions;
+    std::vector<std::thread> players;
+    for (int i = 0; i < SESSIONS; ++i) {
+        sessions.push_back(std::make_unique<Session>(i));
+    }
+    for (int i = 0; i < SESSIONS; ++i) {
+        players.emplace_back([&session = *sessions[static_cast<std::size_t>(i)], i] {
+            Engine2D::Random random(26 + static_cast<std::uint64_t>(i));
+            session.Play(KILLS / SESSIONS, random);
+        });
+    }
+    for (auto& player : players) {
+        player.join();
     }
     ASSERT_FALSE(HasFatalFailure());
-    // The last start after all the kills goes through a whole run and quits by itself.
-    const int menusBefore = menus;
-    EXPECT_FALSE(Run(0, 1));
-    EXPECT_EQ(menus, menusBefore + 1) << "the last start reached the menu";
+    int kills = 0;
+    std::set<std::string> kinds;
+    for (const auto& session : sessions) {
+        kills += session->kills;
+        kinds.insert(session->kinds.begin(), session->kinds.end());
+        EXPECT_GT(session->moves, 0) << session->Name() << " moved no chips";
+        for (const auto& note : session->notes) {
+            std::cout << session->Name() << " noted: " << note << "\n";
+        }
+    }
     EXPECT_EQ(kills, KILLS);
-    EXPECT_GT(moves, KILLS / 4) << "the kills fell in a session that moved chips";
-    for (const char* kind : {"welcome", "pack", "unlock", "stake", "table"}) {
-        EXPECT_TRUE(kinds.contains(kind)) << "the session never did " << kind;
+    for (const char* kind : {"welcome", "pack", "unlock", "stake", "table", "collect"}) {
+        EXPECT_TRUE(kinds.contains(kind)) << "no session did " << kind;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <poll.h>
@@ -18,10 +19,11 @@ namespace TestSupport {
 class ChildProcess {
 public:
     // Forks and runs `body` in the child with the pipe's writing end; its result is the child's exit
-    // status (3 when it throws).
+    // status (3 when it throws). Both ends close on exec, so no other child started meanwhile keeps this
+    // pipe open; a body that execs passes its end on with dup2.
     explicit ChildProcess(const std::function<int(int out)>& body) {
         int ends[2] = {-1, -1};
-        if (::pipe(ends) != 0) {
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
             throw std::runtime_error("no pipe");
         }
         _pid = ::fork();

@@ -58,6 +58,8 @@ inline ProgramOptions JourneyOptions() {
         options.settings.emplace_back(prefix + "fill_rate", "1");
         options.settings.emplace_back(prefix + "load_latency", "0.01");
         options.settings.emplace_back(prefix + "outcome", "watched");
+        // Watched to the end in a blink: an ad runs in real time, which the virtual clock cannot hurry.
+        options.settings.emplace_back(prefix + "show_seconds", "0.05");
     }
     return options;
 }
