@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -32,8 +33,9 @@ using TestSupport::JourneyTable;
 // the parent kills at) and again once it has committed.
 class JournaledStore final : public Engine2D::SqliteKeyValueStore {
 public:
-    JournaledStore(const std::filesystem::path& path, int out, std::int64_t killAt)
-        : SqliteKeyValueStore(path), _out(out), _killAt(killAt) {}
+    // Killed as write `killAt` begins, or with `exact` once it has committed.
+    JournaledStore(const std::filesystem::path& path, int out, std::int64_t killAt, bool exact)
+        : SqliteKeyValueStore(path), _out(out), _killAt(killAt), _exact(exact) {}
 
     void Delete(std::string_view key) override {
         Journal({{std::string(key), std::string(DELETED)}}, [&] { SqliteKeyValueStore::Delete(key); });
@@ -59,15 +61,22 @@ private:
     void Journal(const Entries& entries, Commit commit) {
         const auto n = ++_writes;
         Say(_out, "b " + std::to_string(n) + Words(entries));
-        if (n == _killAt) {
+        if (n == _killAt && !_exact) {
             Say(_out, "kill");
         }
         commit();
         Say(_out, "w " + std::to_string(n));
+        if (n == _killAt && _exact) {
+            Say(_out, "kill");
+            for (;;) {
+                ::pause();
+            }
+        }
     }
 
     int _out;
     std::int64_t _killAt;
+    bool _exact;
     std::int64_t _writes = 0;
 };
 
@@ -79,6 +88,8 @@ constexpr std::int32_t PACK_CHIPS = 550;
 constexpr std::int32_t PACK_BELOW = 600;
 constexpr GameConfigs::GameMode UNLOCKED = GameConfigs::GameMode::Block;
 constexpr int BET_PAGES = 4;
+// Dialogs a hand's end may stack before the table is back.
+constexpr int DIALOG_LIMIT = 20;
 
 class CrashJourney {
 public:
@@ -236,10 +247,9 @@ private:
     }
 
     // One game to its result, its stake collected twice with a video when won, and the next one begun.
-    bool PlayGame() {
-        if (!_table.PlayToResult()) {
-            return false;
-        }
+    bool PlayGame() { return _table.PlayToResult() && NextGame(); }
+
+    bool NextGame() {
         _d.headless.RunFor(8.0);
         auto* result = _d.Open<ResultDialog>();
         if (result == nullptr) {
@@ -270,8 +280,19 @@ private:
         return true;
     }
 
+    // The dialogs of a hand's end answered (a result leads on to the next game), then pause and the menu.
     bool BackToMenu() {
-        if (!TapAtTable("PauseButton") || _d.AwaitOpen<PauseDialogV2>("the pause dialog") == nullptr ||
+        for (int step = 0; step < DIALOG_LIMIT; ++step) {
+            if (_d.Open<ResultDialog>() != nullptr) {
+                if (!NextGame()) {
+                    return false;
+                }
+            } else if (!_table.AnswerDialog()) {
+                break;
+            }
+        }
+        if (!AwaitAtTable([&] { return TableUp() && !_table.DialogUp(); }, "the table never came back") ||
+            !TapAtTable("PauseButton") || _d.AwaitOpen<PauseDialogV2>("the pause dialog") == nullptr ||
             !_d.Tap("MenuButton")) {
             return false;
         }
@@ -294,7 +315,8 @@ int RunSession(const std::filesystem::path& folder) {
     bool ok = false;
     {
         auto store = std::make_shared<JournaledStore>(folder / Engine2D::DataFolder::STORE_FILE, out,
-                                                      Setting("DOMINOES_CRASH_KILL_AT", 0));
+                                                      Setting("DOMINOES_CRASH_KILL_AT", 0),
+                                                      Setting("DOMINOES_CRASH_KILL_EXACT", 0) != 0);
         JourneyDriver driver(store, static_cast<std::uint64_t>(Setting("DOMINOES_CRASH_SEED", 1)), "en",
                              Engine2D::DataFolder(folder));
         CrashJourney journey(driver, out);

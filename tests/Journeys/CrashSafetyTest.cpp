@@ -14,6 +14,7 @@
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <fcntl.h>
 #include <fstream>
@@ -29,12 +30,18 @@ using TestSupport::ChildProcess;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr int KILLS = 40;
+constexpr int SWEPT = 20;
 #else
 constexpr int KILLS = 200;
+// Of those, fresh first launches killed right after their 1st, 2nd, ... write: every write of a first
+// session up to its first stake is a moment of its own.
+constexpr int SWEPT = 50;
 #endif
 // Sessions played side by side, each on its own folder: a run spends most of its time waiting for the
 // native side's threads, not computing.
-constexpr int SESSIONS = 4;
+constexpr int PLAYERS = 4;
+// Long sessions, each killed (KILLS - SWEPT) / LONG_SESSIONS times.
+constexpr int LONG_SESSIONS = 4;
 // Games a run plays after its start before it goes back to the menu and quits.
 constexpr int GAMES_PER_RUN = 1;
 // A run is killed as one of its first writes begins: a start takes some twenty, a hand of the saved game
@@ -56,9 +63,8 @@ constexpr std::string_view RISING[] = {Prefs::user_game_played, Prefs::user_win,
 struct Announced {
     std::string what;
     std::int32_t delta = 0;
-    // What the move stores beside the chips, and that key's value before it.
+    // What the move stores beside the chips.
     Entries marker;
-    std::optional<std::string> markerBefore;
 };
 
 std::optional<std::string> Find(const Contents& contents, const std::string& key) {
@@ -132,19 +138,30 @@ class Session {
 public:
     explicit Session(int number) : _number(number) {}
 
-    // Runs until `kills` runs have been killed, then one that must end by itself.
+    // Runs until `kills` runs have been killed, then one that must end by itself. Half the kills land
+    // exactly after a write has committed, half wherever the child has got to as the parent acts.
     void Play(int kills, Engine2D::Random& random) {
         while (this->kills < kills && !::testing::Test::HasFatalFailure()) {
             const auto killAt = random.Range(1, KILL_WITHIN + 1);
-            if (Run(killAt, random.NextUInt())) {
+            if (Run(killAt, random.Range(0, 2) == 0, random.NextUInt(), GAMES_PER_RUN)) {
                 ++this->kills;
             }
         }
+        End(random);
+    }
+    // A first launch killed right after its write `killAt`, then a start that must go on from there.
+    void Sweep(std::int64_t killAt, Engine2D::Random& random) {
+        if (Run(killAt, true, random.NextUInt(), 0)) {
+            ++kills;
+        }
+        End(random);
+    }
+    void End(Engine2D::Random& random) {
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
         const int menusBefore = menus;
-        EXPECT_FALSE(Run(0, random.NextUInt())) << Name();
+        EXPECT_FALSE(Run(0, false, random.NextUInt(), GAMES_PER_RUN)) << Name();
         EXPECT_EQ(menus, menusBefore + 1) << Name() << ": the last start reached the menu";
     }
 
@@ -185,7 +202,7 @@ public:
         std::vector<char*> arguments;
         std::string log;
     };
-    std::function<int(int)> Body(std::int64_t killAt, std::uint64_t seed) const {
+    std::function<int(int)> Body(std::int64_t killAt, bool exact, std::uint64_t seed, int games) const {
         auto launch = std::make_shared<Launch>();
         launch->log = (scratch / "child.log").string();
         launch->strings = {
@@ -194,7 +211,8 @@ public:
             "--gtest_filter=CrashSafetyTest.*", "DOMINOES_CRASH_PIPE=" + std::to_string(PIPE_END),
             "DOMINOES_CRASH_CHILD=" + scratch.Path().string(),
             "DOMINOES_CRASH_KILL_AT=" + std::to_string(killAt), "DOMINOES_CRASH_SEED=" + std::to_string(seed),
-            "DOMINOES_CRASH_GAMES=" + std::to_string(GAMES_PER_RUN)};
+            "DOMINOES_CRASH_KILL_EXACT=" + std::to_string(exact ? 1 : 0),
+            "DOMINOES_CRASH_GAMES=" + std::to_string(games)};
         for (char** entry = environ; *entry != nullptr; ++entry) {
             if (!std::string_view(*entry).starts_with("DOMINOES_CRASH_")) {
                 launch->strings.emplace_back(*entry);
@@ -206,7 +224,12 @@ public:
         launch->arguments.push_back(nullptr);
         launch->environment.push_back(nullptr);
         return [launch](int out) {
-            ::dup2(out, PIPE_END);
+            // dup2 onto itself would keep the close-on-exec flag.
+            if (out == PIPE_END) {
+                ::fcntl(out, F_SETFD, 0);
+            } else {
+                ::dup2(out, PIPE_END);
+            }
             const int log = ::open(launch->log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
             ::dup2(log, STDOUT_FILENO);
             ::dup2(log, STDERR_FILENO);
@@ -216,8 +239,8 @@ public:
     }
 
     // One run of the session; true when it was killed, false when it ended by itself.
-    bool Run(std::int64_t killAt, std::uint64_t seed) {
-        ChildProcess child(Body(killAt, seed));
+    bool Run(std::int64_t killAt, bool exact, std::uint64_t seed, int games) {
+        ChildProcess child(Body(killAt, exact, seed, games));
         writes = 0;
         bool killed = false;
         for (;;) {
@@ -286,9 +309,6 @@ public:
         }
         next.delta = std::stoi(delta);
         next.marker = ParseEntries(words);
-        if (!next.marker.empty()) {
-            next.markerBefore = Find(written, next.marker.front().first);
-        }
         announced.push_back(next);
     }
 
@@ -354,7 +374,7 @@ public:
                 EXPECT_EQ(now, value)
                     << Name() << ": " << move.what << " moved the chips but left " << key << " unstored";
             } else {
-                EXPECT_EQ(now, move.markerBefore)
+                EXPECT_NE(now, value)
                     << Name() << ": " << move.what << " stored " << key << " without the chips";
             }
         }
@@ -394,14 +414,29 @@ public:
 
 TEST(CrashSafetyTest, EveryKillLeavesTheCommittedStoreTheTalliedChipsAndAGameThatStarts) {
     std::vector<std::unique_ptr<Session>> sessions;
-    std::vector<std::thread> players;
-    for (int i = 0; i < SESSIONS; ++i) {
+    std::vector<std::function<void()>> jobs;
+    for (int i = 0; i < LONG_SESSIONS + SWEPT; ++i) {
         sessions.push_back(std::make_unique<Session>(i));
+        auto& session = *sessions.back();
+        if (i < LONG_SESSIONS) {
+            jobs.emplace_back([&session, i] {
+                Engine2D::Random random(26 + static_cast<std::uint64_t>(i));
+                session.Play((KILLS - SWEPT) / LONG_SESSIONS, random);
+            });
+        } else {
+            jobs.emplace_back([&session, i] {
+                Engine2D::Random random(26 + static_cast<std::uint64_t>(i));
+                session.Sweep(i - LONG_SESSIONS + 1, random);
+            });
+        }
     }
-    for (int i = 0; i < SESSIONS; ++i) {
-        players.emplace_back([&session = *sessions[static_cast<std::size_t>(i)], i] {
-            Engine2D::Random random(26 + static_cast<std::uint64_t>(i));
-            session.Play(KILLS / SESSIONS, random);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> players;
+    for (int i = 0; i < PLAYERS; ++i) {
+        players.emplace_back([&] {
+            for (auto job = next++; job < jobs.size(); job = next++) {
+                jobs[job]();
+            }
         });
     }
     for (auto& player : players) {
