@@ -62,7 +62,7 @@ constexpr std::string_view RISING[] = {Prefs::user_game_played, Prefs::user_win,
 // A chip move the child announced and has not yet seen in the store.
 struct Announced {
     std::string what;
-    std::int32_t delta = 0;
+    std::vector<std::int32_t> deltas;
     // What the move stores beside the chips.
     Entries marker;
 };
@@ -147,21 +147,22 @@ public:
                 ++this->kills;
             }
         }
-        End(random);
+        End(random, GAMES_PER_RUN);
     }
     // A first launch killed right after its write `killAt`, then a start that must go on from there.
     void Sweep(std::int64_t killAt, Engine2D::Random& random) {
-        if (Run(killAt, true, random.NextUInt(), 0)) {
+        if (Run(killAt, true, random.NextUInt(), GAMES_PER_RUN)) {
             ++kills;
         }
-        End(random);
+        End(random, 0);
     }
-    void End(Engine2D::Random& random) {
+    // A start after the last kill, with `games` played before it quits.
+    void End(Engine2D::Random& random, int games) {
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
         const int menusBefore = menus;
-        EXPECT_FALSE(Run(0, false, random.NextUInt(), GAMES_PER_RUN)) << Name();
+        EXPECT_FALSE(Run(0, false, random.NextUInt(), games)) << Name();
         EXPECT_EQ(menus, menusBefore + 1) << Name() << ": the last start reached the menu";
     }
 
@@ -284,8 +285,9 @@ public:
             Announce(words);
         } else if (what == "moved") {
             std::int32_t delta = 0;
-            words >> delta;
-            Moved(delta);
+            std::string whose;
+            words >> delta >> whose;
+            Moved(delta, whose == "own");
         } else if (what == "menu") {
             std::int64_t balance = 0;
             words >> balance;
@@ -300,27 +302,51 @@ public:
 
     void Announce(std::istringstream& words) {
         Announced next;
-        std::string delta;
-        words >> next.what >> delta;
+        std::string deltas;
+        words >> next.what >> deltas;
         kinds.insert(next.what);
-        if (delta == "*") {
+        if (deltas == "*") {
             atTable = true;
             return;
         }
-        next.delta = std::stoi(delta);
+        // One of several amounts, as "100|50".
+        std::istringstream each(deltas);
+        for (std::string delta; std::getline(each, delta, '|');) {
+            next.deltas.push_back(std::stoi(delta));
+        }
         next.marker = ParseEntries(words);
         announced.push_back(next);
     }
 
-    void Moved(std::int32_t delta) {
+    // A move the child saw stored: one it announced, in order, or one of the table's dialogs.
+    void Moved(std::int32_t delta, bool own) {
         ++moves;
-        if (!announced.empty() && announced.front().delta == delta) {
-            announced.pop_front();
+        if (own) {
+            EXPECT_TRUE(!announced.empty() && std::ranges::count(announced.front().deltas, delta) > 0)
+                << Name() << ": a move of " << delta << " chips nobody announced";
+            if (!announced.empty()) {
+                announced.pop_front();
+            }
         } else {
             EXPECT_TRUE(atTable && TableMoves().contains(delta))
-                << Name() << ": a move of " << delta << " chips nobody announced";
+                << Name() << ": " << delta << " chips at the table";
         }
         tally += delta;
+    }
+
+    // The sums the first `count` announced moves may come to.
+    std::set<std::int64_t> Sums(std::size_t count) const {
+        std::set<std::int64_t> sums{0};
+        for (std::size_t i = 0; i < count; ++i) {
+            std::set<std::int64_t> longer;
+            for (const auto sum : sums) {
+                for (const auto delta : announced[i].deltas) {
+                    longer.insert(sum + delta);
+                }
+            }
+            sums = longer;
+        }
+        return sums;
     }
 
     // The moves the stored `balance` may hold beyond the tally: the first of those announced, in order, a
@@ -332,24 +358,22 @@ public:
             const auto moves = TableMoves();
             table.insert(table.end(), moves.begin(), moves.end());
         }
-        std::int64_t prefix = 0;
         for (std::size_t first = 0; first <= announced.size(); ++first) {
-            for (int packs = 0; packs <= owedPacks; ++packs) {
-                for (const auto move : table) {
-                    if (balance != tally + prefix + move + std::int64_t{PACK_CHIPS} * packs) {
-                        continue;
+            for (const auto prefix : Sums(first)) {
+                for (int packs = 0; packs <= owedPacks; ++packs) {
+                    for (const auto move : table) {
+                        if (balance != tally + prefix + move + std::int64_t{PACK_CHIPS} * packs) {
+                            continue;
+                        }
+                        owedPacks -= packs;
+                        tally += std::int64_t{PACK_CHIPS} * packs;
+                        if (afterKill) {
+                            tally += prefix + move;
+                            Resolve(first);
+                        }
+                        return;
                     }
-                    owedPacks -= packs;
-                    tally += std::int64_t{PACK_CHIPS} * packs;
-                    if (afterKill) {
-                        tally += prefix + move;
-                        Resolve(first);
-                    }
-                    return;
                 }
-            }
-            if (first < announced.size()) {
-                prefix += announced[first].delta;
             }
         }
         ADD_FAILURE() << Name() << " " << when << ": the store holds " << balance << " chips, the tally "
@@ -421,7 +445,8 @@ TEST(CrashSafetyTest, EveryKillLeavesTheCommittedStoreTheTalliedChipsAndAGameTha
         if (i < LONG_SESSIONS) {
             jobs.emplace_back([&session, i] {
                 Engine2D::Random random(26 + static_cast<std::uint64_t>(i));
-                session.Play((KILLS - SWEPT) / LONG_SESSIONS, random);
+                session.Play((KILLS - SWEPT) / LONG_SESSIONS + (i < (KILLS - SWEPT) % LONG_SESSIONS ? 1 : 0),
+                             random);
             });
         } else {
             jobs.emplace_back([&session, i] {

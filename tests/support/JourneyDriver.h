@@ -58,8 +58,6 @@ inline ProgramOptions JourneyOptions() {
         options.settings.emplace_back(prefix + "fill_rate", "1");
         options.settings.emplace_back(prefix + "load_latency", "0.01");
         options.settings.emplace_back(prefix + "outcome", "watched");
-        // Watched to the end in a blink: an ad runs in real time, which the virtual clock cannot hurry.
-        options.settings.emplace_back(prefix + "show_seconds", "0.05");
     }
     return options;
 }
@@ -84,7 +82,8 @@ public:
     // purchases among them), as the program does.
     JourneyDriver(std::shared_ptr<Engine2D::KeyValueStore> store, std::uint64_t seed,
                   const std::string& language,
-                  const std::optional<Engine2D::DataFolder>& folder = std::nullopt)
+                  const std::optional<Engine2D::DataFolder>& folder = std::nullopt,
+                  const ProgramOptions& options = JourneyOptions())
         : _store(std::move(store)), _previous(Engine2D::KeyValueStore::CurrentShared()) {
         Engine2D::KeyValueStore::SetCurrent(_store);
         Engine2D::Device::SetLanguage(language);
@@ -93,7 +92,7 @@ public:
         IAPManager::Reopen();
         Dominoes::Utilities::Reset();
         TransitionUtils::Reset();
-        _services.emplace(headless.GetEngine(), JourneyOptions(), folder, FakeEnvironment({}));
+        _services.emplace(headless.GetEngine(), options, folder, FakeEnvironment({}));
         // The device is online: the ads' connection tests pass.
         if (const auto networks = _services->AdNetworks()) {
             networks->AnswerConnectionTests(true);
