@@ -11,8 +11,6 @@ namespace {
 
 // Longer than any load a player would wait for; beyond it a value is surely a slip.
 constexpr double LONGEST_LATENCY = 600.0;
-// An ad on screen for no time at all would close before its first frame.
-constexpr double SHORTEST_SHOW = 0.01;
 
 struct Outcome {
     const char* name;
@@ -61,9 +59,6 @@ Native::SimulatedNetworkSettings AdNetworkSettings::For(const Dominoes::BuildSet
     }
     if (const auto click = Number(settings, prefix + "click_rate", 0.0, 1.0)) {
         result.clickRate = static_cast<float>(*click);
-    }
-    if (const auto show = Number(settings, prefix + "show_seconds", SHORTEST_SHOW, LONGEST_LATENCY)) {
-        result.showSeconds = *show;
     }
     ApplyOutcome(settings, prefix + "outcome", result);
     return result;

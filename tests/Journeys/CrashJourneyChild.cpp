@@ -331,16 +331,6 @@ std::int64_t Setting(const char* name, std::int64_t otherwise) {
     return value != nullptr ? std::stoll(value) : otherwise;
 }
 
-// Ads watched to the end in a blink: they run in real time, which the virtual clock cannot hurry, and a
-// session killed two hundred times sits through many.
-ProgramOptions QuickAds() {
-    auto options = TestSupport::JourneyOptions();
-    for (const char* network : {"admob", "facebook_ads", "iron_source", "unity_ads"}) {
-        options.settings.emplace_back(std::string("ads_") + network + "_show_seconds", "0.05");
-    }
-    return options;
-}
-
 int RunSession(const std::filesystem::path& folder) {
     const int out = static_cast<int>(Setting("DOMINOES_CRASH_PIPE", -1));
     bool ok = false;
@@ -349,17 +339,13 @@ int RunSession(const std::filesystem::path& folder) {
                                                       Setting("DOMINOES_CRASH_KILL_AT", 0),
                                                       Setting("DOMINOES_CRASH_KILL_EXACT", 0) != 0);
         JourneyDriver driver(store, static_cast<std::uint64_t>(Setting("DOMINOES_CRASH_SEED", 1)), "en",
-                             Engine2D::DataFolder(folder), QuickAds());
+                             TestSupport::JourneyOptions(), Engine2D::DataFolder(folder));
         CrashJourney journey(driver, out);
         ok = journey.Run(static_cast<int>(Setting("DOMINOES_CRASH_GAMES", 1)));
         for (const auto& fault : driver.faults) {
-            // A touch taken by a dialog the table's ad timer opened over another (the thank-you gift) is
-            // the journeys' to mend; here it is only told.
-            const bool stacking = fault.starts_with("the thank-you gift could not be touched") ||
-                                  fault.starts_with("a touch on a card of the lucky draw did not turn it");
-            Say(out, (stacking ? "note " : "fault ") + Escape(fault));
-            ok = ok && stacking;
+            Say(out, "fault " + Escape(fault));
         }
+        ok = ok && driver.faults.empty();
     }
     Say(out, ok ? "end" : "fault the session stopped");
     return ok ? 0 : 1;

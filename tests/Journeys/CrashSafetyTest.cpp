@@ -183,7 +183,6 @@ public:
     std::map<std::string, std::int64_t, std::less<>> risen;
     std::int64_t writes = 0;
     int kills = 0;
-    std::vector<std::string> notes;
     int menus = 0;
     int moves = 0;
     std::set<std::string> kinds;
@@ -293,10 +292,8 @@ public:
             words >> balance;
             ++menus;
             Settle(balance, "at the menu", false);
-        } else if (what == "note") {
-            notes.push_back(Unescape(line.substr(5)));
         } else if (what == "fault") {
-            ADD_FAILURE() << "the session: " << Unescape(line.substr(6)) << LogTail();
+            ADD_FAILURE() << Name() << ": " << Unescape(line.substr(6)) << LogTail();
         }
     }
 
@@ -474,9 +471,6 @@ TEST(CrashSafetyTest, EveryKillLeavesTheCommittedStoreTheTalliedChipsAndAGameTha
         kills += session->kills;
         kinds.insert(session->kinds.begin(), session->kinds.end());
         EXPECT_GT(session->moves, 0) << session->Name() << " moved no chips";
-        for (const auto& note : session->notes) {
-            std::cout << session->Name() << " noted: " << note << "\n";
-        }
     }
     EXPECT_EQ(kills, KILLS);
     for (const char* kind : {"welcome", "pack", "unlock", "stake", "table", "collect"}) {
