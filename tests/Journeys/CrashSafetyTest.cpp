@@ -1,9 +1,10 @@
 // A player's session killed with SIGKILL at seeded moments and started again on the same data folder each
 // time: the session runs in a child (this program started again, see CrashJourneyChild.cpp) on the real
-// file store, killed as the chosen store write of its run begins. After every kill the store file must be
-// sound and hold exactly what the committed writes left, the chips must be the test's tally of the moves
-// that completed (the one under way counted only when the store shows all of it), counters and records
-// never go back, and the next start reaches the menu.
+// file store, killed at a seeded store write of its run (right after it committed, or wherever the child
+// has got to when the kill lands). After every kill the store file must be sound and hold exactly what the
+// committed writes left, the chips must be the test's tally of the moves that completed (one under way
+// counted only when the store shows all it stores), the progress counters never go back, and the next
+// start reaches the menu.
 #include "Data/Prefs.h"
 #include "Engine2D/DataFolder.h"
 #include "Engine2D/Random.h"
@@ -37,14 +38,13 @@ constexpr int KILLS = 200;
 // session up to its first stake is a moment of its own.
 constexpr int SWEPT = 50;
 #endif
-// Sessions played side by side, each on its own folder: a run spends most of its time waiting for the
-// native side's threads, not computing.
+// Sessions played side by side, each on its own folder, so a machine with cores to spare is done sooner.
 constexpr int PLAYERS = 4;
 // Long sessions, each killed (KILLS - SWEPT) / LONG_SESSIONS times.
 constexpr int LONG_SESSIONS = 4;
 // Games a run plays after its start before it goes back to the menu and quits.
 constexpr int GAMES_PER_RUN = 1;
-// A run is killed as one of its first writes begins: a start takes some twenty, a hand of the saved game
+// A run is killed at one of its first writes: a start takes some twenty, a hand of the saved game
 // about as many, so the kills fall on starts, on the first session's gifts and purchases and, as the
 // saved game moves on from run to run, on every part of a game to its result and the next stake.
 constexpr std::int32_t KILL_WITHIN = 70;
