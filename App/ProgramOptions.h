@@ -16,6 +16,9 @@ struct ProgramOptions {
     bool showHelp = false;
     bool showVersion = false;
     bool headless = false;
+    // The desktop native side's ad networks and store work on the frame loop's timers instead of their own
+    // threads: a headless run's virtual clock then decides when they answer, and a seeded run repeats.
+    bool nativeOnFrameClock = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> language;
     // Unset: the random source keeps its clock seed.

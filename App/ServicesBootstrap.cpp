@@ -14,6 +14,7 @@
 #include "Monetisation/IMultiAdsManager.h"
 #include "Native/Ads/AdOverlay.h"
 #include "Native/Ads/DesktopAdNetworks.h"
+#include "Native/Ads/TimerQueueTimeline.h"
 #include "Native/Ads/WorkerTimeline.h"
 #include "Native/FirebaseDesktop.h"
 #include "Native/NativeSide.h"
@@ -65,12 +66,28 @@ void RegisterAdNetworks() {
     Ovra::AdColony::RegisterFactories();
 }
 
+// The networks work on a thread of their own and answer through the transport's, or, on the frame clock,
+// on the frame loop's timers with every answer delivered there.
+std::shared_ptr<Native::IAdTimeline>
+MakeAdTimeline(Engine2D::Engine& engine, const std::shared_ptr<Native::DesktopMessageBridge>& transport,
+               bool onFrameClock) {
+    if (!onFrameClock) {
+        return std::make_shared<Native::WorkerTimeline>(transport);
+    }
+    return std::make_shared<Native::TimerQueueTimeline>(
+        engine.RealTimers(),
+        [weak = std::weak_ptr(transport)](const std::string& tag, const std::string& message) {
+            if (const auto bridge = weak.lock()) {
+                bridge->Deliver(tag, message);
+            }
+        });
+}
+
 // The four networks' SDKs answer on the desktop transport, each as its settings say.
 std::shared_ptr<Native::DesktopAdNetworks>
 InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport,
-                  const Dominoes::BuildSettings& settings) {
-    auto networks =
-        Native::DesktopAdNetworks::Install(transport, std::make_shared<Native::WorkerTimeline>(transport));
+                  std::shared_ptr<Native::IAdTimeline> timeline, const Dominoes::BuildSettings& settings) {
+    auto networks = Native::DesktopAdNetworks::Install(transport, std::move(timeline));
     std::uint64_t seed = 1;
     for (const char* name : {"AdMob", "FacebookAds", "IronSource", "UnityAds"}) {
         auto networkSettings = AdNetworkSettings::For(settings, name);
@@ -80,23 +97,31 @@ InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport
     return networks;
 }
 
-// The store answers from its own thread; its events wait in the main thread's queue for the next frame.
+// The store answers from its own thread, its events waiting in the main thread's queue for the next frame;
+// on the frame clock it works on the frame loop's timers.
+std::unique_ptr<Native::StoreTimeline> MakeStoreTimeline(Engine2D::Engine& engine, bool onFrameClock) {
+    if (onFrameClock) {
+        return std::make_unique<Native::TimerStoreTimeline>(engine.RealTimers());
+    }
+    return std::make_unique<Native::WorkerStoreTimeline>(
+        [dispatcher = Ovra::Internal::MainThread::Dispatcher()](Native::StoreTimeline::Job event) {
+            dispatcher->Dispatch(std::move(event));
+        });
+}
+
 std::shared_ptr<Native::DesktopStore> InstallStore(Engine2D::Engine& engine,
                                                    const Dominoes::BuildSettings& settings,
-                                                   const std::optional<Engine2D::DataFolder>& folder) {
+                                                   const std::optional<Engine2D::DataFolder>& folder,
+                                                   bool onFrameClock) {
     std::optional<std::filesystem::path> record;
     if (folder) {
         record = folder->Path() / Native::StorePurchaseFile::FILE_NAME;
     } else {
         Engine2D::Log::Warning("Without a data folder the store keeps its open purchases in memory only");
     }
-    auto timeline = std::make_unique<Native::WorkerStoreTimeline>(
-        [dispatcher = Ovra::Internal::MainThread::Dispatcher()](Native::StoreTimeline::Job event) {
-            dispatcher->Dispatch(std::move(event));
-        });
     auto store = std::make_shared<Native::DesktopStore>(
         StoreSettings::ProductsPath(settings, engine.GetResources()), Native::StorePurchaseFile(record),
-        StoreSettings::For(settings), std::move(timeline));
+        StoreSettings::For(settings), MakeStoreTimeline(engine, onFrameClock));
     Engine2D::IPurchaseService::SetCurrent(store);
     return store;
 }
@@ -163,10 +188,11 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     // The launcher initialises the plugins over this native side.
     Ovra::PluginManager::SetNative(_run->native->Bindings());
     if (const auto& transport = _run->native->Desktop()) {
-        _run->adNetworks = InstallAdNetworks(transport, *_run->settings);
+        _run->adNetworks = InstallAdNetworks(
+            transport, MakeAdTimeline(engine, transport, options.nativeOnFrameClock), *_run->settings);
         _run->adOverlay =
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
-        _run->store = InstallStore(engine, *_run->settings, folder);
+        _run->store = InstallStore(engine, *_run->settings, folder, options.nativeOnFrameClock);
         _run->storeSheet =
             Native::StoreSheetOverlay::Install(engine.GetSceneGraph(), _run->store->Sheet()).GetGameObject();
     }

@@ -79,7 +79,7 @@ public:
     // A launch on `store`: the first one of a player when the store is fresh, a relaunch when it holds what
     // an earlier session left.
     JourneyDriver(std::shared_ptr<Engine2D::MemoryKeyValueStore> store, std::uint64_t seed,
-                  const std::string& language)
+                  const std::string& language, const ProgramOptions& options = JourneyOptions())
         : _store(std::move(store)), _previous(Engine2D::KeyValueStore::CurrentShared()) {
         Engine2D::KeyValueStore::SetCurrent(_store);
         Engine2D::Device::SetLanguage(language);
@@ -88,7 +88,7 @@ public:
         IAPManager::Reopen();
         Dominoes::Utilities::Reset();
         TransitionUtils::Reset();
-        _services.emplace(headless.GetEngine(), JourneyOptions(), std::nullopt, FakeEnvironment({}));
+        _services.emplace(headless.GetEngine(), options, std::nullopt, FakeEnvironment({}));
         // The device is online: the ads' connection tests pass.
         if (const auto networks = _services->AdNetworks()) {
             networks->AnswerConnectionTests(true);

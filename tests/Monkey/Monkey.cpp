@@ -1,0 +1,362 @@
+// The monkey's events and the rules it checks after each.
+#include "Monkey/Monkey.h"
+
+#include "Data/Configs.h"
+#include "Data/Prefs.h"
+#include "Engine/Controller/GameController.h"
+#include "Engine2D/Camera.h"
+#include "Engine2D/Screen.h"
+#include "Engine2D/Ui/RectTransform.h"
+#include "Engine2D/Ui/Selectable.h"
+#include "Engine2D/Ui/UiRaycaster.h"
+#include "Native/Ads/AdOverlay.h"
+#include "Native/Store/StoreSheetOverlay.h"
+#include "Players/PlayerController.h"
+#include "Scenes/TableScene.h"
+#include "UI/Dialog.h"
+#include "support/SetCensus.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace Monkey {
+
+namespace {
+
+// The share of each kind of event; taps on the controls shown lead the monkey through the scenes.
+constexpr double TAP_CONTROL = 0.50;
+constexpr double TAP_ANYWHERE = 0.10;
+constexpr double DRAG = 0.14;
+constexpr double KEY = 0.04;
+constexpr double CLOSE = 0.07;
+// The rest: waits.
+
+// Tries at finding a control that a touch at its centre reaches, before the monkey taps anywhere.
+constexpr int CONTROL_TRIES = 4;
+constexpr int DRAG_MOVES = 5;
+constexpr double LONGEST_WAIT = 4.0;
+constexpr int FRAMES_PER_EVENT = 2;
+// Frames a closing dialog gets to begin hiding.
+constexpr int CLOSE_FRAMES = 3;
+constexpr std::size_t KEPT_ERROR = 1;
+
+std::string ModeName(Dominoes::Rules::GameMode mode) {
+    switch (mode) {
+    case Dominoes::Rules::GameMode::AllFives:
+        return "AllFives";
+    case Dominoes::Rules::GameMode::Block:
+        return "Block";
+    case Dominoes::Rules::GameMode::Draw:
+        return "Draw";
+    }
+    return "mode " + std::to_string(static_cast<int>(mode));
+}
+
+// The object is `root` or lies under it.
+bool Within(const Engine2D::GameObject& object, const Engine2D::GameObject& root) {
+    for (const Engine2D::Transform* at = &object.GetTransform(); at != nullptr; at = at->Parent()) {
+        if (at->GetGameObject() == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Join(const std::set<std::string>& names) {
+    std::string joined;
+    for (const auto& name : names) {
+        joined += (joined.empty() ? "" : " ") + name;
+    }
+    return joined;
+}
+
+} // namespace
+
+void ErrorCounter::Write(Engine2D::LogLevel level, std::string_view message) {
+    if (level != Engine2D::LogLevel::Error) {
+        return;
+    }
+    if (++_errors == KEPT_ERROR) {
+        _first = message;
+    }
+}
+
+std::string Coverage::Describe() const {
+    std::ostringstream out;
+    out << "scenes: " << Join(scenes) << "\ndialogs: " << Join(dialogs) << "\ntable modes: " << Join(modes)
+        << "\nnative sheets: " << Join(overlays) << "\nevents:";
+    for (const auto& [name, count] : actions) {
+        out << " " << name << "=" << count;
+    }
+    return out.str();
+}
+
+Monkey::Monkey(TestSupport::JourneyDriver& driver, std::uint64_t seed)
+    : _d(driver), _seed(seed), _random(seed), _previousSinks(Engine2D::Log::ReplaceSinks({_errors})) {}
+
+Monkey::~Monkey() {
+    Engine2D::Log::ReplaceSinks(std::move(_previousSinks));
+}
+
+bool Monkey::Run(std::int64_t events) {
+    if (!_d.Launch()) {
+        return Fail("the launch: " + (_d.faults.empty() ? std::string() : _d.faults.front()));
+    }
+    for (_index = 0; _index < events; ++_index) {
+        try {
+            Event();
+        } catch (const std::exception& e) {
+            return Fail(std::string("thrown past a frame: ") + e.what());
+        } catch (...) {
+            return Fail("something not an exception thrown past a frame");
+        }
+        if (!Check()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Monkey::Event() {
+    const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(_random);
+    double edge = TAP_CONTROL;
+    if (roll < edge) {
+        return TapControl();
+    }
+    if (roll < (edge += TAP_ANYWHERE)) {
+        return TapAnywhere();
+    }
+    if (roll < (edge += DRAG)) {
+        return Drag();
+    }
+    if (roll < (edge += KEY)) {
+        return Key();
+    }
+    if (roll < (edge += CLOSE)) {
+        return Close();
+    }
+    Wait();
+}
+
+void Monkey::TapControl() {
+    auto& graph = _d.Graph();
+    const auto controls = graph.FindObjectsOfType<Engine2D::Selectable>();
+    for (int attempt = 0; attempt < CONTROL_TRIES && !controls.empty(); ++attempt) {
+        auto* control = controls[Pick(controls.size())];
+        auto* object = control->GetGameObject();
+        if (!object->ActiveInHierarchy() || !control->IsInteractable()) {
+            continue;
+        }
+        const auto centre = Engine2D::RectTransform::Of(*object).ScreenRect().Center();
+        const auto* hit = Engine2D::UiRaycaster::Raycast(graph, centre);
+        if (hit != nullptr && Within(*hit->GetGameObject(), *object)) {
+            ++_coverage.actions["tap " + object->Name()];
+            _d.headless.Tap(centre);
+            return Frames(FRAMES_PER_EVENT);
+        }
+    }
+    TapAnywhere();
+}
+
+void Monkey::TapAnywhere() {
+    ++_coverage.actions["tap anywhere"];
+    _d.headless.Tap(RandomPoint());
+    Frames(FRAMES_PER_EVENT);
+}
+
+void Monkey::Drag() {
+    auto* game = _d.Graph().FindObjectOfType<GameController>();
+    if (game != nullptr && game->humanPlayer1() != nullptr &&
+        !game->humanPlayer1()->dominoControllers().empty() && Chance(0.8)) {
+        return DragTile();
+    }
+    ++_coverage.actions["drag anywhere"];
+    auto from = RandomPoint();
+    const auto to = RandomPoint();
+    _d.headless.Press(from);
+    _d.headless.Step();
+    for (int i = 1; i <= DRAG_MOVES; ++i) {
+        _d.headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
+        _d.headless.Step();
+    }
+    _d.headless.Release(to);
+    Frames(FRAMES_PER_EVENT);
+}
+
+// A hand tile carried towards the middle of the table (where the line's ends are), or anywhere.
+void Monkey::DragTile() {
+    auto* game = _d.Graph().FindObjectOfType<GameController>();
+    const auto& hand = game->humanPlayer1()->dominoControllers();
+    auto* tile = hand[Pick(hand.size())];
+    auto* tagged = _d.Graph().FindWithTag(Dominoes::Scenes::TableScene::PlayerCameraTag);
+    auto* camera = tagged != nullptr ? tagged->GetComponent<Engine2D::Camera>() : nullptr;
+    if (camera == nullptr) {
+        return TapAnywhere();
+    }
+    ++_coverage.actions["drag tile"];
+    const auto from = camera->WorldToScreenPoint(tile->GetTransform()->Position()).XY();
+    const auto middle = camera->WorldToScreenPoint({0.0F, 0.0F, 0.0F}).XY();
+    const float spread = static_cast<float>(Engine2D::Screen::width()) / 3.0F;
+    const auto to =
+        Chance(0.8)
+            ? middle + Engine2D::Vector2{std::uniform_real_distribution<float>(-spread, spread)(_random),
+                                         std::uniform_real_distribution<float>(-spread, spread)(_random)}
+            : RandomPoint();
+    _d.headless.Press(from);
+    _d.headless.Step();
+    for (int i = 1; i <= DRAG_MOVES; ++i) {
+        _d.headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
+        _d.headless.Step();
+    }
+    _d.headless.Release(to);
+    Frames(FRAMES_PER_EVENT);
+}
+
+// The keys a player can send: typed text, backspace and return. The game reads no hardware back key; the
+// monkey's "back" is the close of the dialog on top.
+void Monkey::Key() {
+    switch (Pick(3)) {
+    case 0:
+        ++_coverage.actions["key text"];
+        _d.headless.Type(std::string(1, static_cast<char>('a' + Pick(26))));
+        break;
+    case 1:
+        ++_coverage.actions["key backspace"];
+        _d.headless.PressBackspace();
+        break;
+    default:
+        ++_coverage.actions["key return"];
+        _d.headless.PressReturn();
+        break;
+    }
+    Frames(FRAMES_PER_EVENT);
+}
+
+// Back: the top dialog's close button when it shows one a touch reaches, which must close it; otherwise a
+// touch on the backdrop, which may (some dialogs want an answer).
+void Monkey::Close() {
+    Dialog* top = TopDialog();
+    if (top == nullptr) {
+        return TapAnywhere();
+    }
+    auto& graph = _d.Graph();
+    for (auto* control : graph.FindObjectsOfType<Engine2D::Selectable>()) {
+        auto* object = control->GetGameObject();
+        if (object->Name() != "Close" || !object->ActiveInHierarchy() || !control->IsInteractable() ||
+            !Within(*object, *top->GetGameObject())) {
+            continue;
+        }
+        const auto centre = Engine2D::RectTransform::Of(*object).ScreenRect().Center();
+        const auto* hit = Engine2D::UiRaycaster::Raycast(graph, centre);
+        if (hit == nullptr || !Within(*hit->GetGameObject(), *object)) {
+            continue;
+        }
+        ++_coverage.actions["close"];
+        const Engine2D::WeakRef<Dialog> closing(top);
+        const std::string name = top->GetGameObject()->Name();
+        _d.headless.Tap(centre);
+        Frames(CLOSE_FRAMES);
+        if (closing && !closing->IsHiding()) {
+            Fail("the close button of " + name + " left it open");
+        }
+        return;
+    }
+    ++_coverage.actions["close by backdrop"];
+    _d.headless.Tap({2.0F, 2.0F});
+    Frames(FRAMES_PER_EVENT);
+}
+
+void Monkey::Wait() {
+    ++_coverage.actions["wait"];
+    _d.headless.RunFor(std::uniform_real_distribution<double>(0.05, LONGEST_WAIT)(_random));
+}
+
+void Monkey::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        _d.headless.Step();
+    }
+}
+
+bool Monkey::Check() {
+    if (!_failure.empty()) {
+        return false;
+    }
+    if (_errors->Errors() != 0) {
+        return Fail("an error in the log: " + _errors->First());
+    }
+    if (const auto chips = _d.Stored(Prefs::user_chip); chips < 0) {
+        return Fail("the balance is " + std::to_string(chips));
+    }
+    Observe();
+    return CheckTable() && CheckStuck();
+}
+
+bool Monkey::CheckTable() {
+    auto* game = _d.Graph().FindObjectOfType<GameController>();
+    if (game == nullptr || game->tile() == nullptr || game->history() == nullptr) {
+        return true;
+    }
+    _coverage.modes.insert(ModeName(game->mode()));
+    if (const auto census = TestSupport::SetCensus(*game); !census.empty()) {
+        return Fail("the set at the table: " + census);
+    }
+    return true;
+}
+
+bool Monkey::CheckStuck() {
+    Dialog* top = TopDialog();
+    if (top != _top.Get()) {
+        _top = Engine2D::WeakRef<Dialog>(top);
+        _topSince = _index;
+        return true;
+    }
+    if (top != nullptr && _index - _topSince > STUCK_EVENTS) {
+        return Fail(top->GetGameObject()->Name() + " stayed on top for " + std::to_string(STUCK_EVENTS) +
+                    " events with " + _d.ShownButtons() + " shown");
+    }
+    return true;
+}
+
+void Monkey::Observe() {
+    _coverage.scenes.insert(std::string(_d.headless.GetEngine().GetSceneManager().ActiveSceneName()));
+    for (auto* dialog : _d.Graph().FindObjectsOfType<Dialog>()) {
+        _coverage.dialogs.insert(dialog->GetGameObject()->Name());
+    }
+    if (auto* ad = _d.Graph().FindObjectOfType<Native::AdOverlay>(); ad != nullptr && ad->IsShowing()) {
+        _coverage.overlays.insert("full-screen ad");
+    }
+    if (auto* sheet = _d.Graph().FindObjectOfType<Native::StoreSheetOverlay>();
+        sheet != nullptr && sheet->IsShowing()) {
+        _coverage.overlays.insert("store sheet");
+    }
+}
+
+// The open dialog a touch on the backdrop's corner reaches, or the last open one.
+Dialog* Monkey::TopDialog() {
+    Dialog* last = nullptr;
+    for (auto* dialog : _d.Graph().FindObjectsOfType<Dialog>()) {
+        if (!dialog->IsHiding() && dialog->GetGameObject()->ActiveInHierarchy()) {
+            last = dialog;
+        }
+    }
+    return last;
+}
+
+bool Monkey::Fail(const std::string& what) {
+    if (_failure.empty()) {
+        _failure = "seed " + std::to_string(_seed) + ", event " + std::to_string(_index) + ": " + what;
+    }
+    return false;
+}
+
+Engine2D::Vector2 Monkey::RandomPoint() {
+    return {
+        std::uniform_real_distribution<float>(0.0F, static_cast<float>(Engine2D::Screen::width()))(_random),
+        std::uniform_real_distribution<float>(0.0F, static_cast<float>(Engine2D::Screen::height()))(_random)};
+}
+
+bool Monkey::Chance(double p) {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(_random) < p;
+}
+
+} // namespace Monkey

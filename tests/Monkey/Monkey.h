@@ -1,0 +1,101 @@
+// A seeded monkey over the whole program: taps on the controls it finds on screen, taps anywhere, drags
+// (hand tiles to the board at the table), typed keys, taps meant to close the dialog on top and idle
+// waits, each event followed by frames on the virtual clock. After every event it checks what must always
+// hold; the first broken rule stops the run with the seed and the event's index, so the run replays.
+#pragma once
+
+#include "Engine2D/Log.h"
+#include "Engine2D/Vector2.h"
+#include "Engine2D/WeakRef.h"
+#include "support/JourneyDriver.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+class Dialog;
+
+namespace Monkey {
+
+// Counts the error lines and keeps the first few; drops the rest, so a million events keep no log.
+class ErrorCounter final : public Engine2D::ILogSink {
+public:
+    void Write(Engine2D::LogLevel level, std::string_view message) override;
+    std::size_t Errors() const { return _errors; }
+    const std::string& First() const { return _first; }
+
+private:
+    std::size_t _errors = 0;
+    std::string _first;
+};
+
+// What the monkey reached: scenes, dialogs (by template name), table modes and the native side's sheets.
+struct Coverage {
+    std::set<std::string> scenes;
+    std::set<std::string> dialogs;
+    std::set<std::string> modes;
+    std::set<std::string> overlays;
+    std::map<std::string, std::int64_t> actions;
+
+    std::string Describe() const;
+};
+
+class Monkey {
+public:
+    // How long a dialog may stay on top while the monkey keeps at it before it counts as one that
+    // cannot be closed.
+    static constexpr int STUCK_EVENTS = 3000;
+
+    Monkey(TestSupport::JourneyDriver& driver, std::uint64_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    // Runs `events` events; false at the first broken rule, described by Failure().
+    bool Run(std::int64_t events);
+    const std::string& Failure() const { return _failure; }
+    const Coverage& Reached() const { return _coverage; }
+
+private:
+    void Event();
+    void TapControl();
+    void TapAnywhere();
+    void Drag();
+    void DragTile();
+    void Key();
+    void Close();
+    void Wait();
+    void Frames(int count);
+
+    bool Check();
+    bool CheckTable();
+    bool CheckStuck();
+    void Observe();
+    bool Fail(const std::string& what);
+
+    Dialog* TopDialog();
+    Engine2D::Vector2 RandomPoint();
+    bool Chance(double p);
+    template <class T>
+    T Pick(T count) {
+        return std::uniform_int_distribution<T>(0, count - 1)(_random);
+    }
+
+    TestSupport::JourneyDriver& _d;
+    std::uint64_t _seed;
+    std::mt19937_64 _random;
+    std::int64_t _index = 0;
+    std::string _failure;
+    Coverage _coverage;
+    std::shared_ptr<ErrorCounter> _errors = std::make_shared<ErrorCounter>();
+    std::vector<std::shared_ptr<Engine2D::ILogSink>> _previousSinks;
+    // The dialog on top and the event since which it is.
+    Engine2D::WeakRef<Dialog> _top;
+    std::int64_t _topSince = 0;
+};
+
+} // namespace Monkey
