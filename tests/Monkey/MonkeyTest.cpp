@@ -6,6 +6,8 @@
 #include "Monkey/Monkey.h"
 
 #include "Data/Configs.h"
+#include "Runtime/Services/FirebaseRuntime.h"
+#include "support/FakeFirebaseSdk.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -46,6 +48,11 @@ TEST_P(MonkeyTest, EveryRuleHoldsWhateverIsTouched) {
         static_cast<std::int64_t>(FromEnvironment("DOMINOES_MONKEY_EVENTS").value_or(EVENTS / SHARDS));
     TestSupport::JourneyDriver driver(std::make_shared<Engine2D::MemoryKeyValueStore>(), seed, "en",
                                       MonkeyOptions());
+    // Firebase is there and answers at once (the desktop one would answer from its own thread).
+    auto firebase = std::make_shared<OvraTest::FakeFirebaseSdk>();
+    firebase->dependencies.TrySetResult(Ovra::DependencyStatus::Available);
+    firebase->FinishFetch(0);
+    Ovra::FirebaseRuntime::Install(firebase);
     Monkey::Monkey monkey(driver, seed);
     const bool held = monkey.Run(events);
     std::cout << "monkey seed " << seed << ", " << events << " events\n"
