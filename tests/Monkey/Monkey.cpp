@@ -39,6 +39,7 @@ constexpr int FRAMES_PER_EVENT = 2;
 // Frames a closing dialog gets to begin hiding.
 constexpr int CLOSE_FRAMES = 3;
 constexpr std::size_t KEPT_ERROR = 1;
+constexpr std::size_t RECENT_EVENTS = 24;
 
 std::string ModeName(Dominoes::Rules::GameMode mode) {
     switch (mode) {
@@ -150,7 +151,7 @@ void Monkey::TapControl() {
         const auto centre = Engine2D::RectTransform::Of(*object).ScreenRect().Center();
         const auto* hit = Engine2D::UiRaycaster::Raycast(graph, centre);
         if (hit != nullptr && Within(*hit->GetGameObject(), *object)) {
-            ++_coverage.actions["tap " + object->Name()];
+            Note("tap " + object->Name());
             _d.headless.Tap(centre);
             return Frames(FRAMES_PER_EVENT);
         }
@@ -159,7 +160,7 @@ void Monkey::TapControl() {
 }
 
 void Monkey::TapAnywhere() {
-    ++_coverage.actions["tap anywhere"];
+    Note("tap anywhere");
     _d.headless.Tap(RandomPoint());
     Frames(FRAMES_PER_EVENT);
 }
@@ -170,7 +171,7 @@ void Monkey::Drag() {
         !game->humanPlayer1()->dominoControllers().empty() && Chance(0.8)) {
         return DragTile();
     }
-    ++_coverage.actions["drag anywhere"];
+    Note("drag anywhere");
     auto from = RandomPoint();
     const auto to = RandomPoint();
     _d.headless.Press(from);
@@ -193,7 +194,7 @@ void Monkey::DragTile() {
     if (camera == nullptr) {
         return TapAnywhere();
     }
-    ++_coverage.actions["drag tile"];
+    Note("drag tile");
     const auto from = camera->WorldToScreenPoint(tile->GetTransform()->Position()).XY();
     const auto middle = camera->WorldToScreenPoint({0.0F, 0.0F, 0.0F}).XY();
     const float spread = static_cast<float>(Engine2D::Screen::width()) / 3.0F;
@@ -217,15 +218,15 @@ void Monkey::DragTile() {
 void Monkey::Key() {
     switch (Pick(3)) {
     case 0:
-        ++_coverage.actions["key text"];
+        Note("key text");
         _d.headless.Type(std::string(1, static_cast<char>('a' + Pick(26))));
         break;
     case 1:
-        ++_coverage.actions["key backspace"];
+        Note("key backspace");
         _d.headless.PressBackspace();
         break;
     default:
-        ++_coverage.actions["key return"];
+        Note("key return");
         _d.headless.PressReturn();
         break;
     }
@@ -251,7 +252,7 @@ void Monkey::Close() {
         if (hit == nullptr || !Within(*hit->GetGameObject(), *object)) {
             continue;
         }
-        ++_coverage.actions["close"];
+        Note("close");
         const Engine2D::WeakRef<Dialog> closing(top);
         const std::string name = top->GetGameObject()->Name();
         _d.headless.Tap(centre);
@@ -261,13 +262,13 @@ void Monkey::Close() {
         }
         return;
     }
-    ++_coverage.actions["close by backdrop"];
+    Note("close by backdrop");
     _d.headless.Tap({2.0F, 2.0F});
     Frames(FRAMES_PER_EVENT);
 }
 
 void Monkey::Wait() {
-    ++_coverage.actions["wait"];
+    Note("wait");
     _d.headless.RunFor(std::uniform_real_distribution<double>(0.05, LONGEST_WAIT)(_random));
 }
 
@@ -344,9 +345,22 @@ Dialog* Monkey::TopDialog() {
 
 bool Monkey::Fail(const std::string& what) {
     if (_failure.empty()) {
-        _failure = "seed " + std::to_string(_seed) + ", event " + std::to_string(_index) + ": " + what;
+        _failure = "seed " + std::to_string(_seed) + ", event " + std::to_string(_index) + ": " + what +
+                   "\nthe last events:";
+        for (const auto& event : _recent) {
+            _failure += "\n  " + event;
+        }
     }
     return false;
+}
+
+void Monkey::Note(const std::string& action) {
+    ++_coverage.actions[action];
+    _recent.push_back(std::to_string(_index) + " " + action + " in " +
+                      std::string(_d.headless.GetEngine().GetSceneManager().ActiveSceneName()));
+    if (_recent.size() > RECENT_EVENTS) {
+        _recent.pop_front();
+    }
 }
 
 Engine2D::Vector2 Monkey::RandomPoint() {

@@ -10,6 +10,7 @@
 #include "support/JourneyDriver.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,7 @@ private:
     bool CheckStuck();
     void Observe();
     bool Fail(const std::string& what);
+    void Note(const std::string& action);
 
     Dialog* TopDialog();
     Engine2D::Vector2 RandomPoint();
@@ -96,6 +98,8 @@ private:
     // The dialog on top and the event since which it is.
     Engine2D::WeakRef<Dialog> _top;
     std::int64_t _topSince = 0;
+    // The last events, for the report of a failure.
+    std::deque<std::string> _recent;
 };
 
 } // namespace Monkey
