@@ -12,10 +12,14 @@
 #include "Native/Ads/AdOverlay.h"
 #include "Native/Store/StoreSheetOverlay.h"
 #include "Players/PlayerController.h"
+#include "Runtime/Services/FirebaseRuntime.h"
+#include "Scenes/LauncherScene.h"
 #include "Scenes/TableScene.h"
 #include "UI/Dialog.h"
+#include "support/FakeFirebaseSdk.h"
 #include "support/SetCensus.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -31,6 +35,18 @@ constexpr double KEY = 0.04;
 constexpr double CLOSE = 0.07;
 // The rest: waits.
 
+// Controls that leave what the monkey is in the middle of (the table, a game) are tapped now and then only:
+// the share of their picks that stand.
+constexpr std::pair<std::string_view, double> RELUCTANT[] = {{"BackButton", 0.05},
+                                                             {"MenuButton", 0.1},
+                                                             {"RemakeButton", 0.1},
+                                                             {"PauseButton", 0.2},
+                                                             {"dialog_betvalue_continue", 0.3},
+                                                             {"ShopButton", 0.3},
+                                                             {"SettingButton", 0.3}};
+// When the human is to play, the share of events that play a tile by the finger.
+constexpr double PLAY_WHEN_ON_TURN = 0.5;
+
 // Tries at finding a control that a touch at its centre reaches, before the monkey taps anywhere.
 constexpr int CONTROL_TRIES = 4;
 constexpr int DRAG_MOVES = 5;
@@ -40,6 +56,7 @@ constexpr int FRAMES_PER_EVENT = 2;
 constexpr int CLOSE_FRAMES = 3;
 constexpr std::size_t KEPT_ERROR = 1;
 constexpr std::size_t RECENT_EVENTS = 24;
+constexpr const char* PROMOTION_SWITCH = "starhaven_promotion";
 
 std::string ModeName(Dominoes::Rules::GameMode mode) {
     switch (mode) {
@@ -92,18 +109,47 @@ std::string Coverage::Describe() const {
     return out.str();
 }
 
-Monkey::Monkey(TestSupport::JourneyDriver& driver, std::uint64_t seed)
-    : _d(driver), _seed(seed), _random(seed), _previousSinks(Engine2D::Log::ReplaceSinks({_errors})) {}
+Monkey::Monkey(std::uint64_t seed, int launches)
+    : _seed(seed), _launches(std::max(launches, 1)), _random(seed),
+      _previousSinks(Engine2D::Log::ReplaceSinks({_errors})) {}
 
 Monkey::~Monkey() {
+    _driver.reset();
     Engine2D::Log::ReplaceSinks(std::move(_previousSinks));
 }
 
-bool Monkey::Run(std::int64_t events) {
-    if (!_d.Launch()) {
-        return Fail("the launch: " + (_d.faults.empty() ? std::string() : _d.faults.front()));
+ProgramOptions Monkey::Options() {
+    ProgramOptions options;
+    options.headless = true;
+    options.nativeOnFrameClock = true;
+    return options;
+}
+
+// Every other launch the promotion is switched on remotely, so the menu opens it over itself.
+bool Monkey::Launch(int launch) {
+    _driver.reset();
+    _driver.emplace(_store, _seed + static_cast<std::uint64_t>(launch), "en", Options());
+    // Firebase is there and answers at once (the desktop one would answer from its own thread).
+    auto firebase = std::make_shared<OvraTest::FakeFirebaseSdk>();
+    firebase->server->values[PROMOTION_SWITCH].BooleanValue = launch % 2 == 1;
+    firebase->dependencies.TrySetResult(Ovra::DependencyStatus::Available);
+    firebase->FinishFetch(0);
+    Ovra::FirebaseRuntime::Install(firebase);
+    Note("launch " + std::to_string(launch + 1));
+    if (!_driver->Launch()) {
+        return Fail("the launch: " + (_driver->faults.empty() ? std::string() : _driver->faults.front()));
     }
+    _coverage.scenes.insert(Dominoes::Scenes::LauncherScene::Name);
+    return true;
+}
+
+bool Monkey::Run(std::int64_t events) {
+    const std::int64_t perLaunch = std::max<std::int64_t>(events / _launches, 1);
     for (_index = 0; _index < events; ++_index) {
+        if (_index % perLaunch == 0 && _index / perLaunch < _launches &&
+            !Launch(static_cast<int>(_index / perLaunch))) {
+            return false;
+        }
         try {
             Event();
         } catch (const std::exception& e) {
@@ -119,6 +165,9 @@ bool Monkey::Run(std::int64_t events) {
 }
 
 void Monkey::Event() {
+    if (HumanToAct() && Chance(PLAY_WHEN_ON_TURN)) {
+        return DragTile();
+    }
     const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(_random);
     double edge = TAP_CONTROL;
     if (roll < edge) {
@@ -140,19 +189,19 @@ void Monkey::Event() {
 }
 
 void Monkey::TapControl() {
-    auto& graph = _d.Graph();
+    auto& graph = _driver->Graph();
     const auto controls = graph.FindObjectsOfType<Engine2D::Selectable>();
     for (int attempt = 0; attempt < CONTROL_TRIES && !controls.empty(); ++attempt) {
         auto* control = controls[Pick(controls.size())];
         auto* object = control->GetGameObject();
-        if (!object->ActiveInHierarchy() || !control->IsInteractable()) {
+        if (!object->ActiveInHierarchy() || !control->IsInteractable() || Shunned(object->Name())) {
             continue;
         }
         const auto centre = Engine2D::RectTransform::Of(*object).ScreenRect().Center();
         const auto* hit = Engine2D::UiRaycaster::Raycast(graph, centre);
         if (hit != nullptr && Within(*hit->GetGameObject(), *object)) {
             Note("tap " + object->Name());
-            _d.headless.Tap(centre);
+            _driver->headless.Tap(centre);
             return Frames(FRAMES_PER_EVENT);
         }
     }
@@ -161,12 +210,12 @@ void Monkey::TapControl() {
 
 void Monkey::TapAnywhere() {
     Note("tap anywhere");
-    _d.headless.Tap(RandomPoint());
+    _driver->headless.Tap(RandomPoint());
     Frames(FRAMES_PER_EVENT);
 }
 
 void Monkey::Drag() {
-    auto* game = _d.Graph().FindObjectOfType<GameController>();
+    auto* game = _driver->Graph().FindObjectOfType<GameController>();
     if (game != nullptr && game->humanPlayer1() != nullptr &&
         !game->humanPlayer1()->dominoControllers().empty() && Chance(0.8)) {
         return DragTile();
@@ -174,22 +223,32 @@ void Monkey::Drag() {
     Note("drag anywhere");
     auto from = RandomPoint();
     const auto to = RandomPoint();
-    _d.headless.Press(from);
-    _d.headless.Step();
+    _driver->headless.Press(from);
+    _driver->headless.Step();
     for (int i = 1; i <= DRAG_MOVES; ++i) {
-        _d.headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
-        _d.headless.Step();
+        _driver->headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
+        _driver->headless.Step();
     }
-    _d.headless.Release(to);
+    _driver->headless.Release(to);
     Frames(FRAMES_PER_EVENT);
 }
 
-// A hand tile carried towards the middle of the table (where the line's ends are), or anywhere.
+// A hand tile carried towards the middle of the table (where the line's ends are), or anywhere; mostly one
+// that fits, as a player's would be.
 void Monkey::DragTile() {
-    auto* game = _d.Graph().FindObjectOfType<GameController>();
-    const auto& hand = game->humanPlayer1()->dominoControllers();
+    auto* game = _driver->Graph().FindObjectOfType<GameController>();
+    auto& human = *game->humanPlayer1();
+    const auto& hand = human.dominoControllers();
     auto* tile = hand[Pick(hand.size())];
-    auto* tagged = _d.Graph().FindWithTag(Dominoes::Scenes::TableScene::PlayerCameraTag);
+    if (Chance(0.85)) {
+        for (auto* candidate : hand) {
+            if (human.ListOfValidPlaces(candidate).has_value()) {
+                tile = candidate;
+                break;
+            }
+        }
+    }
+    auto* tagged = _driver->Graph().FindWithTag(Dominoes::Scenes::TableScene::PlayerCameraTag);
     auto* camera = tagged != nullptr ? tagged->GetComponent<Engine2D::Camera>() : nullptr;
     if (camera == nullptr) {
         return TapAnywhere();
@@ -197,19 +256,19 @@ void Monkey::DragTile() {
     Note("drag tile");
     const auto from = camera->WorldToScreenPoint(tile->GetTransform()->Position()).XY();
     const auto middle = camera->WorldToScreenPoint({0.0F, 0.0F, 0.0F}).XY();
-    const float spread = static_cast<float>(Engine2D::Screen::width()) / 3.0F;
+    const float spread = static_cast<float>(Engine2D::Screen::width()) / 6.0F;
     const auto to =
         Chance(0.8)
             ? middle + Engine2D::Vector2{std::uniform_real_distribution<float>(-spread, spread)(_random),
                                          std::uniform_real_distribution<float>(-spread, spread)(_random)}
             : RandomPoint();
-    _d.headless.Press(from);
-    _d.headless.Step();
+    _driver->headless.Press(from);
+    _driver->headless.Step();
     for (int i = 1; i <= DRAG_MOVES; ++i) {
-        _d.headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
-        _d.headless.Step();
+        _driver->headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
+        _driver->headless.Step();
     }
-    _d.headless.Release(to);
+    _driver->headless.Release(to);
     Frames(FRAMES_PER_EVENT);
 }
 
@@ -219,15 +278,15 @@ void Monkey::Key() {
     switch (Pick(3)) {
     case 0:
         Note("key text");
-        _d.headless.Type(std::string(1, static_cast<char>('a' + Pick(26))));
+        _driver->headless.Type(std::string(1, static_cast<char>('a' + Pick(26))));
         break;
     case 1:
         Note("key backspace");
-        _d.headless.PressBackspace();
+        _driver->headless.PressBackspace();
         break;
     default:
         Note("key return");
-        _d.headless.PressReturn();
+        _driver->headless.PressReturn();
         break;
     }
     Frames(FRAMES_PER_EVENT);
@@ -240,7 +299,7 @@ void Monkey::Close() {
     if (top == nullptr) {
         return TapAnywhere();
     }
-    auto& graph = _d.Graph();
+    auto& graph = _driver->Graph();
     for (auto* control : graph.FindObjectsOfType<Engine2D::Selectable>()) {
         auto* object = control->GetGameObject();
         if (object->Name() != "Close" || !object->ActiveInHierarchy() || !control->IsInteractable() ||
@@ -255,7 +314,7 @@ void Monkey::Close() {
         Note("close");
         const Engine2D::WeakRef<Dialog> closing(top);
         const std::string name = top->GetGameObject()->Name();
-        _d.headless.Tap(centre);
+        _driver->headless.Tap(centre);
         Frames(CLOSE_FRAMES);
         if (closing && !closing->IsHiding()) {
             Fail("the close button of " + name + " left it open");
@@ -263,18 +322,18 @@ void Monkey::Close() {
         return;
     }
     Note("close by backdrop");
-    _d.headless.Tap({2.0F, 2.0F});
+    _driver->headless.Tap({2.0F, 2.0F});
     Frames(FRAMES_PER_EVENT);
 }
 
 void Monkey::Wait() {
     Note("wait");
-    _d.headless.RunFor(std::uniform_real_distribution<double>(0.05, LONGEST_WAIT)(_random));
+    _driver->headless.RunFor(std::uniform_real_distribution<double>(0.05, LONGEST_WAIT)(_random));
 }
 
 void Monkey::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        _d.headless.Step();
+        _driver->headless.Step();
     }
 }
 
@@ -285,7 +344,7 @@ bool Monkey::Check() {
     if (_errors->Errors() != 0) {
         return Fail("an error in the log: " + _errors->First());
     }
-    if (const auto chips = _d.Stored(Prefs::user_chip); chips < 0) {
+    if (const auto chips = _driver->Stored(Prefs::user_chip); chips < 0) {
         return Fail("the balance is " + std::to_string(chips));
     }
     Observe();
@@ -293,7 +352,7 @@ bool Monkey::Check() {
 }
 
 bool Monkey::CheckTable() {
-    auto* game = _d.Graph().FindObjectOfType<GameController>();
+    auto* game = _driver->Graph().FindObjectOfType<GameController>();
     if (game == nullptr || game->tile() == nullptr || game->history() == nullptr) {
         return true;
     }
@@ -313,20 +372,20 @@ bool Monkey::CheckStuck() {
     }
     if (top != nullptr && _index - _topSince > STUCK_EVENTS) {
         return Fail(top->GetGameObject()->Name() + " stayed on top for " + std::to_string(STUCK_EVENTS) +
-                    " events with " + _d.ShownButtons() + " shown");
+                    " events with " + _driver->ShownButtons() + " shown");
     }
     return true;
 }
 
 void Monkey::Observe() {
-    _coverage.scenes.insert(std::string(_d.headless.GetEngine().GetSceneManager().ActiveSceneName()));
-    for (auto* dialog : _d.Graph().FindObjectsOfType<Dialog>()) {
+    _coverage.scenes.insert(std::string(_driver->headless.GetEngine().GetSceneManager().ActiveSceneName()));
+    for (auto* dialog : _driver->Graph().FindObjectsOfType<Dialog>()) {
         _coverage.dialogs.insert(dialog->GetGameObject()->Name());
     }
-    if (auto* ad = _d.Graph().FindObjectOfType<Native::AdOverlay>(); ad != nullptr && ad->IsShowing()) {
+    if (auto* ad = _driver->Graph().FindObjectOfType<Native::AdOverlay>(); ad != nullptr && ad->IsShowing()) {
         _coverage.overlays.insert("full-screen ad");
     }
-    if (auto* sheet = _d.Graph().FindObjectOfType<Native::StoreSheetOverlay>();
+    if (auto* sheet = _driver->Graph().FindObjectOfType<Native::StoreSheetOverlay>();
         sheet != nullptr && sheet->IsShowing()) {
         _coverage.overlays.insert("store sheet");
     }
@@ -335,7 +394,7 @@ void Monkey::Observe() {
 // The open dialog a touch on the backdrop's corner reaches, or the last open one.
 Dialog* Monkey::TopDialog() {
     Dialog* last = nullptr;
-    for (auto* dialog : _d.Graph().FindObjectsOfType<Dialog>()) {
+    for (auto* dialog : _driver->Graph().FindObjectsOfType<Dialog>()) {
         if (!dialog->IsHiding() && dialog->GetGameObject()->ActiveInHierarchy()) {
             last = dialog;
         }
@@ -357,7 +416,7 @@ bool Monkey::Fail(const std::string& what) {
 void Monkey::Note(const std::string& action) {
     ++_coverage.actions[action];
     _recent.push_back(std::to_string(_index) + " " + action + " in " +
-                      std::string(_d.headless.GetEngine().GetSceneManager().ActiveSceneName()));
+                      std::string(_driver->headless.GetEngine().GetSceneManager().ActiveSceneName()));
     if (_recent.size() > RECENT_EVENTS) {
         _recent.pop_front();
     }
@@ -367,6 +426,22 @@ Engine2D::Vector2 Monkey::RandomPoint() {
     return {
         std::uniform_real_distribution<float>(0.0F, static_cast<float>(Engine2D::Screen::width()))(_random),
         std::uniform_real_distribution<float>(0.0F, static_cast<float>(Engine2D::Screen::height()))(_random)};
+}
+
+bool Monkey::HumanToAct() {
+    auto* game = _driver->Graph().FindObjectOfType<GameController>();
+    return game != nullptr && game->humanPlayer1() != nullptr && game->humanPlayer1()->IsMyTurn() &&
+           !game->humanPlayer1()->dominoControllers().empty() && !game->endRound() && !game->endGame() &&
+           TopDialog() == nullptr;
+}
+
+bool Monkey::Shunned(std::string_view name) {
+    for (const auto& [reluctant, share] : RELUCTANT) {
+        if (name == reluctant) {
+            return !Chance(share);
+        }
+    }
+    return false;
 }
 
 bool Monkey::Chance(double p) {

@@ -51,17 +51,22 @@ public:
     // cannot be closed.
     static constexpr int STUCK_EVENTS = 3000;
 
-    Monkey(TestSupport::JourneyDriver& driver, std::uint64_t seed);
+    // A player's first launch on a fresh store, and `launches` in all on it, the events shared among them.
+    Monkey(std::uint64_t seed, int launches);
     ~Monkey();
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
     // Runs `events` events; false at the first broken rule, described by Failure().
     bool Run(std::int64_t events);
+    // The program's settings for a monkey: as a player gets them, headless, with the desktop ad networks
+    // and store on the frame clock.
+    static ProgramOptions Options();
     const std::string& Failure() const { return _failure; }
     const Coverage& Reached() const { return _coverage; }
 
 private:
+    bool Launch(int launch);
     void Event();
     void TapControl();
     void TapAnywhere();
@@ -82,13 +87,17 @@ private:
     Dialog* TopDialog();
     Engine2D::Vector2 RandomPoint();
     bool Chance(double p);
+    bool HumanToAct();
+    bool Shunned(std::string_view name);
     template <class T>
     T Pick(T count) {
         return std::uniform_int_distribution<T>(0, count - 1)(_random);
     }
 
-    TestSupport::JourneyDriver& _d;
+    std::shared_ptr<Engine2D::MemoryKeyValueStore> _store = std::make_shared<Engine2D::MemoryKeyValueStore>();
+    std::optional<TestSupport::JourneyDriver> _driver;
     std::uint64_t _seed;
+    int _launches;
     std::mt19937_64 _random;
     std::int64_t _index = 0;
     std::string _failure;

@@ -6,8 +6,6 @@
 #include "Monkey/Monkey.h"
 
 #include "Data/Configs.h"
-#include "Runtime/Services/FirebaseRuntime.h"
-#include "support/FakeFirebaseSdk.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -23,6 +21,8 @@ constexpr std::int64_t EVENTS = 1'000'000;
 #endif
 constexpr int SHARDS = 10;
 constexpr std::uint64_t FIRST_SEED = 7001;
+// Relaunches on the same store: the rating request asks from the second launch on.
+constexpr int LAUNCHES = 3;
 
 std::optional<std::uint64_t> FromEnvironment(const char* name) {
     if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
@@ -31,29 +31,13 @@ std::optional<std::uint64_t> FromEnvironment(const char* name) {
     return std::nullopt;
 }
 
-// The program as a player gets it, headless, with the desktop ad networks and store answering on the
-// frame clock.
-ProgramOptions MonkeyOptions() {
-    ProgramOptions options;
-    options.headless = true;
-    options.nativeOnFrameClock = true;
-    return options;
-}
-
 class MonkeyTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, EveryRuleHoldsWhateverIsTouched) {
     const auto seed = FromEnvironment("DOMINOES_MONKEY_SEED").value_or(FIRST_SEED + GetParam());
     const auto events =
         static_cast<std::int64_t>(FromEnvironment("DOMINOES_MONKEY_EVENTS").value_or(EVENTS / SHARDS));
-    TestSupport::JourneyDriver driver(std::make_shared<Engine2D::MemoryKeyValueStore>(), seed, "en",
-                                      MonkeyOptions());
-    // Firebase is there and answers at once (the desktop one would answer from its own thread).
-    auto firebase = std::make_shared<OvraTest::FakeFirebaseSdk>();
-    firebase->dependencies.TrySetResult(Ovra::DependencyStatus::Available);
-    firebase->FinishFetch(0);
-    Ovra::FirebaseRuntime::Install(firebase);
-    Monkey::Monkey monkey(driver, seed);
+    Monkey::Monkey monkey(seed, LAUNCHES);
     const bool held = monkey.Run(events);
     std::cout << "monkey seed " << seed << ", " << events << " events\n"
               << monkey.Reached().Describe() << "\n";
