@@ -5,6 +5,7 @@
 #include "Data/Prefs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine2D/Camera.h"
+#include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/Screen.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Selectable.h"
@@ -40,7 +41,7 @@ constexpr double CLOSE = 0.07;
 constexpr std::pair<std::string_view, double> RELUCTANT[] = {{"BackButton", 0.05},
                                                              {"MenuButton", 0.1},
                                                              {"RemakeButton", 0.1},
-                                                             {"PauseButton", 0.2},
+                                                             {"PauseButton", 0.08},
                                                              {"dialog_betvalue_continue", 0.3},
                                                              {"ShopButton", 0.3},
                                                              {"SettingButton", 0.3}};
@@ -111,24 +112,36 @@ std::string Coverage::Describe() const {
 
 Monkey::Monkey(std::uint64_t seed, int launches)
     : _seed(seed), _launches(std::max(launches, 1)), _random(seed),
-      _previousSinks(Engine2D::Log::ReplaceSinks({_errors})) {}
+      _previousSinks(Engine2D::Log::ReplaceSinks({_errors})),
+      _previousLinks(Engine2D::LinkOpener::CurrentShared()) {
+    Engine2D::LinkOpener::SetCurrent(std::make_shared<Engine2D::RecordingLinkOpener>());
+}
 
 Monkey::~Monkey() {
     _driver.reset();
     Engine2D::Log::ReplaceSinks(std::move(_previousSinks));
+    Engine2D::LinkOpener::SetCurrent(std::move(_previousLinks));
 }
 
-ProgramOptions Monkey::Options() {
+ProgramOptions Monkey::Options(int launch) {
     ProgramOptions options;
     options.headless = true;
     options.nativeOnFrameClock = true;
+    if (launch % 3 == 2) {
+        // A poor connection: most ads never fill and the videos that play are often cut short.
+        for (const char* network : {"admob", "facebook_ads", "iron_source", "unity_ads"}) {
+            const std::string prefix = std::string("ads_") + network + "_";
+            options.settings.emplace_back(prefix + "fill_rate", "0.2");
+            options.settings.emplace_back(prefix + "outcome", "mixed");
+        }
+    }
     return options;
 }
 
 // Every other launch the promotion is switched on remotely, so the menu opens it over itself.
 bool Monkey::Launch(int launch) {
     _driver.reset();
-    _driver.emplace(_store, _seed + static_cast<std::uint64_t>(launch), "en", Options());
+    _driver.emplace(_store, _seed + static_cast<std::uint64_t>(launch), "en", Options(launch));
     // Firebase is there and answers at once (the desktop one would answer from its own thread).
     auto firebase = std::make_shared<OvraTest::FakeFirebaseSdk>();
     firebase->server->values[PROMOTION_SWITCH].BooleanValue = launch % 2 == 1;

@@ -4,6 +4,7 @@
 // hold; the first broken rule stops the run with the seed and the event's index, so the run replays.
 #pragma once
 
+#include "Engine2D/LinkOpener.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Vector2.h"
 #include "Engine2D/WeakRef.h"
@@ -59,9 +60,9 @@ public:
 
     // Runs `events` events; false at the first broken rule, described by Failure().
     bool Run(std::int64_t events);
-    // The program's settings for a monkey: as a player gets them, headless, with the desktop ad networks
-    // and store on the frame clock.
-    static ProgramOptions Options();
+    // The program's settings for a launch: as a player gets them, headless, with the desktop ad networks
+    // and store on the frame clock; every third launch on a poor connection.
+    static ProgramOptions Options(int launch);
     const std::string& Failure() const { return _failure; }
     const Coverage& Reached() const { return _coverage; }
 
@@ -104,6 +105,8 @@ private:
     Coverage _coverage;
     std::shared_ptr<ErrorCounter> _errors = std::make_shared<ErrorCounter>();
     std::vector<std::shared_ptr<Engine2D::ILogSink>> _previousSinks;
+    // Links are remembered, never opened.
+    std::shared_ptr<Engine2D::LinkOpener> _previousLinks;
     // The dialog on top and the event since which it is.
     Engine2D::WeakRef<Dialog> _top;
     std::int64_t _topSince = 0;
