@@ -153,10 +153,12 @@ bool Monkey::Launch(int launch) {
         return Fail("the launch: " + (_driver->faults.empty() ? std::string() : _driver->faults.front()));
     }
     _coverage.scenes.insert(Dominoes::Scenes::LauncherScene::Name);
+    Observe();
     return true;
 }
 
 bool Monkey::Run(std::int64_t events) {
+    _events = events;
     const std::int64_t perLaunch = std::max<std::int64_t>(events / _launches, 1);
     for (_index = 0; _index < events; ++_index) {
         if (_index % perLaunch == 0 && _index / perLaunch < _launches &&
@@ -417,8 +419,8 @@ Dialog* Monkey::TopDialog() {
 
 bool Monkey::Fail(const std::string& what) {
     if (_failure.empty()) {
-        _failure = "seed " + std::to_string(_seed) + ", event " + std::to_string(_index) + ": " + what +
-                   "\nthe last events:";
+        _failure = "seed " + std::to_string(_seed) + ", event " + std::to_string(_index) + " of " +
+                   std::to_string(_events) + ": " + what + "\nthe last events:";
         for (const auto& event : _recent) {
             _failure += "\n  " + event;
         }

@@ -101,6 +101,7 @@ private:
     int _launches;
     std::mt19937_64 _random;
     std::int64_t _index = 0;
+    std::int64_t _events = 0;
     std::string _failure;
     Coverage _coverage;
     std::shared_ptr<ErrorCounter> _errors = std::make_shared<ErrorCounter>();

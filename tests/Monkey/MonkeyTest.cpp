@@ -1,8 +1,11 @@
 // The seeded monkey over the whole program, in shards that ctest runs side by side: a million events in
-// all (a tenth of that under the sanitizers), each shard a first launch on a fresh store with the program's
-// own settings and its native side on the virtual clock, so a failing seed replays exactly.
+// all (a tenth of that under the sanitizers), each shard a player's first launch on a fresh store and two
+// relaunches on it, with the program's own settings and its native side on the virtual clock, so a failing
+// seed replays exactly.
 //
-// Replay one: DOMINOES_MONKEY_SEED=<seed> DOMINOES_MONKEY_EVENTS=<event + 1> tests_Monkey
+// Replay one (the relaunches fall at the same events only for the same count):
+//   DOMINOES_MONKEY_SEED=<seed> DOMINOES_MONKEY_EVENTS=<events> tests_Monkey --gtest_filter='*/0'
+
 #include "Monkey/Monkey.h"
 
 #include "Data/Configs.h"
