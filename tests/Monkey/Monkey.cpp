@@ -47,11 +47,12 @@ constexpr std::pair<std::string_view, double> RELUCTANT[] = {{"BackButton", 0.05
                                                              {"SettingButton", 0.3}};
 // When the human is to play, the share of events that play a tile by the finger.
 constexpr double PLAY_WHEN_ON_TURN = 0.5;
+constexpr double THINK_WHEN_ON_TURN = 0.5;
 
 // Tries at finding a control that a touch at its centre reaches, before the monkey taps anywhere.
 constexpr int CONTROL_TRIES = 4;
 constexpr int DRAG_MOVES = 5;
-constexpr double LONGEST_WAIT = 4.0;
+constexpr double LONGEST_WAIT = 6.0;
 constexpr int FRAMES_PER_EVENT = 2;
 // Frames a closing dialog gets to begin hiding.
 constexpr int CLOSE_FRAMES = 3;
@@ -103,7 +104,8 @@ void ErrorCounter::Write(Engine2D::LogLevel level, std::string_view message) {
 std::string Coverage::Describe() const {
     std::ostringstream out;
     out << "scenes: " << Join(scenes) << "\ndialogs: " << Join(dialogs) << "\ntable modes: " << Join(modes)
-        << "\nnative sheets: " << Join(overlays) << "\nevents:";
+        << "\nnative sheets: " << Join(overlays) << "\nlongest stay at a table: " << longestTableVisit
+        << " s of game time\nevents:";
     for (const auto& [name, count] : actions) {
         out << " " << name << "=" << count;
     }
@@ -180,8 +182,14 @@ bool Monkey::Run(std::int64_t events) {
 }
 
 void Monkey::Event() {
-    if (HumanToAct() && Chance(PLAY_WHEN_ON_TURN)) {
-        return DragTile();
+    if (HumanToAct()) {
+        if (Chance(PLAY_WHEN_ON_TURN)) {
+            return DragTile();
+        }
+        if (Chance(THINK_WHEN_ON_TURN)) {
+            // A player who thinks before playing: games last long enough for the in-game ad's timer.
+            return Wait();
+        }
     }
     const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(_random);
     double edge = TAP_CONTROL;
@@ -372,6 +380,12 @@ bool Monkey::CheckTable() {
         return true;
     }
     _coverage.modes.insert(ModeName(game->mode()));
+    const auto& time = _driver->headless.GetEngine().GetTime();
+    if (_tableGame.Get() != game) {
+        _tableGame = Engine2D::WeakRef<GameController>(game);
+        _tableSince = time.GameTime();
+    }
+    _coverage.longestTableVisit = std::max(_coverage.longestTableVisit, time.GameTime() - _tableSince);
     if (const auto census = TestSupport::SetCensus(*game); !census.empty()) {
         return Fail("the set at the table: " + census);
     }
@@ -437,7 +451,27 @@ void Monkey::Note(const std::string& action) {
     }
 }
 
+// A point anywhere on screen, though seldom on a control the monkey is reluctant to touch.
 Engine2D::Vector2 Monkey::RandomPoint() {
+    auto point = AnyPoint();
+    for (int attempt = 0; attempt < CONTROL_TRIES && OnShunnedControl(point); ++attempt) {
+        point = AnyPoint();
+    }
+    return point;
+}
+
+bool Monkey::OnShunnedControl(Engine2D::Vector2 point) {
+    const auto* hit = Engine2D::UiRaycaster::Raycast(_driver->Graph(), point);
+    for (const Engine2D::Transform* at = hit != nullptr ? &hit->GetGameObject()->GetTransform() : nullptr;
+         at != nullptr; at = at->Parent()) {
+        if (at->GetGameObject()->GetComponent<Engine2D::Selectable>() != nullptr) {
+            return Shunned(at->GetGameObject()->Name());
+        }
+    }
+    return false;
+}
+
+Engine2D::Vector2 Monkey::AnyPoint() {
     return {
         std::uniform_real_distribution<float>(0.0F, static_cast<float>(Engine2D::Screen::width()))(_random),
         std::uniform_real_distribution<float>(0.0F, static_cast<float>(Engine2D::Screen::height()))(_random)};

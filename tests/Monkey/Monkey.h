@@ -20,6 +20,7 @@
 #include <string>
 
 class Dialog;
+class GameController;
 
 namespace Monkey {
 
@@ -42,6 +43,7 @@ struct Coverage {
     std::set<std::string> modes;
     std::set<std::string> overlays;
     std::map<std::string, std::int64_t> actions;
+    double longestTableVisit = 0.0;
 
     std::string Describe() const;
 };
@@ -87,6 +89,8 @@ private:
 
     Dialog* TopDialog();
     Engine2D::Vector2 RandomPoint();
+    Engine2D::Vector2 AnyPoint();
+    bool OnShunnedControl(Engine2D::Vector2 point);
     bool Chance(double p);
     bool HumanToAct();
     bool Shunned(std::string_view name);
@@ -111,6 +115,9 @@ private:
     // The dialog on top and the event since which it is.
     Engine2D::WeakRef<Dialog> _top;
     std::int64_t _topSince = 0;
+    // The table of this visit, and the game time it opened at.
+    Engine2D::WeakRef<GameController> _tableGame;
+    double _tableSince = 0.0;
     // The last events, for the report of a failure.
     std::deque<std::string> _recent;
 };
