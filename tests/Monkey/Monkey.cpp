@@ -244,16 +244,9 @@ void Monkey::Drag() {
         return DragTile();
     }
     Note("drag anywhere");
-    auto from = RandomPoint();
+    const auto from = RandomPoint();
     const auto to = RandomPoint();
-    _driver->headless.Press(from);
-    _driver->headless.Step();
-    for (int i = 1; i <= DRAG_MOVES; ++i) {
-        _driver->headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
-        _driver->headless.Step();
-    }
-    _driver->headless.Release(to);
-    Frames(FRAMES_PER_EVENT);
+    Stroke(from, to);
 }
 
 // A hand tile carried towards the middle of the table (where the line's ends are), or anywhere; mostly one
@@ -285,14 +278,7 @@ void Monkey::DragTile() {
             ? middle + Engine2D::Vector2{std::uniform_real_distribution<float>(-spread, spread)(_random),
                                          std::uniform_real_distribution<float>(-spread, spread)(_random)}
             : RandomPoint();
-    _driver->headless.Press(from);
-    _driver->headless.Step();
-    for (int i = 1; i <= DRAG_MOVES; ++i) {
-        _driver->headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
-        _driver->headless.Step();
-    }
-    _driver->headless.Release(to);
-    Frames(FRAMES_PER_EVENT);
+    Stroke(from, to);
 }
 
 // The keys a player can send: typed text, backspace and return. The game reads no hardware back key; the
@@ -352,6 +338,18 @@ void Monkey::Close() {
 void Monkey::Wait() {
     Note("wait");
     _driver->headless.RunFor(std::uniform_real_distribution<double>(0.05, LONGEST_WAIT)(_random));
+}
+
+// A finger pressed at `from`, moved to `to` in a few frames and lifted there.
+void Monkey::Stroke(Engine2D::Vector2 from, Engine2D::Vector2 to) {
+    _driver->headless.Press(from);
+    _driver->headless.Step();
+    for (int i = 1; i <= DRAG_MOVES; ++i) {
+        _driver->headless.Move(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES));
+        _driver->headless.Step();
+    }
+    _driver->headless.Release(to);
+    Frames(FRAMES_PER_EVENT);
 }
 
 void Monkey::Frames(int count) {

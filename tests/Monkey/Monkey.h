@@ -78,6 +78,7 @@ private:
     void Key();
     void Close();
     void Wait();
+    void Stroke(Engine2D::Vector2 from, Engine2D::Vector2 to);
     void Frames(int count);
 
     bool Check();
