@@ -16,9 +16,6 @@ struct ProgramOptions {
     bool showHelp = false;
     bool showVersion = false;
     bool headless = false;
-    // The desktop native side's ad networks and store work on the frame loop's timers instead of their own
-    // threads: a headless run's virtual clock then decides when they answer, and a seeded run repeats.
-    bool nativeOnFrameClock = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> language;
     // Unset: the random source keeps its clock seed.
@@ -44,6 +41,10 @@ struct ProgramOptions {
     std::optional<std::int64_t> arena;
     std::optional<std::int32_t> threads;
     bool bench = false;
+    // The desktop native side's ad networks and store keep time on the engine's clock and answer on the
+    // main thread, rather than on their own threads in real time: a headless run then takes no real time
+    // waiting for them. For tests; no command line sets it.
+    bool nativeOnEngineClock = false;
     // Build settings replaced for this run, as (name, value) in command-line order.
     std::vector<std::pair<std::string, std::string>> settings;
 };

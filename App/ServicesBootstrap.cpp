@@ -19,12 +19,14 @@
 #include "Native/FirebaseDesktop.h"
 #include "Native/NativeSide.h"
 #include "Native/Store/StoreSheetOverlay.h"
+#include "Native/Store/StoreTimeline.h"
 #include "Runtime/Ads/Adapters/AdColony.h"
 #include "Runtime/Ads/Adapters/AdMob.h"
 #include "Runtime/Ads/Adapters/FacebookAds.h"
 #include "Runtime/Ads/Adapters/IronSource.h"
 #include "Runtime/Ads/Adapters/UnityAds.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
+#include "Runtime/Bridge/MessageBridge.h"
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/PluginManager.h"
 #include "Runtime/Services/Adjust.h"
@@ -66,20 +68,23 @@ void RegisterAdNetworks() {
     Ovra::AdColony::RegisterFactories();
 }
 
-// The networks work on a thread of their own and answer through the transport's, or, on the frame clock,
-// on the frame loop's timers with every answer delivered there.
+// The networks' own thread in real time, their events through the desktop transport; or the engine's timers,
+// their events handed to the package on the main thread at their moment.
 std::shared_ptr<Native::IAdTimeline>
-MakeAdTimeline(Engine2D::Engine& engine, const std::shared_ptr<Native::DesktopMessageBridge>& transport,
-               bool onFrameClock) {
-    if (!onFrameClock) {
+AdTimeline(Engine2D::Engine& engine, const std::shared_ptr<Native::DesktopMessageBridge>& transport,
+           bool onEngineClock) {
+    if (!onEngineClock) {
         return std::make_shared<Native::WorkerTimeline>(transport);
     }
     return std::make_shared<Native::TimerQueueTimeline>(
-        engine.RealTimers(),
-        [weak = std::weak_ptr(transport)](const std::string& tag, const std::string& message) {
-            if (const auto bridge = weak.lock()) {
-                bridge->Deliver(tag, message);
+        engine.RealTimers(), [](const std::string& tag, const std::string& message) {
+            const auto bridge =
+                std::dynamic_pointer_cast<Ovra::Internal::MessageBridge>(Ovra::PluginManager::Bridge());
+            if (!bridge) {
+                Engine2D::Log::Warning("An ad network's " + tag + " came before the bridge; it is dropped");
+                return;
             }
+            bridge->CallCpp(tag, message);
         });
 }
 
@@ -98,9 +103,9 @@ InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport
 }
 
 // The store answers from its own thread, its events waiting in the main thread's queue for the next frame;
-// on the frame clock it works on the frame loop's timers.
-std::unique_ptr<Native::StoreTimeline> MakeStoreTimeline(Engine2D::Engine& engine, bool onFrameClock) {
-    if (onFrameClock) {
+// or on the engine's timers.
+std::unique_ptr<Native::StoreTimeline> StoreTimeline(Engine2D::Engine& engine, bool onEngineClock) {
+    if (onEngineClock) {
         return std::make_unique<Native::TimerStoreTimeline>(engine.RealTimers());
     }
     return std::make_unique<Native::WorkerStoreTimeline>(
@@ -112,7 +117,7 @@ std::unique_ptr<Native::StoreTimeline> MakeStoreTimeline(Engine2D::Engine& engin
 std::shared_ptr<Native::DesktopStore> InstallStore(Engine2D::Engine& engine,
                                                    const Dominoes::BuildSettings& settings,
                                                    const std::optional<Engine2D::DataFolder>& folder,
-                                                   bool onFrameClock) {
+                                                   bool onEngineClock) {
     std::optional<std::filesystem::path> record;
     if (folder) {
         record = folder->Path() / Native::StorePurchaseFile::FILE_NAME;
@@ -121,7 +126,7 @@ std::shared_ptr<Native::DesktopStore> InstallStore(Engine2D::Engine& engine,
     }
     auto store = std::make_shared<Native::DesktopStore>(
         StoreSettings::ProductsPath(settings, engine.GetResources()), Native::StorePurchaseFile(record),
-        StoreSettings::For(settings), MakeStoreTimeline(engine, onFrameClock));
+        StoreSettings::For(settings), StoreTimeline(engine, onEngineClock));
     Engine2D::IPurchaseService::SetCurrent(store);
     return store;
 }
@@ -189,10 +194,10 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     Ovra::PluginManager::SetNative(_run->native->Bindings());
     if (const auto& transport = _run->native->Desktop()) {
         _run->adNetworks = InstallAdNetworks(
-            transport, MakeAdTimeline(engine, transport, options.nativeOnFrameClock), *_run->settings);
+            transport, AdTimeline(engine, transport, options.nativeOnEngineClock), *_run->settings);
         _run->adOverlay =
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
-        _run->store = InstallStore(engine, *_run->settings, folder, options.nativeOnFrameClock);
+        _run->store = InstallStore(engine, *_run->settings, folder, options.nativeOnEngineClock);
         _run->storeSheet =
             Native::StoreSheetOverlay::Install(engine.GetSceneGraph(), _run->store->Sheet()).GetGameObject();
     }

@@ -39,13 +39,12 @@ public:
     void SetAsyncAnswer(const std::string& tag, AsyncAnswer answer);
     // Delivers a message to the package through "callCpp" from the worker thread, `delaySeconds` from now.
     void Send(const std::string& tag, const std::string& message, double delaySeconds = 0.0);
-    // Delivers a message to the package at once, on the calling thread.
-    void Deliver(const std::string& tag, const std::string& message);
     std::thread::id WorkerThreadId() const { return _worker->ThreadId(); }
 
 private:
     void AddPlatformAnswers();
     void StartAsync(const std::string& tag, const AsyncAnswer& answer, const std::string& body);
+    void Deliver(const std::string& tag, const std::string& message);
 
     std::shared_ptr<MessageRecorder> _recorder;
     DesktopOptions _options;

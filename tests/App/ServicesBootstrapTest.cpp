@@ -182,7 +182,7 @@ TEST_F(ServicesBootstrapTest, TheAdsManagerIsRegisteredAndTheDesktopNetworksTake
     EXPECT_FALSE(log->Contains("soon")) << "settings are named, never shown";
 }
 
-TEST_F(ServicesBootstrapTest, OnTheFrameClockTheNetworksAnswerInVirtualTime) {
+TEST_F(ServicesBootstrapTest, OnTheEngineClockTheNetworksAnswerInVirtualTime) {
     // Half a minute to load: on their own threads the networks would take that long in real time.
     std::vector<std::pair<std::string, std::string>> settings;
     for (const char* network : {"admob", "facebook_ads", "iron_source", "unity_ads"}) {
@@ -190,7 +190,7 @@ TEST_F(ServicesBootstrapTest, OnTheFrameClockTheNetworksAnswerInVirtualTime) {
         settings.emplace_back(std::string("ads_") + network + "_fill_rate", "1");
     }
     auto options = WithSettings(settings);
-    options.nativeOnFrameClock = true;
+    options.nativeOnEngineClock = true;
     ServicesBootstrap services(headless.GetEngine(), options, std::nullopt, TestSupport::FakeEnvironment({}));
     services.AdNetworks()->AnswerConnectionTests(true);
     headless.SetJumpAhead(true);

@@ -128,7 +128,7 @@ Monkey::~Monkey() {
 ProgramOptions Monkey::Options(int launch) {
     ProgramOptions options;
     options.headless = true;
-    options.nativeOnFrameClock = true;
+    options.nativeOnEngineClock = true;
     if (launch % 3 == 2) {
         // A poor connection: most ads never fill and the videos that play are often cut short.
         for (const char* network : {"admob", "facebook_ads", "iron_source", "unity_ads"}) {

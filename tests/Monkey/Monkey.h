@@ -63,7 +63,7 @@ public:
     // Runs `events` events; false at the first broken rule, described by Failure().
     bool Run(std::int64_t events);
     // The program's settings for a launch: as a player gets them, headless, with the desktop ad networks
-    // and store on the frame clock; every third launch on a poor connection.
+    // and store on the engine's clock; every third launch on a poor connection.
     static ProgramOptions Options(int launch);
     const std::string& Failure() const { return _failure; }
     const Coverage& Reached() const { return _coverage; }
