@@ -20,6 +20,7 @@
 #include "Runtime/Ads/Adapters/FacebookAds.h"
 #include "Runtime/Ads/Adapters/IronSource.h"
 #include "Runtime/Ads/Adapters/UnityAds.h"
+#include "Runtime/Ads/Config/AdsConfig.h"
 #include "Runtime/Ads/DefaultAdsManager.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
 #include "Runtime/Core/MainThread.h"
@@ -176,8 +177,8 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
     }
     // The built-in configuration: a remote one replaces it once the game's ads front reads it.
-    _run->ads = std::make_shared<Ovra::DefaultAdsManager>(engine.GetResources().LoadText(ADS_CONFIG),
-                                                          _run->analytics);
+    _run->ads = std::make_shared<Ovra::DefaultAdsManager>(
+        engine.GetResources().LoadText(ADS_CONFIG, Ovra::AdsConfig::Problem), _run->analytics);
 
     if (folder) {
         Native::FirebaseDesktop::Install(

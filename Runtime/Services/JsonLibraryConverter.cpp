@@ -1,6 +1,8 @@
 // Plain records through nlohmann-json.
 #include "Runtime/Services/JsonLibraryConverter.h"
 
+#include "Engine2D/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -36,12 +38,14 @@ bool JsonLibraryConverter::Initialize() {
 }
 
 PlainRecord JsonLibraryConverter::Deserialize(std::string_view text) const {
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        throw std::invalid_argument("The stored text is not a JSON object");
+    std::string problem;
+    const auto document = Engine2D::BoundedJson::Parse<nlohmann::ordered_json>(text, &problem);
+    if (!document || !document->is_object()) {
+        throw std::invalid_argument("The stored text is not a JSON object" +
+                                    (document ? "" : ": " + problem));
     }
     PlainRecord record;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (!value.is_null()) {
             record.emplace_back(key, ToPlainValue(key, value));
         }

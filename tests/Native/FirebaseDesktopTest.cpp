@@ -115,7 +115,7 @@ TEST_F(FirebaseDesktopTest, RemoteValuesComeFromTheServerFileAndABrokenFileIsEmp
         ASSERT_TRUE(RunUntil([&] { return started.IsCompleted() && config->IsFetched(); }));
         EXPECT_DOUBLE_EQ(config->GetDouble("time_loading_ads"), expected) << text;
     }
-    EXPECT_TRUE(log->Contains("remote_config.json is not a JSON object"));
+    EXPECT_TRUE(log->Contains("remote_config.json is refused"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Monetisation/EventConversionManager.h"
 
 #include "Data/StoreKeys.h"
+#include "Engine2D/BoundedJson.h"
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
@@ -29,15 +30,15 @@ bool IsMilestone(const std::array<std::int32_t, N>& milestones, std::int32_t cou
 
 // Missing members read as 0; anything else malformed makes the record unreadable.
 std::optional<ConversionData> Parse(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    const auto document = Engine2D::BoundedJson::Parse<nlohmann::json>(text, nullptr);
+    if (!document || !document->is_object()) {
         return std::nullopt;
     }
     ConversionData data;
     for (auto [name, target] :
          {std::pair{"NumWatchAd", &data.NumWatchAd}, std::pair{"NumPurchase", &data.NumPurchase}}) {
-        const auto found = document.find(name);
-        if (found == document.end()) {
+        const auto found = document->find(name);
+        if (found == document->end()) {
             continue;
         }
         if (!found->is_number_integer() || *found < INT32_MIN || *found > INT32_MAX) {
