@@ -2,7 +2,13 @@
 add_library(dominoes_warnings INTERFACE)
 target_compile_options(dominoes_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
 
-if(DOMINOES_SANITIZE)
+if(DOMINOES_FUZZ)
+    # Coverage and sanitizers in every library; only the fuzz targets link the fuzzer's main.
+    # GCC 12's library marks std::get_temporary_buffer deprecated for clang, inside std::stable_sort.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=all -Wno-deprecated-declarations)
+    add_link_options(-fsanitize=address,undefined)
+elseif(DOMINOES_SANITIZE)
     add_compile_options(-fsanitize=${DOMINOES_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${DOMINOES_SANITIZE})
     if(DOMINOES_SANITIZE MATCHES "address")
