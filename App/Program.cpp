@@ -4,6 +4,7 @@
 #include "App/CommandLine.h"
 #include "App/ServicesBootstrap.h"
 #include "App/Simulation.h"
+#include "Data/BuildSettings.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Engine/Controller/GameController.h"
@@ -84,6 +85,10 @@ int Program::Run(std::span<const std::string> arguments) {
         return CommandLine::USAGE_ERROR_STATUS;
     }
     const auto& options = std::get<ProgramOptions>(parsed);
+    if (const auto unknown = UnknownSetting(options)) {
+        _err << CommandLine::UsageMessage(*unknown);
+        return CommandLine::USAGE_ERROR_STATUS;
+    }
     if (options.showHelp) {
         _out << CommandLine::HelpText();
         return 0;
@@ -126,14 +131,31 @@ int Program::Start(const ProgramOptions& options) {
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
+std::optional<CommandLineError> Program::UnknownSetting(const ProgramOptions& options) {
+    if (options.settings.empty()) {
+        return std::nullopt;
+    }
+    std::optional<Dominoes::BuildSettings> settings;
+    try {
+        // Read again where the services start: whatever this reading has to say is said there.
+        const Engine2D::ScopedLogCapture quiet;
+        settings = Dominoes::BuildSettings::Load(Engine2D::Resources(), _environment);
+    } catch (const Dominoes::BuildSettingsError&) {
+        // Unreadable settings stop the run where they are read, with their own message.
+        return std::nullopt;
+    }
+    for (const auto& [name, value] : options.settings) {
+        if (!settings->Has(name)) {
+            return CommandLineError{"--setting names no build setting '" + name + "'"};
+        }
+    }
+    return std::nullopt;
+}
+
 int Program::RunSimulation(const ProgramOptions& options) {
     InstalledForRun installed;
-    std::optional<Engine2D::DataFolder> folder;
-    if (options.dataDir) {
-        folder = PrepareDataFolder(options);
-    }
-    Engine2D::KeyValueStore::SetCurrent(folder ? OpenStore(folder)
-                                               : std::make_shared<Engine2D::MemoryKeyValueStore>());
+    // Computer seats keep their records on a store of their own: never the player's.
+    Engine2D::KeyValueStore::SetCurrent(std::make_shared<Engine2D::MemoryKeyValueStore>());
     if (options.bench) {
         return Simulation::RunBench(_out, _err);
     }

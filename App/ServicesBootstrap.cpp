@@ -4,6 +4,7 @@
 #include "App/AdNetworkSettings.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
+#include "Data/Prefs.h"
 #include "Data/Singleton.h"
 #include "Data/StoreKeys.h"
 #include "Engine2D/KeyValueStore.h"
@@ -81,10 +82,9 @@ InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport
 
 // The first open of the app ever is reported once, with the app's signature.
 void TrackFirstOpen() {
-    auto& store = Engine2D::KeyValueStore::Current();
-    const std::int32_t opened = store.GetInt(StoreKeys::app_open_count, 0);
-    store.SetInt(StoreKeys::app_open_count, opened + 1);
-    if (opened == 0) {
+    // Saturates at the 32-bit limit, where a stored count of 2147483647 would wrap round.
+    const std::int32_t opened = Prefs::Increase(StoreKeys::app_open_count, 1);
+    if (opened == 1) {
         Dominoes::FirebaseAnalyticsAgent::instance().TrackAppInfo(Ovra::Platform::GetSha1Signature());
     }
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -21,6 +22,14 @@ using Keys = ::StoreKeys;
 
 void Send(Track::Conversion conversion) {
     FirebaseAnalyticsAgent::instance().TrackConversion(std::string(Track::ToString(conversion)));
+}
+
+// The counters stop at the 32-bit limit instead of wrapping round.
+std::int32_t CountOneMore(std::int32_t& counter) {
+    if (counter < std::numeric_limits<std::int32_t>::max()) {
+        ++counter;
+    }
+    return counter;
 }
 
 template <std::size_t N>
@@ -80,7 +89,7 @@ void EventConversionManager::Save() {
 
 void EventConversionManager::TrackWatchAd() {
     Send(Track::Conversion::conversion_watched_ad);
-    const std::int32_t count = ++Data().NumWatchAd;
+    const std::int32_t count = CountOneMore(Data().NumWatchAd);
     if (IsMilestone(conversion_n_watched, count)) {
         FirebaseAnalyticsAgent::instance().TrackConversion(
             fmt::format("{0}_{1}_times", Track::ToString(Track::Conversion::conversion_watched_ad), count));
@@ -89,7 +98,7 @@ void EventConversionManager::TrackWatchAd() {
 }
 
 void EventConversionManager::TrackPurchase() {
-    const std::int32_t count = ++Data().NumPurchase;
+    const std::int32_t count = CountOneMore(Data().NumPurchase);
     if (IsMilestone(conversion_n_purchased, count)) {
         FirebaseAnalyticsAgent::instance().TrackConversion(fmt::format("conversion_{0}_purchased", count));
     }
