@@ -189,7 +189,7 @@ bool SqliteKeyValueStore::StepAtOpen(sqlite3_stmt* statement) const {
         return result == SQLITE_ROW;
     }
     if (IsLocked(result)) {
-        throw StoreUnavailableError("The store file \"" + _path.string() + "\" is locked by another process");
+        throw StoreUnavailableError(LockedMessage());
     }
     Fail("cannot read");
 }
@@ -287,12 +287,19 @@ void SqliteKeyValueStore::Execute(const char* sql) const {
     }
 }
 
+std::string SqliteKeyValueStore::LockedMessage() const {
+    return "The store file \"" + _path.string() + "\" is locked by another process";
+}
+
 void SqliteKeyValueStore::Fail(std::string_view what) const {
     const int code = _db ? sqlite3_extended_errcode(_db) : SQLITE_CANTOPEN;
     const std::string message = "The store " + std::string(what) + " \"" + _path.string() +
                                 "\": " + (_db ? sqlite3_errmsg(_db) : "out of memory");
     if (IsUnreadable(code)) {
         throw UnreadableStoreError(_db ? sqlite3_errmsg(_db) : "unreadable");
+    }
+    if (IsLocked(code)) {
+        throw StoreUnavailableError(LockedMessage());
     }
     throw StoreUnavailableError(message);
 }
@@ -314,8 +321,7 @@ void SqliteKeyValueStore::KeepInMemory() {
     _inMemory = true;
     // The file stays locked by someone else: reads of it give up at once from now on.
     sqlite3_busy_timeout(_db, 0);
-    Log::Warning("The store file \"" + _path.string() +
-                 "\" is locked by another process; progress is kept in memory and lost on exit");
+    Log::Warning(LockedMessage() + "; progress is kept in memory and lost on exit");
 }
 
 bool SqliteKeyValueStore::Has(std::string_view key) const {

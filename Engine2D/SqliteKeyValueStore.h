@@ -71,6 +71,7 @@ private:
     bool RunWrite(sqlite3_stmt* statement, std::string_view verb, std::string_view key);
     void KeepInMemory();
     [[noreturn]] void Fail(std::string_view what) const;
+    std::string LockedMessage() const;
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;

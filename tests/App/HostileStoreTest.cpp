@@ -1,0 +1,126 @@
+// The real program over a store that another program edited or holds: values that do not read stay as they
+// are, a table beside ours is kept, and a lock held elsewhere is waited for, then play goes on in memory.
+#include "App/Program.h"
+#include "Engine2D/Log.h"
+#include "Engine2D/SqliteKeyValueStore.h"
+#include "support/FakeEnvironment.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sstream>
+
+namespace {
+
+using TestSupport::ScratchFolder;
+
+struct Run {
+    int status;
+    std::string out;
+};
+
+Run Headless(const std::filesystem::path& data) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> arguments{"--headless", "--seed", "5", "--data-dir", data.string()};
+    const int status =
+        Program(out, err, TestSupport::FakeEnvironment({{"DOMINOES_FIREBASE_FETCH_LATENCY", "0"}}))
+            .Run(arguments);
+    return {status, out.str()};
+}
+
+class Database {
+public:
+    explicit Database(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &_db); }
+    ~Database() { sqlite3_close(_db); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    bool Exec(const std::string& sql) {
+        return sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // The stored value of `key` as SQLite gives it back as text.
+    std::string Raw(const std::string& key) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(_db, "SELECT quote(value) FROM kv WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string raw = sqlite3_step(statement) == SQLITE_ROW
+                              ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                              : "<none>";
+        sqlite3_finalize(statement);
+        return raw;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+struct EditedValue {
+    const char* key;
+    const char* sqlValue;
+};
+
+class EditedStoreTest : public testing::TestWithParam<EditedValue> {};
+
+TEST_P(EditedStoreTest, AValueThatDoesNotReadIsLeftAsItIsWithOneLineNamingIt) {
+    ScratchFolder folder;
+    const auto store = folder / "prefs.sqlite3";
+    Engine2D::SqliteKeyValueStore(store).SetInt("user_exp", 10);
+    Database(store).Exec(std::string("INSERT INTO kv VALUES ('") + GetParam().key + "', 0, " +
+                         GetParam().sqlValue + ")");
+    const std::string before = Database(store).Raw(GetParam().key);
+    Engine2D::ScopedLogCapture log;
+    const auto run = Headless(folder.Path());
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(Database(store).Raw(GetParam().key), before);
+    EXPECT_EQ(
+        log->Count(Engine2D::LogLevel::Warning, std::string("\"") + GetParam().key + "\" is not of its type"),
+        1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EditedStoreTest,
+                         testing::Values(EditedValue{"user_chip", "4294967373"},
+                                         EditedValue{"user_chip", "'abc'"},
+                                         EditedValue{"user_chip", "99999999999"},
+                                         EditedValue{"user_chip", "2.5"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(HostileStoreTest, ATableBesideOursIsKeptAndSoIsTheProgress) {
+    ScratchFolder folder;
+    const auto store = folder / "prefs.sqlite3";
+    Engine2D::SqliteKeyValueStore(store).SetInt("user_chip", 900);
+    ASSERT_TRUE(Database(store).Exec("CREATE TABLE notes (text TEXT)"));
+    Engine2D::ScopedLogCapture log;
+    ASSERT_EQ(Headless(folder.Path()).status, 0);
+    EXPECT_EQ(Database(store).Raw("user_chip"), "900");
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite3.corrupt-1"));
+}
+
+TEST(HostileStoreTest, AnOpenCountAtItsLimitStaysThereInsteadOfWrappingRound) {
+    ScratchFolder folder;
+    const auto store = folder / "prefs.sqlite3";
+    Engine2D::SqliteKeyValueStore(store).SetInt("app_open_count", 2147483647);
+    Engine2D::ScopedLogCapture log;
+    ASSERT_EQ(Headless(folder.Path()).status, 0);
+    EXPECT_EQ(Database(store).Raw("app_open_count"), "2147483647");
+}
+
+// A writer elsewhere (its write transaction open), or a holder that keeps even readers out.
+TEST(HostileStoreTest, AStoreLockedElsewhereIsWaitedForThenTheTableIsPlayedInMemory) {
+    for (const char* hold : {"BEGIN IMMEDIATE", "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"}) {
+        ScratchFolder folder;
+        const auto store = folder / "prefs.sqlite3";
+        Engine2D::SqliteKeyValueStore(store).SetInt("user_chip", 900);
+        Database holder(store);
+        ASSERT_TRUE(holder.Exec(hold)) << hold;
+        Engine2D::ScopedLogCapture log;
+        const auto run = Headless(folder.Path());
+        ASSERT_EQ(run.status, 0) << hold;
+        EXPECT_EQ(run.out.find("0 tiles on the line"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("holds 0 "), std::string::npos) << run.out;
+        EXPECT_TRUE(log->Contains("is locked by another process")) << hold;
+        EXPECT_TRUE(log->Contains("progress is kept in memory")) << hold;
+        EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite3.corrupt-1"));
+    }
+}
+
+} // namespace
