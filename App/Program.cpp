@@ -19,6 +19,7 @@
 #include "Engine2D/Random.h"
 #include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/SceneGraph.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Players/PlayerController.h"
 #include "Scenes/DemoScene.h"
@@ -97,6 +98,7 @@ int Program::Run(std::span<const std::string> arguments) {
         _out << "dominoes " << Engine2D::Device::AppVersion() << "\n";
         return 0;
     }
+    const Engine2D::ShutdownSignals signals;
     try {
         if (options.simulate || options.bench) {
             return RunSimulation(options);
@@ -128,7 +130,17 @@ int Program::Start(const ProgramOptions& options) {
                         (options.headless ? " headless" : "") + ": data folder \"" +
                         (folder ? folder->Path().string() : std::string("none")) + "\", language " +
                         language + ", seed " + std::to_string(Engine2D::Random::Shared().SeedValue()));
-    return options.headless ? RunHeadless(options) : RunWindow(options);
+    const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    return AfterStopSignal(status);
+}
+
+int Program::AfterStopSignal(int status) const {
+    const int signal = Engine2D::ShutdownSignals::Received();
+    if (signal == 0) {
+        return status;
+    }
+    Engine2D::Log::Info("Shut down on " + Engine2D::ShutdownSignals::Name(signal));
+    return status != 0 ? status : Engine2D::ShutdownSignals::ExitStatus(signal);
 }
 
 std::optional<CommandLineError> Program::UnknownSetting(const ProgramOptions& options) {
@@ -239,7 +251,7 @@ int Program::RunHeadless(const ProgramOptions& options) {
     if (!OpenScene(headless.GetEngine(), options)) {
         return CommandLine::USAGE_ERROR_STATUS;
     }
-    headless.RunFor(HEADLESS_RUN_SECONDS);
+    headless.RunUntil(&Engine2D::ShutdownSignals::Requested, HEADLESS_RUN_SECONDS);
     const auto frames = headless.GetEngine().GetTime().FrameCount();
     Engine2D::Log::Info(
         fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, HEADLESS_RUN_SECONDS));

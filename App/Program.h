@@ -28,6 +28,8 @@ public:
 
 private:
     int Start(const ProgramOptions& options);
+    // The status of a run a stop signal ended, with the line that says so; `status` when none came.
+    int AfterStopSignal(int status) const;
     // A --setting that names no build setting: a mistake on the command line like any other.
     std::optional<CommandLineError> UnknownSetting(const ProgramOptions& options);
     // --simulate and --bench: computer seats only, on a store of their own (in memory, or in the folder

@@ -9,6 +9,7 @@
 #include "Data/StoreKeys.h"
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Monetisation/EventConversionManager.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Native/Ads/AdOverlay.h"
@@ -221,7 +222,9 @@ std::shared_ptr<Native::DesktopAdNetworks> ServicesBootstrap::AdNetworks() const
 
 void ServicesBootstrap::Settle() const {
     const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
-    while (!_run->Settled() && std::chrono::steady_clock::now() < deadline) {
+    // A player who asked the program to stop is not kept waiting for the services.
+    while (!_run->Settled() && !Engine2D::ShutdownSignals::Requested() &&
+           std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Ovra::Internal::MainThread::Dispatcher()->Pump();
         Ovra::Internal::MainThread::Timers().RunDue();

@@ -6,6 +6,7 @@
 #include "App/SimulationTally.h"
 #include "Engine/Controller/MatchTraceWriter.h"
 #include "Engine2D/DataFolder.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Native/FirebaseDesktop.h"
 
 #include <array>
@@ -24,7 +25,9 @@ using Clock = std::chrono::steady_clock;
 class Progress : public Dominoes::IMatchTraceListener {
 public:
     Progress(std::ostream& err, std::int32_t games)
-        : _err(err), _games(games), _every(std::max(games / 20, 1)) {}
+        : _err(err), _games(games), _every(std::max(games / 20, 1)) {
+        _err << fmt::format("simulating: 0/{} games", _games) << std::flush;
+    }
     void OnDeal(const Dominoes::TraceDeal&) override {}
     void OnDraw(const Dominoes::TraceDraw&) override {}
     void OnPlay(const Dominoes::TracePlay&) override {}
@@ -115,6 +118,14 @@ int Simulation::Run(const SimulationRequest& request, std::ostream& out, std::os
     const bool finished = table.PlayGames(request.games);
     const double seconds = SecondsSince(start);
     PrintSummary(out, request, tally, seconds);
+    if (const int signal = Engine2D::ShutdownSignals::Received(); signal != 0) {
+        err << "dominoes: stopped on " << Engine2D::ShutdownSignals::Name(signal) << " after " << tally.games
+            << " games; the summary covers them and no trace is kept\n";
+        std::error_code ignored;
+        traceFile.close();
+        std::filesystem::remove(PartialTracePath(request.trace.value_or("")), ignored);
+        return Engine2D::ShutdownSignals::ExitStatus(signal);
+    }
     if (!finished) {
         err << "dominoes: a game did not end; the summary covers the games that did\n";
         return 1;

@@ -5,6 +5,7 @@
 #include "Engine2D/Screen.h"
 #include "Engine2D/Sdl/FontLocator.h"
 #include "Engine2D/Sdl/SdlTextMeasurer.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Engine2D/Ui/Text.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ int SdlBackend::Run(const SdlRunOptions& options) {
     const auto target =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetFrameSeconds));
     auto nextFrame = Clock::now();
-    while (Frame()) {
+    while (!ShutdownSignals::Requested() && Frame()) {
         // Unscaled, so a game paused at time scale 0 still gets its picture taken.
         if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds) {
             const bool saved = _window.SavePng(*options.screenshot);
@@ -108,7 +109,11 @@ int SdlBackend::Run(const SdlRunOptions& options) {
         nextFrame = std::max(nextFrame + target, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
-    Log::Info("Window closed");
+    if (ShutdownSignals::Requested()) {
+        Log::Info("Closing the window on " + ShutdownSignals::Name(ShutdownSignals::Received()));
+    } else {
+        Log::Info("Window closed");
+    }
     return 0;
 }
 
