@@ -5,8 +5,8 @@
 #include "Engine2D/Log.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Runtime/Core/MainThread.h"
-#include "Runtime/Core/Thread.h"
 #include "Runtime/Core/ServiceLocator.h"
+#include "Runtime/Core/Thread.h"
 #include "Runtime/Services/DefaultDataManager.h"
 #include "Runtime/Services/FirebaseAnalyticsManager.h"
 #include "Runtime/Services/FirebaseLogManager.h"
@@ -116,6 +116,22 @@ TEST_F(FirebaseDesktopTest, RemoteValuesComeFromTheServerFileAndABrokenFileIsEmp
         EXPECT_DOUBLE_EQ(config->GetDouble("time_loading_ads"), expected) << text;
     }
     EXPECT_TRUE(log->Contains("remote_config.json is refused"));
+}
+
+// The state is written to a temporary that takes its name only when complete; one that cannot take it is
+// removed, and the old state is what the next run finds.
+TEST_F(FirebaseDesktopTest, AStateWriteThatCannotFinishLeavesNoTemporaryBehind) {
+    std::ofstream(folder / Native::FirebaseDesktop::SERVER_FILE) << R"({"time_loading_ads": 7.5})";
+    std::filesystem::create_directory(folder / Native::FirebaseDesktop::STATE_FILE);
+    std::ofstream(folder / Native::FirebaseDesktop::STATE_FILE / "in the way") << "x";
+    Native::FirebaseDesktopOptions options;
+    options.dataFolder = folder.Path();
+    options.fetchLatencySeconds = 0.0;
+    auto sdk = Native::FirebaseDesktop::Install(options);
+    const auto fetched = sdk->FetchAsync(0.0);
+    ASSERT_TRUE(RunUntil([&] { return fetched.IsCompleted(); }));
+    EXPECT_FALSE(std::filesystem::exists(folder / "remote_config_state.json.tmp"));
+    EXPECT_TRUE(log->Contains("cannot write remote_config_state.json"));
 }
 
 } // namespace

@@ -115,7 +115,7 @@ std::int32_t Prefs::IncreaseAtLeast(std::string_view key, std::int32_t increaseV
     const std::int32_t read = store.GetInt(key, 0);
     const auto stored = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         std::int64_t{read} + increaseValue, minimum, std::numeric_limits<std::int32_t>::max()));
-    if (stored != read) {
+    if (increaseValue != 0 || stored != read) {
         store.SetInt(key, stored);
     }
     return stored;
