@@ -62,14 +62,15 @@ public:
 // What a headless table did in its seconds: the tiles laid and each seat's hand and points.
 std::string TableSummary(const Engine2D::SceneGraph& scene) {
     const auto* game = scene.FindObjectOfType<GameController>();
-    if (game == nullptr || game->history == nullptr) {
+    if (game == nullptr || game->history() == nullptr) {
         return "no table was built";
     }
-    const auto laid = game->history->horizontalDominoes.size() + game->history->verticalDominoes.size();
+    // The spinner sits in both lists of the line; it is one tile laid.
+    const auto laid = game->history()->GetLine().TileCount();
     std::string summary = fmt::format("{} tile{} on the line", laid, laid == 1 ? "" : "s");
-    for (const auto* seat : game->GetPlayers()) {
+    for (const auto* seat : game->players()) {
         summary += fmt::format(", {} holds {} with {} points", seat->IsBot() ? "the computer" : "the player",
-                               seat->dominoControllers.size(), seat->totalscore);
+                               seat->dominoControllers().size(), seat->totalscore());
     }
     return summary;
 }

@@ -2,9 +2,11 @@
 #include "App/ServicesBootstrap.h"
 
 #include "App/AdNetworkSettings.h"
+#include "App/SocialServices.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
+#include "Data/ServiceLocator.h"
 #include "Data/Singleton.h"
 #include "Data/StoreKeys.h"
 #include "Engine2D/KeyValueStore.h"
@@ -12,6 +14,7 @@
 #include "Engine2D/ShutdownSignals.h"
 #include "Monetisation/EventConversionManager.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
+#include "Monetisation/MultiAdsManager.h"
 #include "Native/Ads/AdOverlay.h"
 #include "Native/Ads/DesktopAdNetworks.h"
 #include "Native/Ads/WorkerTimeline.h"
@@ -22,8 +25,6 @@
 #include "Runtime/Ads/Adapters/FacebookAds.h"
 #include "Runtime/Ads/Adapters/IronSource.h"
 #include "Runtime/Ads/Adapters/UnityAds.h"
-#include "Runtime/Ads/Config/AdsConfig.h"
-#include "Runtime/Ads/DefaultAdsManager.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/Platform.h"
@@ -55,8 +56,6 @@ Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings)
     Engine2D::Log::Warning("The native_side setting must be desktop or none; using desktop");
     return Native::NativeSideKind::Desktop;
 }
-
-constexpr const char* ADS_CONFIG = "Config/domino_android";
 
 void RegisterAdNetworks() {
     Ovra::AdMob::RegisterFactories();
@@ -101,7 +100,7 @@ struct ServicesBootstrap::Run {
         std::make_shared<Ovra::FirebaseAnalyticsManager>();
     std::shared_ptr<Ovra::FirebaseRemoteConfigManager> remoteConfig =
         std::make_shared<Ovra::FirebaseRemoteConfigManager>(data, RemoteDefaults());
-    std::shared_ptr<Ovra::DefaultAdsManager> ads;
+    std::shared_ptr<Dominoes::MultiAdsManager> ads;
     // Null without a desktop native side.
     std::shared_ptr<Native::DesktopAdNetworks> adNetworks;
     Engine2D::GameObject* adOverlay = nullptr;
@@ -110,6 +109,7 @@ struct ServicesBootstrap::Run {
     bool started = false;
 
     static Ovra::Task<void> Start(std::shared_ptr<Run> run);
+    static void StartAds(Run& run);
     bool Settled() const;
 };
 
@@ -127,7 +127,7 @@ Ovra::Task<void> ServicesBootstrap::Run::Start(std::shared_ptr<Run> run) {
         Ovra::ServiceLocator::Provide(run->log);
         Ovra::ServiceLocator::Provide(run->analytics);
         Ovra::ServiceLocator::Provide(run->remoteConfig);
-        Ovra::ServiceLocator::Provide(run->ads);
+        StartAds(*run);
 
         const auto appsFlyer = Ovra::PluginManager::CreatePlugin<Ovra::IAppsFlyer>();
         appsFlyer->Initialize(run->settings->AppsFlyerDevKey(), run->settings->AppStoreId());
@@ -136,12 +136,23 @@ Ovra::Task<void> ServicesBootstrap::Run::Start(std::shared_ptr<Run> run) {
         Dominoes::FirebaseAnalyticsAgent::instance().Initialize();
         Dominoes::EventConversionManager::Load();
         TrackFirstOpen();
+        SocialServices::Start(*run->settings, *run->native);
         run->started = true;
     } catch (...) {
         run->finished = true;
         throw;
     }
     run->finished = true;
+}
+
+// The game's ads service reads its configuration from the remote values, so it comes after them.
+void ServicesBootstrap::Run::StartAds(Run& run) {
+    run.ads = std::make_shared<Dominoes::MultiAdsManager>(run.remoteConfig);
+    Dominoes::ServiceLocator::AddService<Dominoes::IMultiAdsManager>(run.ads);
+    run.ads->Initialize();
+    if (const auto& manager = run.ads->AdsManager()) {
+        Ovra::ServiceLocator::Provide(manager);
+    }
 }
 
 // Nothing the services started is still under way, or it never can end.
@@ -177,10 +188,6 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
         _run->adOverlay =
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
     }
-    // The built-in configuration: a remote one replaces it once the game's ads front reads it.
-    _run->ads = std::make_shared<Ovra::DefaultAdsManager>(
-        engine.GetResources().LoadText(ADS_CONFIG, Ovra::AdsConfig::Problem), _run->analytics);
-
     if (folder) {
         Native::FirebaseDesktop::Install(
             Native::FirebaseDesktopOptions::FromEnvironment(folder->Path(), environment));
@@ -198,6 +205,10 @@ ServicesBootstrap::~ServicesBootstrap() {
     // The networks' thread stops before the package it talks to goes.
     _run->adNetworks.reset();
     Dominoes::FirebaseAnalyticsAgent::instance().Reset();
+    SocialServices::Stop();
+    if (_run->ads) {
+        Dominoes::ServiceLocator::RemoveService<Dominoes::IMultiAdsManager>();
+    }
     // Nothing closing down may bring a shared object back.
     Singleton<DataManager>::OnApplicationQuit();
     Ovra::PluginManager::Shutdown();

@@ -42,21 +42,24 @@ SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t s
     tiles->random = &_random;
     auto* history = graph.CreateObject("History")->AddComponent<HistoryController>();
     _game = graph.CreateObject("GameController")->AddComponent<GameController>();
-    _game->tile = tiles;
-    _game->history = history;
-    _game->humanPlayer1 = NewSeat(kinds[0], "Seat0");
-    _game->blockingAI1 = NewSeat(kinds[1], "Seat1");
-    for (auto* seat : {_game->humanPlayer1, _game->blockingAI1}) {
+    _game->SetTile(tiles);
+    _game->SetHistory(history);
+    auto* first = NewSeat(kinds[0], "Seat0");
+    auto* second = NewSeat(kinds[1], "Seat1");
+    _game->SetHumanPlayer1(first);
+    _game->SetBlockingAI1(second);
+    for (auto* seat : {first, second}) {
         if (auto* blocking = dynamic_cast<AI::BlockingGreedyAIController*>(seat)) {
-            blocking->opponent = seat == _game->humanPlayer1 ? _game->blockingAI1 : _game->humanPlayer1;
+            blocking->opponent = seat == first ? second : first;
         }
-        seat->dataManager = progress;
+        seat->SetDataManager(progress);
     }
-    _game->ads = ads;
-    _game->dataManager = progress;
-    _game->matchInfo = &_info;
+    _game->SetAds(ads);
+    _game->SetDataManager(progress);
+    _game->SetMatchInfo(&_info);
+    _game->SetDialogs(&_dialogs);
     _hooks = graph.CreateObject("MatchTrace")->AddComponent<Dominoes::MatchTraceHooks>();
-    _hooks->Attach(*_game, _dialogs);
+    _hooks->Attach(*_game);
 }
 
 PlayerController* SimulationTable::NewSeat(SeatKind kind, const char* name) {

@@ -3,7 +3,7 @@
 #include "Players/AI/BlockingChooser.h"
 #include "Players/AI/GreedyChooser.h"
 #include "Players/AI/LearnedChooser.h"
-#include "tests/support/SeededPosition.h"
+#include "support/SeededPosition.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>

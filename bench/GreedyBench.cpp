@@ -3,7 +3,7 @@
 #include "Engine/Rules/Line.h"
 #include "Players/AI/GreedyChooser.h"
 #include "Players/AI/WaysToPlay.h"
-#include "tests/support/MatchTable.h"
+#include "support/MatchTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +19,11 @@ void BM_GreedySeatDecision(benchmark::State& state) {
     for (auto _ : state) {
         auto places = table.bot->PlacesToPlay();
         std::vector<Dominoes::Rules::Tile> hand;
-        for (const auto* tile : table.bot->dominoControllers) {
+        for (const auto* tile : table.bot->dominoControllers()) {
             hand.push_back(tile->GetTile());
         }
         benchmark::DoNotOptimize(places);
-        benchmark::DoNotOptimize(chooser.Choose(hand, table.history->GetLine(), table.game->GetMode()));
+        benchmark::DoNotOptimize(chooser.Choose(hand, table.history->GetLine(), table.game->mode()));
     }
 }
 BENCHMARK(BM_GreedySeatDecision);
@@ -35,12 +35,12 @@ void BM_GreedySeatChoiceOnly(benchmark::State& state) {
     table.Rig({{6, 6}, {0, 1}}, {{6, 4}, {6, 1}, {1, 4}, {2, 6}, {3, 6}, {5, 6}, {0, 6}});
     table.PlayHuman({6, 6});
     std::vector<Dominoes::Rules::Tile> hand;
-    for (const auto* tile : table.bot->dominoControllers) {
+    for (const auto* tile : table.bot->dominoControllers()) {
         hand.push_back(tile->GetTile());
     }
     const AI::GreedyChooser chooser;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(chooser.Choose(hand, table.history->GetLine(), table.game->GetMode()));
+        benchmark::DoNotOptimize(chooser.Choose(hand, table.history->GetLine(), table.game->mode()));
     }
 }
 BENCHMARK(BM_GreedySeatChoiceOnly);

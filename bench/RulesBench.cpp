@@ -2,7 +2,7 @@
 // random hands.
 #include "Engine/Rules/Placement.h"
 #include "Engine/Rules/Scoring.h"
-#include "tests/support/RandomPlay.h"
+#include "support/RandomPlay.h"
 
 #include <benchmark/benchmark.h>
 #include <bitset>

@@ -6,8 +6,8 @@
 #include "Players/AI/GreedyChooser.h"
 #include "Players/AI/ReinforcementAIController.h"
 #include "Players/AI/SeatTiles.h"
-#include "tests/support/OpponentSeat.h"
-#include "tests/support/ScopedMemoryStore.h"
+#include "support/OpponentSeat.h"
+#include "support/ScopedMemoryStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,7 @@ void BM_BlockingSeatDecision(benchmark::State& state) {
     DecisionTable<AI::BlockingGreedyAIController> t(12);
     t.seat->UpdateOpponentData();
     for (auto _ : state) {
-        const auto hand = AI::HandValues(t.seat->dominoControllers);
+        const auto hand = AI::HandValues(t.seat->dominoControllers());
         benchmark::DoNotOptimize(t.seat->PlacesToPlay());
         benchmark::DoNotOptimize(
             t.seat->snapshot.Choose(hand.Items(), t.table.history->GetLine(), GameMode::Draw, 7));
@@ -70,7 +70,7 @@ void BM_GreedyChoiceAtSeatTable(benchmark::State& state) {
     DecisionTable<AI::BlockingGreedyAIController> t(12);
     const AI::GreedyChooser chooser;
     for (auto _ : state) {
-        const auto hand = AI::HandValues(t.seat->dominoControllers);
+        const auto hand = AI::HandValues(t.seat->dominoControllers());
         benchmark::DoNotOptimize(chooser.Choose(hand.Items(), t.table.history->GetLine(), GameMode::Draw));
     }
 }
@@ -82,7 +82,7 @@ void BM_LearnedSeatDecision(benchmark::State& state) {
     DecisionTable<AI::ReinforcementAIController> t(static_cast<int>(state.range(0)));
     AI::LearnedChooser learning;
     for (auto _ : state) {
-        const auto hand = AI::HandValues(t.seat->dominoControllers);
+        const auto hand = AI::HandValues(t.seat->dominoControllers());
         benchmark::DoNotOptimize(t.seat->PlacesToPlay());
         benchmark::DoNotOptimize(learning.Choose(hand.Items(), t.table.history->GetLine(), GameMode::Draw));
         learning.RewardStep(0, 0);

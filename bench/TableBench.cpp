@@ -1,7 +1,7 @@
 // The table's costs: one headless frame with a full board, a hand of seven and flights running, and one
 // full relayout after a tile is laid on a 27-tile board, and on All Fives boards with arms.
 #include "Engine/Rules/Line.h"
-#include "tests/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ BENCHMARK(BM_TableFrame);
 void BM_RelayoutAfterTileOn27(benchmark::State& state) {
     BoardFixture board;
     LayChain(board, 1);
-    auto* last = board.history->horizontalDominoes.back();
+    auto* last = board.history->horizontalDominoes().back();
     const auto chain = BoardFixture::WholeSetChain();
     auto* tile = board.NewTile(chain.back().first, chain.back().second);
     auto turned = tile->GetTile();
@@ -50,7 +50,7 @@ void BM_RelayoutAfterTileOn27(benchmark::State& state) {
     tile->SetTile(turned);
     board.history->Add(tile, last, false);
     for (auto _ : state) {
-        board.history->layoutBoard(*board.history, *tile);
+        board.layout->LayoutBoard(*board.history, *tile);
     }
 }
 BENCHMARK(BM_RelayoutAfterTileOn27);
@@ -63,12 +63,12 @@ void BM_RelayoutAllFivesWithArms(benchmark::State& state) {
     auto pool = board.OpenShuffled(random);
     while (board.LayRandomPlay(random, pool)) {
     }
-    auto* laid = board.history->verticalDominoes.back();
+    auto* laid = board.history->verticalDominoes().back();
     for (auto _ : state) {
-        board.history->layoutBoard(*board.history, *laid);
+        board.layout->LayoutBoard(*board.history, *laid);
     }
-    state.counters["tiles"] = static_cast<double>(board.history->historyDomino.size());
-    state.counters["arms"] = static_cast<double>(board.history->verticalDominoes.size());
+    state.counters["tiles"] = static_cast<double>(board.history->historyDomino().size());
+    state.counters["arms"] = static_cast<double>(board.history->verticalDominoes().size());
 }
 BENCHMARK(BM_RelayoutAllFivesWithArms)->Arg(5)->Arg(14)->Arg(21);
 

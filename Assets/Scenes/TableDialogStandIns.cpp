@@ -45,7 +45,7 @@ TableDialogStandIns& TableDialogStandIns::Build(SceneGraph& scene, GameObject& c
         ->setKey("dialog_pause_button_resume_key");
     curtain->SetActive(false);
     standIns._curtain = curtain;
-    game.dialogs = &standIns;
+    game.SetDialogs(&standIns);
     return standIns;
 }
 

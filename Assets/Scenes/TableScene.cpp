@@ -24,13 +24,16 @@
 #include "Players/HumanHandInput.h"
 #include "Scenes/CanvasParts.h"
 #include "Scenes/SeatPanel.h"
+#include "Scenes/TableAdTimer.h"
 #include "Scenes/TableDialogStandIns.h"
+#include "UI/FacebookAvatar.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/FullscreenSprite.h"
 #include "UI/Widgets/NotificationBox.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -51,6 +54,10 @@ constexpr Color LabelShade{0.0F, 0.0F, 0.0F, 0.6F};
 // Seat markers: their sprites' heights and widths in world units.
 constexpr float markerHeight = 0.2F;
 constexpr float markerWidth = 0.5F;
+// The bottom hand sits this far above three marker heights from the screen's foot; the top hand and the
+// masks mirror it, this much lower.
+constexpr float bottomMarkerRaise = 1.5F;
+constexpr float topMarkerDrop = 1.25F;
 constexpr float luckyBoardHiddenX = 15.0F;
 // The tray behind the draw board's two rows of seven, in the hand camera's units.
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
@@ -76,18 +83,20 @@ void AddTitle(SceneGraph& scene, GameObject& parent, const char* key, Vector2 po
 
 // The four hand anchors from the hand camera: bottom, top, right, left.
 void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& handCamera) {
-    const float a = handCamera.orthographicSize();
-    const float r = handCamera.aspect();
-    for (auto*& anchor : game.playerPos) {
-        anchor = &scene.CreateObject("PlayerPos")->GetTransform();
+    const float halfHeight = handCamera.orthographicSize();
+    const float halfWidth = handCamera.aspect() * halfHeight;
+    std::array<Transform*, 4> anchors{};
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(anchors.size()); ++i) {
+        anchors[static_cast<std::size_t>(i)] = &scene.CreateObject("PlayerPos")->GetTransform();
+        game.SetPlayerPos(i, anchors[static_cast<std::size_t>(i)]);
     }
-    game.playerPos[0]->SetLocalPosition({0.0F, 3.0F * markerHeight - a + 1.5F, 0.0F});
-    game.playerPos[1]->SetLocalPosition({0.0F, -1.25F - game.playerPos[0]->Position().y, 0.0F});
-    game.playerPos[2]->SetLocalPosition({r * a - markerWidth / 2.0F, 0.0F, 0.0F});
-    game.playerPos[3]->SetLocalPosition({markerWidth / 2.0F - r * a, 0.0F, 0.0F});
-    const float bottomY = game.playerPos[0]->Position().y;
+    const float bottomY = 3.0F * markerHeight - halfHeight + bottomMarkerRaise;
+    anchors[0]->SetLocalPosition({0.0F, bottomY, 0.0F});
+    anchors[1]->SetLocalPosition({0.0F, -topMarkerDrop - bottomY, 0.0F});
+    anchors[2]->SetLocalPosition({halfWidth - markerWidth / 2.0F, 0.0F, 0.0F});
+    anchors[3]->SetLocalPosition({markerWidth / 2.0F - halfWidth, 0.0F, 0.0F});
     for (const auto& [name, y] :
-         {std::pair{"BottomMask", -1.25F - bottomY}, std::pair{"TopMask", -bottomY}}) {
+         {std::pair{"BottomMask", -topMarkerDrop - bottomY}, std::pair{"TopMask", -bottomY}}) {
         GameObject* mask = scene.CreateObject(name);
         mask->SetLayer(TableScene::PlayerDominoLayer);
         mask->GetTransform().SetLocalPosition({0.0F, y, 0.0F});
@@ -107,8 +116,8 @@ void BuildLuckyBoard(SceneGraph& scene, GameController& game) {
     picture->SetSortingOrder(-GameConfigs::MAX_SORTING_ORDER);
     GameObject* tiles = scene.CreateObject("LuckyDominoes", &board->GetTransform());
     tiles->SetLayer(TableScene::PlayerDominoLayer);
-    game.tile->luckyDominos = &tiles->GetTransform();
-    game.luckyBoardTransform = &board->GetTransform();
+    game.tile()->luckyDominos = &tiles->GetTransform();
+    game.SetLuckyBoardTransform(&board->GetTransform());
 }
 
 // Who sits where: the human's name is translated, the computer seat's comes from its profile.
@@ -117,17 +126,19 @@ void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game
         SeatPanel::Build(scene, canvas, {"BottomPlayer", {0.5F, 0.0F}, {0.0F, 30.0F}, {0.0F, 230.0F}});
     bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
     bottom.SetAvatar(0);
+    auto* facebookPicture = bottom.GetGameObject()->AddComponent<UI::FacebookAvatar>();
+    facebookPicture->panel = &bottom;
     auto& top =
         SeatPanel::Build(scene, canvas, {"TopPlayer", {0.5F, 1.0F}, {58.0F, -115.0F}, {-58.0F, -167.0F}});
-    if (game.blockingAI1 != nullptr) {
-        const auto& profile = game.blockingAI1->profile;
+    if (const auto* bot = game.blockingAI1()) {
+        const auto& profile = bot->profile();
         top.SetPlayerName(profile.name);
         const auto known = std::find(PlayerProfile::names.begin(), PlayerProfile::names.end(), profile.name);
         top.SetAvatar(1 + static_cast<std::int32_t>(known - PlayerProfile::names.begin()) %
                               (UI::PlayerProfileController::AVATAR_COUNT - 1));
     }
-    game.bottomPlayerController = &bottom;
-    game.topPlayerController = &top;
+    game.SetSeatDisplay(static_cast<std::int32_t>(PlayerController::SitPosition::Bottom), &bottom);
+    game.SetSeatDisplay(static_cast<std::int32_t>(PlayerController::SitPosition::Top), &top);
 }
 
 PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* name) {
@@ -153,17 +164,17 @@ void BuildTopBar(SceneGraph& scene, GameObject& canvas, GameController& game, Al
     auto* round = AddText(scene, canvas, "round", {60.0F, -58.0F}, {120.0F, 40.0F}, 34, Cream, {0.5F, 1.0F});
     auto* botPoint =
         AddText(scene, canvas, "botPoint", {180.0F, -58.0F}, {120.0F, 40.0F}, 34, Gold, {0.5F, 1.0F});
-    game.topBar = {[yourPoint](const std::string& v) { yourPoint->SetText(v); },
-                   [botPoint](const std::string& v) { botPoint->SetText(v); },
-                   [round](const std::string& v) { round->SetText(v); }};
+    game.SetTopBar({[yourPoint](const std::string& v) { yourPoint->SetText(v); },
+                    [botPoint](const std::string& v) { botPoint->SetText(v); },
+                    [round](const std::string& v) { round->SetText(v); }});
     effects.yourPoint = yourPoint;
     effects.botPoint = botPoint;
 }
 
 void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
-    game.canvas = canvasObject->AddComponent<Canvas>();
-    effects.canvas = game.canvas;
+    game.SetCanvas(canvasObject->AddComponent<Canvas>());
+    effects.canvas = game.canvas();
     BuildTopBar(scene, *canvasObject, game, effects);
     // Without a menu to go back to, back holds the match as a phone game's back key does.
     AddButton(scene, *canvasObject, "BackButton", {62.0F, -45.0F}, buttonSize, {0.0F, 1.0F}, [&game] {
@@ -181,6 +192,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
+    TableAdTimer::Build(scene, *canvasObject, game);
     TableDialogStandIns::Build(scene, *canvasObject, game);
 }
 
@@ -203,18 +215,20 @@ void TableScene::Build(SceneGraph& scene) {
 
     GameObject* controller = scene.CreateObject("GameController");
     auto* game = controller->AddComponent<GameController>();
-    game->mainCamera = mainCamera;
-    game->background = background;
+    game->SetMainCamera(mainCamera);
+    game->SetBackground(background);
 
     GameObject* line = scene.CreateObject("History");
-    game->history = line->AddComponent<HistoryController>();
+    auto* history = line->AddComponent<HistoryController>();
+    game->SetHistory(history);
     auto* layout = line->AddComponent<BoardLayout>();
-    layout->Attach(*game->history);
+    layout->Attach(*history);
     layout->mainCamera = mainCamera;
     layout->background = background;
 
-    game->tile = scene.CreateObject("TileController")->AddComponent<TileController>();
-    game->tile->dominoPlayer = &scene.CreateObject("Dominoes")->GetTransform();
+    auto* tiles = scene.CreateObject("TileController")->AddComponent<TileController>();
+    tiles->dominoPlayer = &scene.CreateObject("Dominoes")->GetTransform();
+    game->SetTile(tiles);
     BuildLuckyBoard(scene, *game);
 
     auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
@@ -222,9 +236,9 @@ void TableScene::Build(SceneGraph& scene) {
     input->Attach(*human);
     auto* bot = scene.CreateObject("BlockingAI")->AddComponent<AI::BlockingGreedyAIController>();
     bot->opponent = human;
-    bot->layoutHand = [](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); };
-    game->humanPlayer1 = human;
-    game->blockingAI1 = bot;
+    bot->SetLayoutHand([](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); });
+    game->SetHumanPlayer1(human);
+    game->SetBlockingAI1(bot);
     PlaceSeatMarkers(scene, *game, *handCamera);
 
     auto* effects = controller->AddComponent<AllFivesEffects>();

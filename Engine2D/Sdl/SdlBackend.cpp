@@ -1,6 +1,7 @@
 // The window's frame pump: events, the engine's frame, screenshot, present, pacing.
 #include "Engine2D/Sdl/SdlBackend.h"
 
+#include "Engine2D/ApplicationFocus.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Screen.h"
 #include "Engine2D/Sdl/FontLocator.h"
@@ -67,8 +68,19 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         _window.Refit();
         PublishScreenSize(_window);
+    } else if (event.type == SDL_WINDOWEVENT) {
+        HandleFocus(event.window.event);
     } else if (const auto pointer = _pointer.Translate(event)) {
         _engine->GetPointerInput().Push(*pointer);
+    }
+}
+
+// A window brought back from the task bar, or clicked into, is the app returning to the foreground.
+void SdlBackend::HandleFocus(std::uint8_t windowEvent) {
+    if (windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED || windowEvent == SDL_WINDOWEVENT_RESTORED) {
+        ApplicationFocus::Notify(true);
+    } else if (windowEvent == SDL_WINDOWEVENT_FOCUS_LOST || windowEvent == SDL_WINDOWEVENT_MINIMIZED) {
+        ApplicationFocus::Notify(false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Engine2D/Sdl/SdlRenderer.h"
 #include "Engine2D/Sdl/SdlWindow.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    static void HandleFocus(std::uint8_t windowEvent);
     static std::shared_ptr<const FontSet> OpenFonts(const std::optional<std::string>& setting);
 
     SdlLibrary _library;

@@ -2,6 +2,7 @@
 #include "Engine2D/Sdl/TextureCache.h"
 
 #include "Engine2D/Log.h"
+#include "Engine2D/RuntimePictures.h"
 #include "Engine2D/Sdl/SdlLibrary.h"
 
 #include <SDL_image.h>
@@ -96,6 +97,18 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface& prepared, bool premulti
     return texture;
 }
 
+// A picture made at run time, or else the resources' file.
+SurfacePtr LoadSurface(std::string_view path, const Resources& resources) {
+    if (const auto made = RuntimePictures::Find(path)) {
+        auto* pixels = const_cast<std::uint8_t*>(made->rgba.data()); // only read: copied just below
+        const SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, made->width, made->height, 32,
+                                                                 made->width * 4, SDL_PIXELFORMAT_RGBA32),
+                              SDL_FreeSurface);
+        return SurfacePtr(view ? SDL_DuplicateSurface(view.get()) : nullptr, SDL_FreeSurface);
+    }
+    return SurfacePtr(IMG_Load(resources.FindPicture(path).string().c_str()), SDL_FreeSurface);
+}
+
 } // namespace
 
 SDL_BlendMode TextureCache::PremultipliedBlendMode() {
@@ -145,8 +158,7 @@ const Picture& TextureCache::Get(std::string_view path, int quarterTurns) {
 Picture TextureCache::Load(std::string_view path, int quarterTurns) {
     std::string problem;
     try {
-        const auto file = _resources->FindPicture(path);
-        const SurfacePtr loaded(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+        const SurfacePtr loaded = LoadSurface(path, *_resources);
         const SurfacePtr surface =
             loaded ? Turned(*loaded, quarterTurns) : SurfacePtr(nullptr, SDL_FreeSurface);
         SurfacePtr prepared =

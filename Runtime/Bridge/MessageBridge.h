@@ -26,13 +26,19 @@ public:
     // A message from the native side, on the main thread. Throws std::invalid_argument
     // "Failed to call handler: " + tag when the tag has no handler.
     void CallCpp(const std::string& tag, const std::string& message);
+    // Stops the native side's deliveries: from now on every message it sends is dropped with a log line,
+    // and one already queued for the main thread is dropped there. Calls still waiting for an answer are
+    // abandoned.
+    void Close();
 
 private:
+    class Callback;
     explicit MessageBridge(std::shared_ptr<IMessageBridgeImpl> impl) : _impl(std::move(impl)) {}
 
     std::int32_t _callbackCounter = 0;
     std::map<std::string, Handler> _handlers;
     std::shared_ptr<IMessageBridgeImpl> _impl;
+    std::shared_ptr<Callback> _callback;
 };
 
 } // namespace Ovra::Internal

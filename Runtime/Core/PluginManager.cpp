@@ -85,12 +85,19 @@ void PluginManager::InitializePlugins() {
 
 void PluginManager::Shutdown() {
     auto& state = State();
+    // Deliveries stop first: once the main thread is forgotten a late message would run package and game
+    // code on the native thread.
+    if (state._bridge) {
+        state._bridge->Close();
+    }
     state._plugins.clear();
     Platform::Reset();
     state._bridge.reset();
     Internal::Thread::Reset();
     Internal::Thread::SetImpl(nullptr);
     state._logger.reset();
+    // The native side goes with the run; a later run hands over its own.
+    state._native = {};
 }
 
 bool PluginManager::IsInitialized() {

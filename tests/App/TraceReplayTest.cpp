@@ -1,5 +1,5 @@
-// A trace file read back as a reviewer would, with nothing but the file: every line has exactly the stated
-// members, and replaying the deal, draws and plays reproduces each play's end tile and count, each pass,
+// A trace file read back as a reviewer would, with nothing but the file: every line has exactly the members
+// of its kind, and replaying the deal, draws and plays reproduces each play's end tile and count, each pass,
 // and the totals of every play and end line.
 #include "App/Program.h"
 #include "Engine2D/Log.h"

@@ -53,8 +53,8 @@ protected:
         headless.Step();
         game = Graph().FindObjectOfType<GameController>();
         handCamera = Graph().FindWithTag(TableScene::PlayerCameraTag)->GetComponent<Camera>();
-        bottom = dynamic_cast<PlayerProfileController*>(game->bottomPlayerController);
-        top = dynamic_cast<PlayerProfileController*>(game->topPlayerController);
+        bottom = dynamic_cast<PlayerProfileController*>(game->bottomPlayerController());
+        top = dynamic_cast<PlayerProfileController*>(game->topPlayerController());
     }
 
     SceneGraph& Graph() { return headless.GetEngine().GetSceneGraph(); }
@@ -85,14 +85,14 @@ protected:
 
     // Panels and bubbles must never hide a tile of the seat's hand.
     void ExpectClearOf(const Rect& screen, const PlayerController& seat, const std::string& what) const {
-        ASSERT_FALSE(seat.dominoControllers.empty());
-        for (const auto* tile : seat.dominoControllers) {
+        ASSERT_FALSE(seat.dominoControllers().empty());
+        for (const auto* tile : seat.dominoControllers()) {
             const Rect box = OnScreen(*tile);
             ASSERT_GT(box.width * box.height, 0.0F) << "the tile has a picture on screen";
             const Rect overlap = screen.Intersect(box);
             EXPECT_FALSE(overlap.width > 0.0F && overlap.height > 0.0F)
                 << what << " covers a tile at (" << box.x << ", " << box.y << ") of "
-                << seat.dominoControllers.size();
+                << seat.dominoControllers().size();
         }
     }
     void TapCanvas(const char* name) {
@@ -102,7 +102,7 @@ protected:
         headless.Step();
     }
     std::size_t OnLine() const {
-        return game->history->horizontalDominoes.size() + game->history->verticalDominoes.size();
+        return game->history()->horizontalDominoes().size() + game->history()->verticalDominoes().size();
     }
     static Rect NoticeOnScreen(const PlayerProfileController& panel) {
         return panel.notiBox->background->rectTransform().ScreenRect();
@@ -129,7 +129,8 @@ TEST_F(TableSceneTest, OnlyTheSeatOnTurnShowsItsBarFilling) {
         PlayerProfileController* onTurn;
         PlayerProfileController* waiting;
     };
-    for (const Turn& turn : {Turn{game->humanPlayer1, bottom, top}, Turn{game->blockingAI1, top, bottom}}) {
+    for (const Turn& turn :
+         {Turn{game->humanPlayer1(), bottom, top}, Turn{game->blockingAI1(), top, bottom}}) {
         ASSERT_TRUE(TurnOf(*turn.seat));
         headless.RunFor(0.9);
         if (!turn.seat->IsMyTurn()) {
@@ -143,15 +144,15 @@ TEST_F(TableSceneTest, OnlyTheSeatOnTurnShowsItsBarFilling) {
 }
 
 TEST_F(TableSceneTest, PanelsAndNoticesKeepClearOfBothHands) {
-    ASSERT_TRUE(TurnOf(*game->humanPlayer1));
-    const auto& human = *game->humanPlayer1;
+    ASSERT_TRUE(TurnOf(*game->humanPlayer1()));
+    const auto& human = *game->humanPlayer1();
     bottom->ShowNotification("notify_user_no_move_and_no_domino", 3.0F, {});
     top->ShowNotification("notification_block_key", 3.0F, {});
     headless.RunFor(1.0);
     ExpectClearOf(NoticeOnScreen(*bottom), human, "the human's notice");
     ExpectClearOf(RectTransform::Of(*bottom->GetGameObject()).ScreenRect(), human, "the human's panel");
-    ExpectClearOf(NoticeOnScreen(*top), *game->blockingAI1, "the computer's notice");
-    ExpectClearOf(RectTransform::Of(*top->GetGameObject()).ScreenRect(), *game->blockingAI1,
+    ExpectClearOf(NoticeOnScreen(*top), *game->blockingAI1(), "the computer's notice");
+    ExpectClearOf(RectTransform::Of(*top->GetGameObject()).ScreenRect(), *game->blockingAI1(),
                   "the computer's panel");
 }
 
@@ -176,7 +177,7 @@ TEST_F(TableSceneTest, NoticesKeepAMarginToTheScreensEdgesInEveryLanguage) {
 }
 
 TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard) {
-    const float bottomY = game->playerPos[0]->Position().y;
+    const float bottomY = game->playerPos(0)->Position().y;
     struct Mask {
         const char* name;
         float y;
@@ -187,11 +188,11 @@ TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard)
         EXPECT_FLOAT_EQ(object->GetTransform().Position().y, mask.y) << mask.name;
         EXPECT_EQ(object->Layer(), TableScene::PlayerDominoLayer) << mask.name;
     }
-    game->tile->RemoveAllLuckyDomino();
+    game->tile()->RemoveAllLuckyDomino();
     headless.Step();
     const GameObject* tray = Graph().Find("Tray");
     ASSERT_NE(tray, nullptr) << "closing the board keeps its tray";
-    EXPECT_EQ(tray->GetTransform().Parent(), game->luckyBoardTransform) << "the tray slides with the board";
+    EXPECT_EQ(tray->GetTransform().Parent(), game->luckyBoardTransform()) << "the tray slides with the board";
 }
 
 // Until the pause dialog and the menu exist, both buttons hold the match; resume lets it go on.
@@ -206,7 +207,7 @@ TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
     // end.
     const double hold = GameConfigs::TIME_PER_TURN + 5.0;
     for (const Hold& held :
-         {Hold{"PauseButton", game->blockingAI1}, Hold{"BackButton", game->humanPlayer1}}) {
+         {Hold{"PauseButton", game->blockingAI1()}, Hold{"BackButton", game->humanPlayer1()}}) {
         ASSERT_TRUE(TurnOf(*held.seat)) << held.button;
         const auto laid = OnLine();
         TapCanvas(held.button);
@@ -230,17 +231,17 @@ protected:
 };
 
 TEST_P(TableSceneSetTest, EveryTileIsInOnePlaceThroughAHand) {
-    auto& human = *game->humanPlayer1;
+    auto& human = *game->humanPlayer1();
     ASSERT_EQ(TestSupport::SetCensus(*game), "") << "after the deal";
     int picks = 0;
-    for (int step = 0; step < 40 && !game->endRound && !game->endGame; ++step) {
-        if (!headless.RunUntil([&] { return human.IsMyTurn() || game->endRound || game->endGame; },
+    for (int step = 0; step < 40 && !game->endRound() && !game->endGame(); ++step) {
+        if (!headless.RunUntil([&] { return human.IsMyTurn() || game->endRound() || game->endGame(); },
                                patience)) {
             break;
         }
         headless.RunFor(1.2); // the draw board slides in when the human has no move
-        if (!human.luckyDominoControllers.empty()) {
-            human.LuckyBoardDominoOnClick(human.luckyDominoControllers.front());
+        if (!human.luckyDominoControllers().empty()) {
+            human.LuckyBoardDominoOnClick(human.luckyDominoControllers().front());
             ++picks;
         } else if (human.IsMyTurn()) {
             human.AutoPlay();
@@ -248,7 +249,7 @@ TEST_P(TableSceneSetTest, EveryTileIsInOnePlaceThroughAHand) {
         headless.RunFor(0.5);
         ASSERT_EQ(TestSupport::SetCensus(*game), "") << "after step " << step;
     }
-    EXPECT_TRUE(game->endRound || game->endGame) << "the hand was played out";
+    EXPECT_TRUE(game->endRound() || game->endGame()) << "the hand was played out";
     EXPECT_GT(picks, 0) << "the seeded hand sends the human to the draw board";
 }
 

@@ -254,7 +254,8 @@ TEST_P(GeneratedSound, IsCleanPcmThatStartsAndEndsAtSilence) {
     }
     EXPECT_GT(peak, 3000) << "too quiet";
     EXPECT_LT(peak, 32767) << "clipped";
-    // A loop's seam (and any sound's edges) must not jump: the first and last samples sit at silence.
+    // Where a loop joins itself (and at any sound's edges) nothing may jump: the first and last samples sit
+    // at silence.
     EXPECT_LT(std::abs(wav.samples.front()), 64);
     EXPECT_LT(std::abs(wav.samples.back()), 64);
     for (std::size_t i = 0; i < 8; ++i) {

@@ -35,9 +35,24 @@ public:
     std::vector<std::string> events;
 };
 
+// Networks that answer fast and predictably: every show watched to the end, no taps.
+inline Native::SimulatedNetworkSettings Predictable(float fillRate, double loadLatency, double showSeconds) {
+    Native::SimulatedNetworkSettings settings;
+    settings.fillRate = fillRate;
+    settings.loadLatency = loadLatency;
+    settings.initializeLatency = loadLatency;
+    settings.showSeconds = showSeconds;
+    settings.watchedRate = 1.0F;
+    settings.closedEarlyRate = 0.0F;
+    settings.clickRate = 0.0F;
+    return settings;
+}
+
 class AdNetworksHost {
 public:
-    explicit AdNetworksHost(Native::SimulatedNetworkSettings settings = {}) {
+    explicit AdNetworksHost(Native::SimulatedNetworkSettings settings = {},
+                            Native::DesktopOptions options = {})
+        : host(Native::NativeSideKind::Desktop, std::move(options)) {
         Ovra::AdMob::RegisterFactories();
         Ovra::FacebookAds::RegisterFactories();
         Ovra::IronSource::RegisterFactories();

@@ -111,8 +111,8 @@ struct BoardFixture {
     };
     static Box BoxOf(const HistoryController& history) {
         Box box;
-        for (const auto* list : {&history.horizontalDominoes, &history.verticalDominoes}) {
-            for (const auto* tile : *list) {
+        for (const auto& list : {history.horizontalDominoes(), history.verticalDominoes()}) {
+            for (const auto* tile : list) {
                 box.minX = std::min(box.minX, tile->GetMinX());
                 box.minY = std::min(box.minY, tile->GetMinY());
                 box.maxX = std::max(box.maxX, tile->GetMaxX());

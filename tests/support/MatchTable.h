@@ -15,11 +15,12 @@
 #include "Monetisation/MultiAdsController.h"
 #include "Players/AI/GreedyAIController.h"
 #include "UI/PlayerProfileController.h"
-#include "tests/support/RecordedAnalytics.h"
-#include "tests/support/ScopedMemoryStore.h"
+#include "support/RecordedAnalytics.h"
+#include "support/ScopedMemoryStore.h"
 
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,7 @@ public:
     std::vector<std::string> notices;
 };
 
-// The dialogs seam, counting what opened and going on as the stand-ins do.
+// The table's dialogs, counting what opened and going on as the stand-ins do.
 class CountingDialogs : public ContinuingMatchDialogs {
 public:
     void ShowEndRoundDialog(GameController& game) override {
@@ -123,22 +124,20 @@ struct MatchTable {
         for (auto*& panel : panels) {
             panel = graph.CreateObject("Panel")->AddComponent<RecordingPanel>();
         }
-        for (auto*& anchor : game->playerPos) {
-            anchor = &graph.CreateObject("PlayerPos")->GetTransform();
+        for (std::int32_t i = 0; i < 4; ++i) {
+            anchors[static_cast<std::size_t>(i)] = &graph.CreateObject("PlayerPos")->GetTransform();
+            game->SetPlayerPos(i, anchors[static_cast<std::size_t>(i)]);
+            game->SetSeatDisplay(i, panels[static_cast<std::size_t>(i)]);
         }
-        game->bottomPlayerController = panels[0];
-        game->rightPlayerController = panels[1];
-        game->topPlayerController = panels[2];
-        game->leftPlayerController = panels[3];
-        game->tile = tiles;
-        game->history = history;
-        game->humanPlayer1 = human;
-        game->blockingAI1 = bot;
-        game->dialogs = &dialogs;
-        game->ads = adsFront;
-        game->dataManager = progress;
-        game->matchInfo = &info;
-        human->dataManager = progress;
+        game->SetTile(tiles);
+        game->SetHistory(history);
+        game->SetHumanPlayer1(human);
+        game->SetBlockingAI1(bot);
+        game->SetDialogs(&dialogs);
+        game->SetAds(adsFront);
+        game->SetDataManager(progress);
+        game->SetMatchInfo(&info);
+        human->SetDataManager(progress);
     }
 
     // The first frame: the scene starts and the first hand is dealt and led.
@@ -153,7 +152,8 @@ struct MatchTable {
     void Rig(const std::vector<std::pair<int, int>>& humanHand,
              const std::vector<std::pair<int, int>>& botHand, int stockLeft = -1, int leader = 0,
              bool openingOfGame = false) {
-        for (auto* seat : game->players) {
+        const auto players = game->players();
+        for (auto* seat : players) {
             seat->EndTurn();
             seat->ResetHand();
         }
@@ -161,32 +161,49 @@ struct MatchTable {
         tiles->InitFromString(Dominoes::Rules::ItemsToJson(DealOrder(humanHand, botHand)));
         const std::array<std::size_t, 2> keep{humanHand.size(), botHand.size()};
         for (std::size_t i = 0; i < 2; ++i) {
-            auto* seat = game->players[i];
-            seat->AddDomino();
-            while (seat->dominoControllers.size() > keep[i]) {
-                Discard(seat->dominoControllers.back());
-                seat->dominoControllers.pop_back();
+            // Each seat's seven as dealt, of which the first `keep` stay in the hand.
+            for (std::size_t k = 0; k < 7; ++k) {
+                auto* tile = tiles->DrawCard();
+                if (k < keep[i]) {
+                    tile->TurnGray(true);
+                    players[i]->TakeIntoHand(tile);
+                } else {
+                    Discard(tile);
+                }
             }
+            players[i]->Rearrange();
         }
         while (stockLeft >= 0 && tiles->GetStock().DrawableCount() > stockLeft) {
             Discard(tiles->DrawCard());
         }
-        game->newGame = openingOfGame;
-        game->StartHand(game->players[static_cast<std::size_t>(leader)]);
+        game->SetNewGame(openingOfGame);
+        game->StartHand(players[static_cast<std::size_t>(leader)]);
+    }
+
+    // The next deal (a new hand or game) gives seat 0 `humanHand` and seat 1 `botHand`, whatever the
+    // shuffle made of the stock.
+    void RigNextDeal(const std::vector<std::pair<int, int>>& humanHand,
+                     const std::vector<std::pair<int, int>>& botHand) {
+        tiles->AddShuffledHook([this, order = Dominoes::Rules::ItemsToJson(DealOrder(humanHand, botHand)),
+                                once = true]() mutable {
+            if (std::exchange(once, false)) {
+                EXPECT_TRUE(tiles->InitFromString(order)) << "the rigged deal is not the set: a tile repeats";
+            }
+        });
     }
 
     // What the human's release does once a place is chosen: the tile turned to fit and handed over.
     void PlayHuman(std::pair<int, int> values, int placeIndex = -1) {
         auto* tile = HeldBy(*human, values);
-        human->chosenDomino = tile;
-        human->chosenPlace = placeIndex < 0 ? nullptr : history->TileAt(placeIndex);
-        PlayerController::PlaceDomino(*tile, human->chosenPlace, *history);
-        human->readytoplay = true;
+        human->SetChosenDomino(tile);
+        human->SetChosenPlace(placeIndex < 0 ? nullptr : history->TileAt(placeIndex));
+        PlayerController::PlaceDomino(*tile, human->chosenPlace(), *history);
+        human->SetReadytoplay(true);
         human->PlayerPlayDomino();
     }
 
     static DominoController* HeldBy(const PlayerController& seat, std::pair<int, int> values) {
-        for (auto* tile : seat.dominoControllers) {
+        for (auto* tile : seat.dominoControllers()) {
             if (DominoController::Values(tile->upperValue, tile->lowerValue) ==
                 DominoController::Values(values.first, values.second)) {
                 return tile;
@@ -220,6 +237,8 @@ struct MatchTable {
     AI::GreedyAIController* bot = nullptr;
     GameController* game = nullptr;
     std::array<RecordingPanel*, 4> panels{};
+    // The hand anchors, bottom, top, right, left.
+    std::array<Engine2D::Transform*, 4> anchors{};
 
 private:
     // Each hand first in its seven, the rest of the set (in its regular order) filling the gaps.

@@ -20,13 +20,9 @@ inline void Frame(SeatTable& table) {
 template <class Seat>
 Seat* SeatOfKind(SeatTable& table, int index) {
     auto* seat = table.graph.CreateObject("Opponent")->AddComponent<Seat>();
-    seat->gameController = &table;
-    seat->tileController = table.tiles;
-    seat->history = table.history;
-    seat->positionIndex = index;
-    table.players.at(static_cast<std::size_t>(index)) = seat;
-    if (table.me == nullptr || index == 0) {
-        table.me = table.players.front();
+    table.Seat(*seat, index);
+    if (table.human == nullptr || index == 0) {
+        table.human = table.seats.front();
     }
     return seat;
 }

@@ -7,7 +7,7 @@
 #include "Runtime/Core/Task.h"
 #include "Runtime/Services/FirebaseRuntime.h"
 #include "Runtime/Services/IAnalyticsManager.h"
-#include "tests/support/FakeFirebaseSdk.h"
+#include "support/FakeFirebaseSdk.h"
 
 #include <exception>
 #include <functional>

@@ -1,8 +1,10 @@
-// A table of seats driven from outside: stock, line, panels and anchors, and a match controller that only
-// lays what the seats hand it, for tests of the seats and of whatever plays through them.
+// A table of seats driven from outside: stock, line, panels, anchors and the match's points, and a match
+// controller that only lays what the seats hand it, for tests of the seats and of whatever plays through
+// them.
 #pragma once
 
 #include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/MatchRecords.h"
 #include "Engine/Controller/TileController.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/SceneGraph.h"
@@ -54,23 +56,30 @@ struct HandedPlay {
 class SeatTable : public IGameController {
 public:
     // `seats` seats in the game, the human at `human`, the stock built and the first frame run.
-    explicit SeatTable(Dominoes::Rules::GameMode gameMode, int seats = 2, int human = 0) : mode(gameMode) {
+    explicit SeatTable(Dominoes::Rules::GameMode mode, int seatCount = 2, int humanIndex = 0)
+        : gameMode(mode), matchRecords(mode) {
         tiles = graph.CreateObject("Tiles")->AddComponent<TileController>();
         history = graph.CreateObject("History")->AddComponent<HistoryController>();
         history->SetMode(mode);
         for (int i = 0; i < 4; ++i) {
             anchors[static_cast<std::size_t>(i)] = &graph.CreateObject("PlayerPos")->GetTransform();
         }
-        for (int i = 0; i < seats; ++i) {
-            auto* seat = graph.CreateObject("Seat")->AddComponent<PlayerController>();
-            seat->gameController = this;
-            seat->tileController = tiles;
-            seat->history = history;
-            seat->positionIndex = i;
-            players.push_back(seat);
+        matchRecords.SetSeatCount(static_cast<std::size_t>(seatCount));
+        seats.resize(static_cast<std::size_t>(seatCount));
+        for (int i = 0; i < seatCount; ++i) {
+            Seat(*graph.CreateObject("Seat")->AddComponent<PlayerController>(), i);
         }
-        me = players.at(static_cast<std::size_t>(human));
+        human = seats.at(static_cast<std::size_t>(humanIndex));
         NextFrame();
+    }
+
+    // `seat` takes seat `index`, wired as the match controller wires its seats.
+    void Seat(PlayerController& seat, int index) {
+        seat.SetGameController(this);
+        seat.SetTileController(tiles);
+        seat.SetHistory(history);
+        seat.SetPositionIndex(index);
+        seats.at(static_cast<std::size_t>(index)) = &seat;
     }
 
     void NextFrame() {
@@ -82,7 +91,7 @@ public:
 
     // Seats join as the match controller seats them: in the game, seated, panels bound.
     void SeatEveryone() {
-        for (auto* seat : players) {
+        for (auto* seat : seats) {
             seat->SetGameRole(PlayerController::GameRole::InGame);
             seat->SetupSitPosition();
         }
@@ -93,7 +102,7 @@ public:
         tiles->ResetHand();
         tiles->Shuffle(random);
         history->ResetHand();
-        for (auto* seat : players) {
+        for (auto* seat : seats) {
             seat->Reset();
             seat->ResetHand();
             seat->AddDomino();
@@ -107,9 +116,8 @@ public:
     }
     // A hand given instead of dealt: the seat's next AddDomino must not deal on top of it.
     DominoController* Give(PlayerController& seat, int upper, int lower) {
-        seat.isFirstDeal = false;
         auto* tile = NewTile(upper, lower);
-        seat.dominoControllers.push_back(tile);
+        seat.TakeIntoHand(tile);
         return tile;
     }
     // Lays [a|b] as an opening tile is turned.
@@ -137,14 +145,16 @@ public:
         blockedReports.push_back(&player);
         player.SetIsBlocked(true);
     }
-    Dominoes::Rules::GameMode GetMode() const override { return mode; }
-    std::span<PlayerController* const> GetPlayers() const override { return players; }
-    std::int32_t GetCurrentIndex() const override { return currentIndex; }
-    const PlayerController* GetMe() const override { return me; }
+    Dominoes::Rules::GameMode mode() const override { return gameMode; }
+    std::span<PlayerController* const> players() const override { return seats; }
+    std::int32_t currentIndex() const override { return turn; }
+    const PlayerController* me() const override { return human; }
+    MatchRecords* records() override { return &matchRecords; }
+    const MatchRecords* records() const override { return &matchRecords; }
     ISeatDisplay* GetSeatDisplay(std::int32_t sitPosition) const override {
         return &displays.at(static_cast<std::size_t>(sitPosition));
     }
-    const Engine2D::Transform* GetPlayerPos(std::int32_t index) const override {
+    const Engine2D::Transform* playerPos(std::int32_t index) const override {
         return anchors.at(static_cast<std::size_t>(index));
     }
 
@@ -157,12 +167,13 @@ public:
     Engine2D::Time time{0.0};
     Engine2D::Scheduler scheduler{time};
     Engine2D::SceneGraph graph{time, scheduler};
-    Dominoes::Rules::GameMode mode;
+    Dominoes::Rules::GameMode gameMode;
+    MatchRecords matchRecords;
     TileController* tiles = nullptr;
     HistoryController* history = nullptr;
-    std::vector<PlayerController*> players;
-    PlayerController* me = nullptr;
-    std::int32_t currentIndex = 0;
+    std::vector<PlayerController*> seats;
+    PlayerController* human = nullptr;
+    std::int32_t turn = 0;
     mutable std::array<RecordingSeatDisplay, 4> displays{};
     std::array<Engine2D::Transform*, 4> anchors{};
     std::vector<HandedPlay> plays;

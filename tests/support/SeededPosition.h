@@ -4,7 +4,7 @@
 
 #include "Engine/Rules/Line.h"
 #include "Engine/Rules/Tile.h"
-#include "tests/support/RandomPlay.h"
+#include "support/RandomPlay.h"
 
 #include <bitset>
 #include <cstdint>

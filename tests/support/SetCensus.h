@@ -20,23 +20,24 @@ inline std::string SetCensus(const GameController& game) {
     auto note = [&](const DominoController* tile, const char* where) {
         places.at(static_cast<std::size_t>(tile->GetTile().spriteIndex)).emplace_back(where);
     };
-    for (const auto* seat : game.GetPlayers()) {
-        for (const auto* tile : seat->dominoControllers) {
+    for (const auto* seat : game.players()) {
+        for (const auto* tile : seat->dominoControllers()) {
             note(tile, "hand");
         }
-        for (const auto* tile : seat->luckyDominoControllers) {
+        for (const auto* tile : seat->luckyDominoControllers()) {
             note(tile, "draw board");
         }
     }
-    for (const auto* tile : game.history->horizontalDominoes) {
+    const auto& line = *game.history();
+    for (const auto* tile : line.horizontalDominoes()) {
         note(tile, "main line");
     }
-    for (const auto* tile : game.history->verticalDominoes) {
-        if (tile != game.history->spinner) {
+    for (const auto* tile : line.verticalDominoes()) {
+        if (tile != line.spinner()) {
             note(tile, "arm");
         }
     }
-    for (const auto& entry : game.tile->GetStock().Entries()) {
+    for (const auto& entry : game.tile()->GetStock().Entries()) {
         if (entry.ownership == Dominoes::Rules::Ownership::BoneYard) {
             places.at(static_cast<std::size_t>(entry.spriteIndex)).emplace_back("stock");
         }

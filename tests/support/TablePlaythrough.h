@@ -48,15 +48,15 @@ public:
         // the table's first frame starts the match.
         const auto hook = scenes.AddLoadedHook([this](const std::string&) {
             game = Graph().FindObjectOfType<GameController>();
-            game->dialogs = this;
+            game->SetDialogs(this);
         });
         scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
         headless.SetJumpAhead(true);
         headless.Step();
         scenes.RemoveLoadedHook(hook);
         headless.Step();
-        human = game->humanPlayer1;
-        bot = game->blockingAI1;
+        human = game->humanPlayer1();
+        bot = game->blockingAI1();
         handCamera =
             Graph().FindWithTag(Dominoes::Scenes::TableScene::PlayerCameraTag)->GetComponent<Camera>();
         for (auto* text : Graph().FindObjectsOfType<Engine2D::Text>()) {
@@ -78,17 +78,19 @@ public:
     using Camera = Engine2D::Camera;
 
     Engine2D::SceneGraph& Graph() { return headless.GetEngine().GetSceneGraph(); }
-    const HistoryController& Line() const { return *game->history; }
+    const HistoryController& Line() const { return *game->history(); }
     // The spinner sits in both rows of the line; it is one tile.
     std::size_t LineSize() const {
         const auto& line = Line();
-        const bool spinnerTwice = line.spinner != nullptr && !line.verticalDominoes.empty();
-        return line.horizontalDominoes.size() + line.verticalDominoes.size() - (spinnerTwice ? 1U : 0U);
+        const auto main = line.horizontalDominoes();
+        const auto arms = line.verticalDominoes();
+        const bool spinnerTwice = line.spinner() != nullptr && !arms.empty();
+        return main.size() + arms.size() - (spinnerTwice ? 1U : 0U);
     }
     std::int32_t Stored(std::string_view key) const {
         return Engine2D::KeyValueStore::Current().GetInt(key, 0);
     }
-    PrefsModeKeys Keys() const { return Prefs::ForMode(game->mode); }
+    PrefsModeKeys Keys() const { return Prefs::ForMode(game->mode()); }
 
     // Plays until `games` games have ended, the first play of each through a drag; false when it stalls.
     bool PlayGames(std::int32_t games) {
@@ -129,7 +131,7 @@ public:
         if (human->IsMyTurn() || bot->IsMyTurn()) {
             Fault("a seat still has the turn after the hand ended");
         }
-        for (const auto* tile : bot->dominoControllers) {
+        for (const auto* tile : bot->dominoControllers()) {
             if (!tile->isObservableByAll) {
                 Fault("the computer's hand stays face down at the end of a hand");
                 break;
@@ -141,8 +143,9 @@ public:
     }
 
     void ShowResultDialog(GameController& table) override {
-        const auto best = std::max(human->totalscore, bot->totalscore);
-        if (best < table.Info().winScore || table.winner == nullptr || table.winner->totalscore != best) {
+        const auto best = std::max(human->totalscore(), bot->totalscore());
+        if (best < table.Info().winScore || table.winner() == nullptr ||
+            table.winner()->totalscore() != best) {
             Fault("the game ended without a winner at the win score");
         }
         const auto chips = Stored(Prefs::user_chip);
@@ -178,7 +181,7 @@ private:
         return LineSize() != seen || handsStarted != seenHands;
     }
     bool HumanToAct() const {
-        return human->IsMyTurn() && !game->endRound && !game->IsEndingRoutineRunning();
+        return human->IsMyTurn() && !game->endRound() && !game->IsEndingRoutineRunning();
     }
 
     void Act() {
@@ -187,8 +190,8 @@ private:
             return;
         }
         ExpectTopBar("on the human's turn");
-        if (!human->luckyDominoControllers.empty()) {
-            human->LuckyBoardDominoOnClick(human->luckyDominoControllers.front());
+        if (!human->luckyDominoControllers().empty()) {
+            human->LuckyBoardDominoOnClick(human->luckyDominoControllers().front());
             ++picks;
             Check("after a pick on the draw board");
         } else if (_dragsThisGame == 0 && LineSize() > 0 && human->HasCardToPlay()) {
@@ -221,25 +224,25 @@ private:
     // back, so that one is made and checked first.
     void DragPlayable() {
         DominoController* tile = nullptr;
-        for (auto* held : human->dominoControllers) {
+        for (auto* held : human->dominoControllers()) {
             if (human->ListOfValidPlaces(held).has_value()) {
                 tile = held;
                 break;
             }
         }
-        const auto handBefore = human->dominoControllers.size();
+        const auto handBefore = human->dominoControllers().size();
         const auto lineBefore = LineSize();
-        if (human->isAutoPlay) {
+        if (human->isAutoPlay()) {
             Drag(*tile);
             headless.RunFor(1.0);
-            if (human->isAutoPlay || human->dominoControllers.size() != handBefore ||
+            if (human->isAutoPlay() || human->dominoControllers().size() != handBefore ||
                 LineSize() != lineBefore) {
                 Fault("the first drag after an automatic play did not just hand the tile back");
                 return;
             }
         }
         Drag(*tile);
-        if (human->dominoControllers.size() + 1 != handBefore || LineSize() != lineBefore + 1) {
+        if (human->dominoControllers().size() + 1 != handBefore || LineSize() != lineBefore + 1) {
             const auto& held = tile->GetTile();
             Fault("a long drag of [" + std::to_string(held.upperValue) + "|" +
                   std::to_string(held.lowerValue) + "] did not play it on a line of " +
@@ -261,24 +264,26 @@ private:
         Check(when);
         ExpectTopBar(when);
         ExpectStoredTotals(when);
-        if (human->totalscoreBefore != human->totalscore || bot->totalscoreBefore != bot->totalscore) {
+        if (human->totalscoreBefore() != human->totalscore() ||
+            bot->totalscoreBefore() != bot->totalscore()) {
             Fault(when + ": the totals before the hand are not the totals");
         }
         // A computer seat that opens a game with its double lays it at once.
         const auto laid = LineSize();
-        if (laid > 1 || human->dominoControllers.size() != 7 || bot->dominoControllers.size() + laid != 7) {
+        const auto humanHand = human->dominoControllers().size();
+        const auto botHand = bot->dominoControllers().size();
+        if (laid > 1 || humanHand != 7 || botHand + laid != 7) {
             Fault(when + ": the line or the hands are not a fresh deal: line " + std::to_string(laid) +
-                  ", hands " + std::to_string(human->dominoControllers.size()) + " and " +
-                  std::to_string(bot->dominoControllers.size()));
+                  ", hands " + std::to_string(humanHand) + " and " + std::to_string(botHand));
         }
-        if (std::abs(game->mainCamera->orthographicSize() - GameConfigs::BEGIN_CAM_SIZE) > 1e-4F) {
+        if (std::abs(game->mainCamera()->orthographicSize() - GameConfigs::BEGIN_CAM_SIZE) > 1e-4F) {
             Fault(when + ": the camera is not back at its starting size");
         }
         // It opens again at once only for a human left without a move by the opening double.
         const bool drawing = human->IsMyTurn() && laid == 1 && !human->HasCardToPlay();
         if (!drawing &&
-            (!human->luckyDominoControllers.empty() ||
-             std::abs(game->luckyBoardTransform->LocalPosition().x - luckyBoardHiddenX) > 1e-3F)) {
+            (!human->luckyDominoControllers().empty() ||
+             std::abs(game->luckyBoardTransform()->LocalPosition().x - luckyBoardHiddenX) > 1e-3F)) {
             Fault(when + ": the draw board is open");
         }
     }
@@ -286,8 +291,9 @@ private:
     // The bar shows the seats' totals and the number of the hand in play.
     void ExpectTopBar(const std::string& when) {
         const std::string bar = yourPoint->text() + " " + botPoint->text() + " " + round->text();
-        const std::string seats = std::to_string(human->totalscore) + " " + std::to_string(bot->totalscore) +
-                                  " " + std::to_string(game->RoundCount() + 1);
+        const std::string seats = std::to_string(human->totalscore()) + " " +
+                                  std::to_string(bot->totalscore()) + " " +
+                                  std::to_string(game->roundCount() + 1);
         if (bar != seats) {
             Fault(when + ": the top bar shows " + bar + " for " + seats);
         }
@@ -296,11 +302,11 @@ private:
     // Between hands the store holds both totals and the number of hands finished.
     void ExpectStoredTotals(const std::string& when) {
         const auto keys = Keys();
-        if (Stored(keys.userTotalScore) != human->totalscore ||
-            Stored(keys.botTotalScore) != bot->totalscore) {
+        if (Stored(keys.userTotalScore) != human->totalscore() ||
+            Stored(keys.botTotalScore) != bot->totalscore()) {
             Fault(when + ": the stored totals are not the seats'");
         }
-        if (Stored(keys.roundCount) != game->RoundCount()) {
+        if (Stored(keys.roundCount) != game->roundCount()) {
             Fault(when + ": the stored hand count is not the table's");
         }
     }

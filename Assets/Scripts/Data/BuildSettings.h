@@ -63,6 +63,9 @@ public:
     const std::string& AppStoreId() const { return Get("app_store_id"); }
     const std::string& AdjustAppToken() const { return Get("adjust_app_token"); }
     const std::string& FacebookAppId() const { return Get("facebook_app_id"); }
+    const std::string& FacebookGraphHost() const { return Get("facebook_graph_host"); }
+    // How the desktop Facebook SDK answers a login: "test_user", "cancel" or "error".
+    const std::string& FacebookDesktopLogin() const { return Get("facebook_desktop_login"); }
     const std::string& StorePage() const { return Get("store_page"); }
     const std::string& FeedbackAddress() const { return Get("feedback_address"); }
     const std::string& PromotionLink() const { return Get("promotion_link"); }

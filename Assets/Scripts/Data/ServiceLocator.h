@@ -35,6 +35,13 @@ public:
         return std::static_pointer_cast<T>(found->second);
     }
 
+    // Forgets the service of T, if any: the end of the run that registered it.
+    template <typename T>
+    static void RemoveService() {
+        std::lock_guard lock(Mutex());
+        services().erase(std::type_index(typeid(T)));
+    }
+
 private:
     // Function-local so registration from another file's start-up code never meets an unbuilt map.
     static std::unordered_map<std::type_index, std::shared_ptr<void>>& services();

@@ -95,8 +95,10 @@ void MultiAdsController::ShowInterstitial(Track::Category category, Action showI
     _category = category;
     _rewardCallback = std::move(showInterstitalCallback);
     auto guard = LifeToken();
+    ++_pendingShows;
     Service().ShowInterstitial([this, weak = std::weak_ptr<const void>(guard)](Ovra::AdResult result) {
         if (!weak.expired()) {
+            --_pendingShows;
             OnInterstitialResult(result);
         }
     });
@@ -118,8 +120,10 @@ void MultiAdsController::ShowRewardedAd(Track::Category category, Action noVideo
     _rewardCallback = std::move(showRewardCallback);
     _closeCallback = std::move(closeRewardCallback);
     auto guard = LifeToken();
+    ++_pendingShows;
     Service().ShowRewardedVideoAd([this, weak = std::weak_ptr<const void>(guard)](Ovra::AdResult result) {
         if (!weak.expired()) {
+            --_pendingShows;
             OnRewardedResult(result);
         }
     });

@@ -6,6 +6,7 @@
 #include "Monetisation/IMultiAdsManager.h"
 #include "Monetisation/Track.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,9 @@ public:
     void ShowBannerAd();
     void HideBannerAd();
     bool IsLoadedRewardedVideoAd();
+    // A show was asked for and its result has not come yet. A new request would take over its callbacks,
+    // so a screen that asks on its own (the table's ad timer) waits for this to clear.
+    bool IsRequestPending() const { return _pendingShows > 0; }
 
     // The ads service registered with the game, or one without ads when none is.
     void SetAdsService(std::shared_ptr<IMultiAdsManager> service) { _service = std::move(service); }
@@ -58,6 +62,7 @@ private:
     Action _closeCallback;
     Track::Category _category = Track::Category::scene_game;
     std::shared_ptr<IMultiAdsManager> _service;
+    std::int32_t _pendingShows = 0;
 };
 
 } // namespace Dominoes

@@ -30,10 +30,10 @@ void Place(DominoController& tile, Engine2D::Vector3 at, float scale) {
 }
 
 void LayRow(PlayerController& seat, Row row, bool alongY) {
-    const auto n = static_cast<float>(seat.dominoControllers.size());
+    const auto n = static_cast<float>(seat.dominoControllers().size());
     float g = -row.step * (n - 1.0F) / 2.0F;
-    const auto origin = seat.startPosition;
-    for (auto* tile : seat.dominoControllers) {
+    const auto origin = seat.startPosition();
+    for (auto* tile : seat.dominoControllers()) {
         Place(*tile,
               alongY ? Engine2D::Vector3{origin.x, origin.y + g, 0.0F}
                      : Engine2D::Vector3{origin.x + g, origin.y, 0.0F},
@@ -43,9 +43,9 @@ void LayRow(PlayerController& seat, Row row, bool alongY) {
 }
 
 void LayBottom(PlayerController& seat) {
-    const float m = seat.defaultDominoScale;
-    if (seat.dominoControllers.size() < HandLayout::LARGE_HAND) {
-        for (auto* tile : seat.dominoControllers) {
+    const float m = seat.defaultDominoScale();
+    if (seat.dominoControllers().size() < HandLayout::LARGE_HAND) {
+        for (auto* tile : seat.dominoControllers()) {
             if (!tile->isRotateLarger8) {
                 HandLayout::Turn(*tile, 90);
                 tile->isRotateLarger8 = true;
@@ -58,7 +58,7 @@ void LayBottom(PlayerController& seat) {
     float g = -2.5F * step;
     std::int32_t r = 0;
     std::int32_t k = 0;
-    for (auto* tile : seat.dominoControllers) {
+    for (auto* tile : seat.dominoControllers()) {
         if (k == HandLayout::ROW_LENGTH || k == 2 * HandLayout::ROW_LENGTH) {
             ++r;
             g = -2.5F * step;
@@ -67,8 +67,8 @@ void LayBottom(PlayerController& seat) {
             HandLayout::Turn(*tile, -90);
             tile->isRotateLarger8 = false;
         }
-        const auto y = seat.startPosition.y + 0.5F - 0.7F * static_cast<float>(r);
-        Place(*tile, {seat.startPosition.x + g, y, 0.0F}, m * 0.5F);
+        const auto y = seat.startPosition().y + 0.5F - 0.7F * static_cast<float>(r);
+        Place(*tile, {seat.startPosition().x + g, y, 0.0F}, m * 0.5F);
         g += step;
         ++k;
     }
@@ -85,9 +85,9 @@ void HandLayout::Turn(DominoController& tile, std::int32_t angle) {
 }
 
 void HandLayout::Rearrange(PlayerController& seat, HumanHandInput* input) {
-    const float m = seat.defaultDominoScale;
-    const bool large = seat.dominoControllers.size() >= LARGE_HAND;
-    switch (seat.sitPosition) {
+    const float m = seat.defaultDominoScale();
+    const bool large = seat.dominoControllers().size() >= LARGE_HAND;
+    switch (seat.sitPosition()) {
     case SitPosition::Bottom:
         LayBottom(seat);
         break;
@@ -96,7 +96,7 @@ void HandLayout::Rearrange(PlayerController& seat, HumanHandInput* input) {
         break;
     case SitPosition::Right:
     case SitPosition::Left:
-        for (auto* tile : seat.dominoControllers) {
+        for (auto* tile : seat.dominoControllers()) {
             if (!tile->isRotated) {
                 Turn(*tile, -90);
             }
@@ -104,7 +104,7 @@ void HandLayout::Rearrange(PlayerController& seat, HumanHandInput* input) {
         LayRow(seat, {1.0F, m}, true);
         break;
     }
-    for (auto* tile : seat.dominoControllers) {
+    for (auto* tile : seat.dominoControllers()) {
         if (input != nullptr) {
             input->Bind(*tile);
         } else {
@@ -114,15 +114,15 @@ void HandLayout::Rearrange(PlayerController& seat, HumanHandInput* input) {
 }
 
 void HandLayout::ShowHand(PlayerController& seat, float delay) {
-    const float m = seat.defaultDominoScale;
-    const auto n = static_cast<float>(seat.dominoControllers.size());
+    const float m = seat.defaultDominoScale();
+    const auto n = static_cast<float>(seat.dominoControllers().size());
     float g = -(n - 1.0F) / 2.0F;
-    const auto origin = seat.startPosition;
-    for (auto* tile : seat.dominoControllers) {
+    const auto origin = seat.startPosition();
+    for (auto* tile : seat.dominoControllers()) {
         auto& transform = *tile->GetTransform();
         Engine2D::Vector3 target = transform.Position();
         float scale = m / 1.3F;
-        switch (seat.sitPosition) {
+        switch (seat.sitPosition()) {
         case SitPosition::Bottom:
             tile->SetShowHand();
             target.y = origin.y + 2.0F;
@@ -136,7 +136,8 @@ void HandLayout::ShowHand(PlayerController& seat, float delay) {
             if (!tile->isRotated) {
                 Turn(*tile, -90);
             }
-            target = {origin.x + (seat.sitPosition == SitPosition::Right ? -2.0F : 2.0F), origin.y + g, 0.0F};
+            target = {origin.x + (seat.sitPosition() == SitPosition::Right ? -2.0F : 2.0F), origin.y + g,
+                      0.0F};
             break;
         }
         g += revealStep;

@@ -15,7 +15,7 @@
 
 void HumanHandInput::Attach(PlayerController& human) {
     seat = &human;
-    human.layoutHand = [this](PlayerController& player) { HandLayout::Rearrange(player, this); };
+    human.SetLayoutHand([this](PlayerController& player) { HandLayout::Rearrange(player, this); });
 }
 
 void HumanHandInput::Bind(DominoController& tile) {
@@ -30,7 +30,7 @@ void HumanHandInput::Update() {
         return;
     }
     // A press takes the tile: the board is a face-down pick, there is nothing to drag.
-    for (auto* tile : seat->luckyDominoControllers) {
+    for (auto* tile : seat->luckyDominoControllers()) {
         if (!tile->onMouseDown) {
             tile->onMouseDown = [this](DominoController* t) {
                 MarkTouched();
@@ -41,13 +41,13 @@ void HumanHandInput::Update() {
 }
 
 void HumanHandInput::MarkTouched() const {
-    if (seat != nullptr && seat->controller != nullptr) {
-        seat->controller->NoteTouch();
+    if (seat != nullptr && seat->controller() != nullptr) {
+        seat->controller()->NoteTouch();
     }
 }
 
 bool HumanHandInput::InHand(const DominoController* tile) const {
-    const auto& hand = seat->dominoControllers;
+    const auto& hand = seat->dominoControllers();
     return tile != nullptr && std::find(hand.begin(), hand.end(), tile) != hand.end();
 }
 
@@ -57,23 +57,23 @@ void HumanHandInput::DominoOnMouseDown(DominoController* clickedDomino) {
     if (seat == nullptr || !seat->IsMyTurn() || !InHand(clickedDomino)) {
         return;
     }
-    if (seat->gameController != nullptr && seat->gameController->IsGameEnded()) {
+    if (seat->gameController() != nullptr && seat->gameController()->endGame()) {
         return;
     }
-    if (seat->newGame) {
+    if (seat->newGame()) {
         const auto* highest = seat->FindMaxDoubleEnd();
         if (highest != nullptr && highest != clickedDomino) {
             return;
         }
-        seat->newGame = false;
+        seat->SetNewGame(false);
     }
     if (effects != nullptr) {
         effects->HidePreviews();
     }
     ShowPlaces(*clickedDomino);
     clickedDomino->isSelect = true;
-    seat->chosenDomino = clickedDomino;
-    seat->currentHighligtCandidate = nullptr;
+    seat->SetChosenDomino(clickedDomino);
+    seat->SetCurrentHighligtCandidate(nullptr);
 }
 
 void HumanHandInput::ShowPlaces(DominoController& clickedDomino) {
@@ -81,14 +81,14 @@ void HumanHandInput::ShowPlaces(DominoController& clickedDomino) {
     if (!places) {
         return;
     }
-    const bool allFives = seat->gameController != nullptr &&
-                          seat->gameController->GetMode() == Dominoes::Rules::GameMode::AllFives;
+    const bool allFives = seat->gameController() != nullptr &&
+                          seat->gameController()->mode() == Dominoes::Rules::GameMode::AllFives;
     const auto shown = std::min(places->size(), MAX_PREVIEWS);
     for (std::size_t i = 0; i < shown; ++i) {
         auto* end = (*places)[i];
-        if (allFives && effects != nullptr && seat->history != nullptr) {
+        if (const auto* history = seat->history(); allFives && effects != nullptr && history != nullptr) {
             const auto points = Dominoes::Rules::GetSumDominoeClickedAllFives(
-                seat->history->GetLine(), clickedDomino.GetTile(), seat->history->IndexOf(end));
+                history->GetLine(), clickedDomino.GetTile(), history->IndexOf(end));
             effects->ShowPreview(i, *end, points);
         }
         end->Highlight(true, 0);
@@ -97,11 +97,11 @@ void HumanHandInput::ShowPlaces(DominoController& clickedDomino) {
 
 void HumanHandInput::DominoOnDrag(DominoController* clickedDomino) {
     MarkTouched();
-    if (seat->isAutoPlay) {
+    if (seat->isAutoPlay()) {
         clickedDomino->ReleaseUserControl([this](DominoController* tile) { OnMoveBackDone(tile); });
-        seat->isAutoPlay = false;
+        seat->SetIsAutoPlay(false);
     } else if (InHand(clickedDomino)) {
-        seat->chosenPlace = FindChosenPlaceDominoOnDrag(clickedDomino);
+        seat->SetChosenPlace(FindChosenPlaceDominoOnDrag(clickedDomino));
     }
 }
 
@@ -119,16 +119,18 @@ DominoController* HumanHandInput::FindChosenPlaceDominoOnDrag(DominoController* 
     };
     auto* target = *std::min_element(places->begin(), places->end(),
                                      [&](auto* a, auto* b) { return distance(a) < distance(b); });
-    if (target != seat->currentHighligtCandidate) {
-        if (seat->currentHighligtCandidate != nullptr) {
-            seat->currentHighligtCandidate->Highlight(true, 1);
+    if (auto* previous = seat->currentHighligtCandidate(); target != previous) {
+        if (previous != nullptr) {
+            previous->Highlight(true, 1);
         }
         target->Highlight(true, 0);
     }
-    seat->currentHighligtCandidate = target;
+    seat->SetCurrentHighligtCandidate(target);
     return target;
 }
 
+// The release of a dragged hand tile: the start of the human's play (see GameController::PlayerPlayDomino
+// for the whole way of a tile to the line).
 void HumanHandInput::DominoOnMouseUp(DominoController* clickedDomino) {
     MarkTouched();
     if (const auto places = seat->ListOfValidPlaces(clickedDomino)) {
@@ -137,77 +139,77 @@ void HumanHandInput::DominoOnMouseUp(DominoController* clickedDomino) {
         }
     }
     const auto backToHand = [this](DominoController* tile) { OnMoveBackDone(tile); };
-    const float d = clickedDomino->GetDragDistance();
-    if (d >= MIN_DRAG && d <= MAX_SHORT_DRAG && !seat->isAutoPlay) {
+    const float dragged = clickedDomino->GetDragDistance();
+    auto* place = seat->chosenPlace();
+    if (dragged >= MIN_DRAG && dragged <= MAX_SHORT_DRAG && !seat->isAutoPlay()) {
         clickedDomino->MoveBack(backToHand);
-        if (seat->chosenPlace != nullptr) {
-            seat->chosenPlace->Highlight(false, 0);
+        if (place != nullptr) {
+            place->Highlight(false, 0);
         }
-        seat->chosenDomino = nullptr;
-        seat->chosenPlace = nullptr;
+        seat->SetChosenDomino(nullptr);
+        seat->SetChosenPlace(nullptr);
         // A cancelled drag takes its previews with it rather than leave them over the board.
         if (effects != nullptr) {
             effects->HidePreviews();
         }
         return;
     }
-    if (seat->chosenPlace == nullptr) {
-        if (seat->history != nullptr && !seat->history->GetLine().IsEmpty()) {
+    if (place == nullptr) {
+        if (seat->history() != nullptr && !seat->history()->GetLine().IsEmpty()) {
             clickedDomino->MoveBack(backToHand);
             return;
         }
-        seat->chosenDomino = nullptr;
+        seat->SetChosenDomino(nullptr);
         DominoOnClick(clickedDomino);
         return;
     }
-    seat->chosenPlace->Highlight(false, 0);
-    DominoOnClick(seat->chosenPlace);
+    place->Highlight(false, 0);
+    DominoOnClick(place);
 }
 
 void HumanHandInput::DominoOnClick(DominoController* clickedDomino) {
-    seat->readytoplay = false;
+    seat->SetReadytoplay(false);
     MarkTouched();
     if (!seat->IsMyTurn() || clickedDomino == nullptr) {
         return;
     }
     if (InHand(clickedDomino)) {
-        clickedDomino->onMouseDown = nullptr;
-        clickedDomino->onDrag = nullptr;
-        clickedDomino->onMouseUp = nullptr;
-        if (seat->chosenDomino == nullptr) {
-            seat->chosenDomino = clickedDomino;
-            clickedDomino->isClicked = true;
-        } else if (seat->chosenDomino == clickedDomino) {
-            seat->chosenDomino = nullptr;
-            clickedDomino->isClicked = false;
-        } else {
-            seat->chosenDomino->isClicked = false;
-            seat->chosenDomino = clickedDomino;
-        }
-    } else if (seat->chosenDomino != nullptr) {
-        seat->readytoplay = true;
+        Choose(*clickedDomino);
+    } else if (seat->chosenDomino() != nullptr) {
+        seat->SetReadytoplay(true);
     }
-    if (seat->chosenDomino == nullptr || seat->history == nullptr) {
+    if (seat->chosenDomino() == nullptr || seat->history() == nullptr) {
         return;
     }
-    if (!seat->history->GetLine().IsEmpty()) {
-        if (seat->readytoplay) {
-            PlayOnEnd(clickedDomino);
-        }
+    if (seat->history()->GetLine().IsEmpty()) {
+        seat->PlayOpeningTile();
+        seat->SetChosenDomino(nullptr);
+    } else if (seat->readytoplay()) {
+        PlayOnEnd(clickedDomino);
+    }
+}
+
+// A tapped hand tile is chosen, or unchosen when it already was; it is no longer dragged.
+void HumanHandInput::Choose(DominoController& tile) {
+    tile.onMouseDown = nullptr;
+    tile.onDrag = nullptr;
+    tile.onMouseUp = nullptr;
+    auto* chosen = seat->chosenDomino();
+    if (chosen == &tile) {
+        seat->SetChosenDomino(nullptr);
+        tile.isClicked = false;
         return;
     }
-    seat->chosenPlace = nullptr;
-    seat->readytoplay = true;
-    auto* chosen = seat->chosenDomino;
-    if (!chosen->IsDouble()) {
-        chosen->SetLeftRightValues(chosen->upperValue, chosen->lowerValue);
+    if (chosen != nullptr) {
+        chosen->isClicked = false;
+    } else {
+        tile.isClicked = true;
     }
-    seat->PlayerPlayDomino();
-    seat->chosenDomino = nullptr;
+    seat->SetChosenDomino(&tile);
 }
 
 void HumanHandInput::PlayOnEnd(DominoController* clickedDomino) {
-    const auto& history = *seat->history;
+    const auto& history = *seat->history();
     if (history.IsLeftMostDomino(clickedDomino) && seat->PlayDominoOnLeftMost(clickedDomino)) {
         return;
     }

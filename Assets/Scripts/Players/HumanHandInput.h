@@ -36,5 +36,6 @@ private:
     void MarkTouched() const;
     bool InHand(const DominoController* tile) const;
     void ShowPlaces(DominoController& clickedDomino);
+    void Choose(DominoController& tile);
     void PlayOnEnd(DominoController* clickedDomino);
 };

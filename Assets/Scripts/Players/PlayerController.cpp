@@ -3,6 +3,7 @@
 
 #include "Data/DataManager.h"
 #include "Engine/Controller/HistoryController.h"
+#include "Engine/Controller/MatchRecords.h"
 #include "Engine/Controller/TileController.h"
 #include "Engine/Rules/Placement.h"
 #include "Engine2D/Engine.h"
@@ -10,6 +11,7 @@
 #include "Players/HandLayout.h"
 #include "Players/IGameController.h"
 #include "Players/ISeatDisplay.h"
+#include "UI/SoundManager.h"
 
 #include <algorithm>
 #include <array>
@@ -50,49 +52,49 @@ Dominoes::Rules::Line LineInMode(const HistoryController& history, Dominoes::Rul
 } // namespace
 
 PlayerController::PlayerController() {
-    dominoControllers.reserve(Dominoes::Rules::NUMTILE);
-    luckyDominoControllers.reserve(2 * kNumberOfCardsToDraw);
+    _dominoControllers.reserve(Dominoes::Rules::NUMTILE);
+    _luckyDominoControllers.reserve(2 * kNumberOfCardsToDraw);
 }
 
 void PlayerController::SetGameRole(GameRole r) {
-    role = r;
-    if (controller != nullptr) {
-        controller->SetShown(role != GameRole::InLobby);
+    _role = r;
+    if (_controller != nullptr) {
+        _controller->SetShown(_role != GameRole::InLobby);
     }
 }
 
 void PlayerController::SpectatorBecomesActive() {
-    if (role == GameRole::Spectator) {
+    if (_role == GameRole::Spectator) {
         SetGameRole(GameRole::InGame);
     }
 }
 
 std::int32_t PlayerController::GetPositionIndex() const {
-    if (gameController == nullptr) {
+    if (_gameController == nullptr) {
         return -1;
     }
-    const auto players = gameController->GetPlayers();
+    const auto players = _gameController->players();
     const auto found = std::find(players.begin(), players.end(), this);
     return found == players.end() ? -1 : static_cast<std::int32_t>(found - players.begin());
 }
 
 bool PlayerController::IsMyTurn() const {
     const auto index = GetPositionIndex();
-    return index >= 0 && index == gameController->GetCurrentIndex();
+    return index >= 0 && index == _gameController->currentIndex();
 }
 
 bool PlayerController::IsHuman() const {
-    return gameController != nullptr && gameController->GetMe() == this;
+    return _gameController != nullptr && _gameController->me() == this;
 }
 
 std::int32_t PlayerController::GetSitIndex() const {
-    if (IsHuman() || gameController == nullptr || gameController->GetMe() == nullptr) {
+    if (IsHuman() || _gameController == nullptr || _gameController->me() == nullptr) {
         return 0;
     }
-    const auto players = gameController->GetPlayers();
+    const auto players = _gameController->players();
     const auto active = std::count_if(players.begin(), players.end(),
                                       [](const PlayerController* seat) { return seat->IsActive(); });
-    auto difference = GetPositionIndex() - gameController->GetMe()->GetPositionIndex();
+    auto difference = GetPositionIndex() - _gameController->me()->GetPositionIndex();
     if (difference <= 0) {
         difference += static_cast<std::int32_t>(active);
     }
@@ -100,10 +102,10 @@ std::int32_t PlayerController::GetSitIndex() const {
 }
 
 PlayerController::SitPosition PlayerController::GetSitPosition() const {
-    if (IsHuman() || gameController == nullptr || gameController->GetMe() == nullptr) {
+    if (IsHuman() || _gameController == nullptr || _gameController->me() == nullptr) {
         return SitPosition::Bottom;
     }
-    const auto human = gameController->GetMe()->GetPositionIndex();
+    const auto human = _gameController->me()->GetPositionIndex();
     if (human < 0 || human >= static_cast<std::int32_t>(seatsAround.size())) {
         return SitPosition::Left;
     }
@@ -116,20 +118,20 @@ PlayerController::SitPosition PlayerController::GetSitPosition() const {
 }
 
 void PlayerController::SetupSitPosition() {
-    sitPosition = GetSitPosition();
-    if (gameController == nullptr) {
+    _sitPosition = GetSitPosition();
+    if (_gameController == nullptr) {
         return;
     }
-    const auto position = static_cast<std::int32_t>(sitPosition);
-    controller = gameController->GetSeatDisplay(position);
+    const auto position = static_cast<std::int32_t>(_sitPosition);
+    _controller = _gameController->GetSeatDisplay(position);
     const auto& anchor = seatAnchors[static_cast<std::size_t>(position)];
-    if (const auto* transform = gameController->GetPlayerPos(anchor.playerPos)) {
+    if (const auto* transform = _gameController->playerPos(anchor.playerPos)) {
         const auto local = transform->LocalPosition();
-        startPosition = {local.x + anchor.offset.x, local.y + anchor.offset.y, local.z};
+        _startPosition = {local.x + anchor.offset.x, local.y + anchor.offset.y, local.z};
     }
-    if (controller != nullptr) {
-        controller->SetShown(role != GameRole::InLobby);
-        controller->SetOnEndTimer([this] {
+    if (_controller != nullptr) {
+        _controller->SetShown(_role != GameRole::InLobby);
+        _controller->SetOnEndTimer([this] {
             const auto* progress = Progress();
             if (IsMyTurn() && (progress == nullptr || !progress->isOnlineMode)) {
                 AutoPlay();
@@ -139,34 +141,34 @@ void PlayerController::SetupSitPosition() {
 }
 
 PlayerController::Places PlayerController::ListOfValidPlaces(const DominoController* playingDomino) const {
-    if (playingDomino == nullptr || history == nullptr) {
+    if (playingDomino == nullptr || _history == nullptr) {
         return std::nullopt;
     }
-    const auto& line = history->GetLine();
-    const auto mode = gameController != nullptr ? gameController->GetMode() : line.Mode();
+    const auto& line = _history->GetLine();
+    const auto mode = _gameController != nullptr ? _gameController->mode() : line.Mode();
     const auto found =
         mode == line.Mode()
             ? Dominoes::Rules::ListOfValidPlaces(line, playingDomino->GetTile())
-            : Dominoes::Rules::ListOfValidPlaces(LineInMode(*history, mode), playingDomino->GetTile());
+            : Dominoes::Rules::ListOfValidPlaces(LineInMode(*_history, mode), playingDomino->GetTile());
     if (found.empty()) {
         return std::nullopt;
     }
     std::vector<DominoController*> places;
     places.reserve(found.size());
     for (const auto index : found) {
-        places.push_back(history->TileAt(index));
+        places.push_back(_history->TileAt(index));
     }
     return places;
 }
 
 bool PlayerController::HasCardToPlay() const {
-    return std::any_of(dominoControllers.begin(), dominoControllers.end(),
+    return std::any_of(_dominoControllers.begin(), _dominoControllers.end(),
                        [this](const DominoController* tile) { return ListOfValidPlaces(tile).has_value(); });
 }
 
 Dominoes::Rules::Hand PlayerController::HandTiles() const {
     Dominoes::Rules::Hand hand;
-    for (const auto* tile : dominoControllers) {
+    for (const auto* tile : _dominoControllers) {
         hand.push_back(tile->GetTile());
     }
     return hand;
@@ -174,7 +176,7 @@ Dominoes::Rules::Hand PlayerController::HandTiles() const {
 
 DominoController* PlayerController::FindMaxDoubleEnd() const {
     const auto index = Dominoes::Rules::FindMaxDoubleEnd(HandTiles().Items());
-    return index < 0 ? nullptr : dominoControllers[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : _dominoControllers[static_cast<std::size_t>(index)];
 }
 
 std::int32_t PlayerController::FindMaxDoubleEndValue() const {
@@ -190,7 +192,7 @@ std::int32_t PlayerController::GetHandScore() const {
 }
 
 void PlayerController::TurnGray(bool enable) {
-    for (auto* tile : dominoControllers) {
+    for (auto* tile : _dominoControllers) {
         tile->TurnGray(enable);
     }
 }
@@ -200,118 +202,144 @@ void PlayerController::ShowHand(float delay) {
 }
 
 void PlayerController::ShowPlayable() {
-    for (auto* tile : dominoControllers) {
+    for (auto* tile : _dominoControllers) {
         tile->TurnGray(!ListOfValidPlaces(tile).has_value());
     }
 }
 
 void PlayerController::TakeIntoHand(DominoController* tile) {
+    if (tile == nullptr) {
+        return;
+    }
     if (auto* object = tile->GetGameObject()) {
         object->SetLayer(playerDominoLayer);
     }
-    dominoControllers.push_back(tile);
+    _dominoControllers.push_back(tile);
+    _isFirstDeal = false;
+}
+
+void PlayerController::ReturnToHand(DominoController* tile) {
+    TakeIntoHand(tile);
+    Rearrange();
 }
 
 void PlayerController::AddDomino() {
-    if (isFirstDeal && tileController != nullptr) {
+    if (_isFirstDeal && _tileController != nullptr) {
         for (std::int32_t i = 0; i < kNumberOfCardsToDraw; ++i) {
-            auto* tile = tileController->DrawCard();
+            auto* tile = _tileController->DrawCard();
             if (tile == nullptr) {
                 break;
             }
             TakeIntoHand(tile);
             tile->TurnGray(true);
         }
-        isFirstDeal = false;
+        _isFirstDeal = false;
     }
     Rearrange();
 }
 
 void PlayerController::EndTurn() {
     TurnGray(true);
-    if (controller != nullptr) {
-        controller->StopTimer();
+    if (_controller != nullptr) {
+        _controller->StopTimer();
     }
-    chosenDomino = nullptr;
-    chosenPlace = nullptr;
+    _chosenDomino = nullptr;
+    _chosenPlace = nullptr;
 }
 
 void PlayerController::DrawDomino() {
     // Any tile opens an empty line: drawing there would empty the stock into one hand.
-    if (tileController == nullptr || history == nullptr || history->GetLine().IsEmpty()) {
+    if (_tileController == nullptr || _history == nullptr || _history->GetLine().IsEmpty()) {
         return;
     }
-    while (!HasCardToPlay() && tileController->IsDrawable()) {
-        if (onTakeTile) {
-            onTakeTile();
+    while (!HasCardToPlay() && _tileController->IsDrawable()) {
+        if (auto* sounds = SoundManager::instance) {
+            sounds->PlaySoundGetDomino();
         }
-        TakeIntoHand(tileController->DrawCard());
+        TakeIntoHand(_tileController->DrawCard());
         AddDomino();
     }
 }
 
 void PlayerController::ResetHand() {
-    for (auto* tile : dominoControllers) {
+    for (auto* tile : _dominoControllers) {
         if (auto* object = tile->GetGameObject()) {
             object->Graph().Destroy(object);
         }
     }
-    dominoControllers.clear();
-    chosenDomino = nullptr;
-    chosenPlace = nullptr;
-    readytoplay = false;
-    isFirstDeal = true;
-    blocked = false;
+    _dominoControllers.clear();
+    _chosenDomino = nullptr;
+    _chosenPlace = nullptr;
+    _readytoplay = false;
+    _isFirstDeal = true;
+    _blocked = false;
 }
 
 void PlayerController::Reset() {
-    blocked = false;
-    newGame = false;
-    score = 0;
-    if (controller != nullptr) {
-        controller->SetScore(0);
+    _blocked = false;
+    _newGame = false;
+    if (auto* records = Records()) {
+        records->ResetScore(_positionIndex);
+    }
+    if (_controller != nullptr) {
+        _controller->SetScore(0);
     }
 }
 
 void PlayerController::Rearrange() {
-    if (layoutHand) {
-        layoutHand(*this);
+    if (_layoutHand) {
+        _layoutHand(*this);
+    }
+    for (const auto& hook : _onHandChanged) {
+        hook(*this);
     }
 }
 
 void PlayerController::PlayerPlayDomino() {
-    if (chosenDomino == nullptr || !readytoplay) {
+    if (_chosenDomino == nullptr || !_readytoplay) {
         return;
     }
-    const auto held = std::find(dominoControllers.begin(), dominoControllers.end(), chosenDomino);
-    if (held == dominoControllers.end()) {
+    const auto held = std::find(_dominoControllers.begin(), _dominoControllers.end(), _chosenDomino);
+    if (held == _dominoControllers.end()) {
         // Playing a tile this seat does not hold would put it on the table twice.
         return;
     }
-    dominoControllers.erase(held);
+    _dominoControllers.erase(held);
     AddDomino();
-    auto* played = chosenDomino;
-    auto* place = chosenPlace;
-    chosenDomino = nullptr;
-    chosenPlace = nullptr;
-    if (gameController != nullptr) {
-        gameController->PlayerPlayDomino(*this, played, place);
+    auto* played = _chosenDomino;
+    auto* place = _chosenPlace;
+    _chosenDomino = nullptr;
+    _chosenPlace = nullptr;
+    if (_gameController != nullptr) {
+        _gameController->PlayerPlayDomino(*this, played, place);
     }
 }
 
 bool PlayerController::PlayDominoOn(DominoController* clickedDomino, PositionInHistory end) {
-    if (chosenDomino == nullptr || history == nullptr) {
+    if (_chosenDomino == nullptr || _history == nullptr) {
         return false;
     }
-    const auto place = history->IndexOf(clickedDomino);
-    auto turned = chosenDomino->GetTile();
-    if (place == NoTile || !Dominoes::Rules::OrientForEnd(turned, history->GetLine(), place, end)) {
+    const auto place = _history->IndexOf(clickedDomino);
+    auto turned = _chosenDomino->GetTile();
+    if (place == NoTile || !Dominoes::Rules::OrientForEnd(turned, _history->GetLine(), place, end)) {
         return false;
     }
-    chosenPlace = clickedDomino;
-    chosenDomino->SetTile(turned);
+    _chosenPlace = clickedDomino;
+    _chosenDomino->SetTile(turned);
     PlayerPlayDomino();
     return true;
+}
+
+void PlayerController::PlayOpeningTile() {
+    if (_chosenDomino == nullptr) {
+        return;
+    }
+    _chosenPlace = nullptr;
+    _readytoplay = true;
+    auto turned = _chosenDomino->GetTile();
+    Dominoes::Rules::OrientOpening(turned);
+    _chosenDomino->SetTile(turned);
+    PlayerPlayDomino();
 }
 
 bool PlayerController::PlayDominoOnLeftMost(DominoController* clickedDomino) {
@@ -339,24 +367,44 @@ void PlayerController::PlaceDomino(DominoController& chosenDomino, const DominoC
     chosenDomino.SetTile(turned);
 }
 
+MatchRecords* PlayerController::Records() const {
+    return _gameController != nullptr ? _gameController->records() : nullptr;
+}
+
+std::int32_t PlayerController::score() const {
+    const auto* records = Records();
+    return records != nullptr ? records->score(_positionIndex) : 0;
+}
+
+std::int32_t PlayerController::totalscore() const {
+    const auto* records = Records();
+    return records != nullptr ? records->totalscore(_positionIndex) : 0;
+}
+
+std::int32_t PlayerController::totalscoreBefore() const {
+    const auto* records = Records();
+    return records != nullptr ? records->totalscoreBefore(_positionIndex) : 0;
+}
+
 void PlayerController::ShowScores() {
-    if (controller != nullptr) {
-        controller->SetTotalScore(totalscore);
-        controller->SetScore(score);
+    if (_controller != nullptr) {
+        _controller->SetTotalScore(totalscore());
+        _controller->SetScore(score());
     }
 }
 
 void PlayerController::AddScore(std::int32_t addedScore) {
-    totalscore += addedScore;
-    score += addedScore;
+    if (auto* records = Records()) {
+        records->AddScore(_positionIndex, addedScore);
+    }
     ShowScores();
     const bool human = IsHuman();
-    if (human && onAllFivesScored) {
-        onAllFivesScored();
+    if (human) {
+        if (auto* sounds = SoundManager::instance) {
+            sounds->PlaySumAllFives();
+        }
     }
-    auto* humanDisplay = gameController != nullptr && gameController->GetMe() != nullptr
-                             ? gameController->GetMe()->controller
-                             : nullptr;
+    auto* humanDisplay = HumanDisplay();
     if (humanDisplay != nullptr) {
         humanDisplay->ShowNotification(human ? "notify_allfives_your_score_multiple_5 {0}"
                                              : "notify_allfives_bot_score_multiple_5 {0}",
@@ -365,38 +413,38 @@ void PlayerController::AddScore(std::int32_t addedScore) {
 }
 
 void PlayerController::UpdateScore_vs2(std::int32_t totalScore) {
-    const auto gained = totalScore - GetHandScore();
-    totalscore += gained;
-    score += gained;
+    if (auto* records = Records()) {
+        records->AddScore(_positionIndex, totalScore - GetHandScore());
+    }
     ShowScores();
 }
 
 DataManager* PlayerController::Progress() const {
-    if (dataManager != nullptr) {
-        return dataManager;
+    if (_dataManager != nullptr) {
+        return _dataManager;
     }
     return Engine2D::Engine::HasCurrent() ? DataManager::Instance() : nullptr;
 }
 
 void PlayerController::ChangeCoin(std::int32_t delta) {
-    buyIn += delta;
+    _buyIn += delta;
     if (IsHuman()) {
         if (auto* progress = Progress()) {
             progress->IncreaseCoin(delta);
         }
     }
-    UpdateTextCoin(buyIn);
+    UpdateTextCoin(_buyIn);
 }
 
 void PlayerController::UpdateTextCoin(std::int32_t value) {
-    if (controller != nullptr) {
-        controller->UpdateTextCoin(value);
+    if (_controller != nullptr) {
+        _controller->UpdateTextCoin(value);
     }
 }
 
 void PlayerController::SetIsBlocked(bool value) {
-    blocked = value;
-    if (value && !IsHuman() && controller != nullptr) {
-        controller->ShowNotification("notification_block_key", noticeSeconds, {});
+    _blocked = value;
+    if (value && !IsHuman() && _controller != nullptr) {
+        _controller->ShowNotification("notification_block_key", noticeSeconds, {});
     }
 }

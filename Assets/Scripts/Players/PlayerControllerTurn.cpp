@@ -33,15 +33,15 @@ SoundManager* Sounds() {
 } // namespace
 
 ISeatDisplay* PlayerController::HumanDisplay() const {
-    if (gameController == nullptr || gameController->GetMe() == nullptr) {
+    if (_gameController == nullptr || _gameController->me() == nullptr) {
         return nullptr;
     }
-    return gameController->GetMe()->controller;
+    return _gameController->me()->controller();
 }
 
 void PlayerController::StartTurn(bool newGameFlag, bool newRound) {
-    if (controller != nullptr) {
-        controller->StartTimer();
+    if (_controller != nullptr) {
+        _controller->StartTimer();
     }
     if (IsHuman()) {
         ShowPlayable();
@@ -49,7 +49,7 @@ void PlayerController::StartTurn(bool newGameFlag, bool newRound) {
         TurnGray(false);
     }
     if (newGameFlag) {
-        newGame = true;
+        _newGame = true;
         auto* highest = FindMaxDoubleEnd();
         TurnGray(highest != nullptr);
         if (highest != nullptr) {
@@ -60,18 +60,18 @@ void PlayerController::StartTurn(bool newGameFlag, bool newRound) {
     if (newRound) {
         TurnGray(false);
     }
-    if (HasCardToPlay() || history == nullptr || history->GetLine().IsEmpty()) {
+    if (HasCardToPlay() || _history == nullptr || _history->GetLine().IsEmpty()) {
         return;
     }
     NoMoveOnTurn();
 }
 
 void PlayerController::NoMoveOnTurn() {
-    if (gameController == nullptr) {
+    if (_gameController == nullptr) {
         return;
     }
-    if (gameController->GetMode() == Dominoes::Rules::GameMode::Block) {
-        gameController->PlayerIsBlocked(*this);
+    if (_gameController->mode() == Dominoes::Rules::GameMode::Block) {
+        _gameController->PlayerIsBlocked(*this);
         return;
     }
     if (auto* display = HumanDisplay()) {
@@ -86,38 +86,38 @@ void PlayerController::NoMoveOnTurn() {
     DrawDomino();
     ShowPlayable();
     if (!HasCardToPlay()) {
-        gameController->PlayerIsBlocked(*this);
+        _gameController->PlayerIsBlocked(*this);
     }
 }
 
 void PlayerController::OpenLuckyBoard() {
     CreateLuckyDomino();
-    if (luckyDominoControllers.empty()) {
-        gameController->PlayerIsBlocked(*this);
+    if (_luckyDominoControllers.empty()) {
+        _gameController->PlayerIsBlocked(*this);
         return;
     }
     SlideLuckyBoard(luckyBoardShownX);
     if (auto* sounds = Sounds()) {
         sounds->PlayLuckyDomino();
     }
-    if (controller != nullptr) {
-        controller->PauseTimer();
+    if (_controller != nullptr) {
+        _controller->PauseTimer();
     }
 }
 
 void PlayerController::SlideLuckyBoard(float x) {
-    if (auto* board = gameController != nullptr ? gameController->GetLuckyBoardTransform() : nullptr) {
+    if (auto* board = _gameController != nullptr ? _gameController->luckyBoardTransform() : nullptr) {
         Engine2D::Tweens::MoveLocalX(*board, x, luckyBoardSlideSeconds);
     }
 }
 
 void PlayerController::CreateLuckyDomino() {
-    if (tileController == nullptr || !tileController->IsDrawable()) {
+    if (_tileController == nullptr || !_tileController->IsDrawable()) {
         return;
     }
     for (const float y : luckyRowsY) {
         for (std::int32_t i = 0; i < kNumberOfCardsToDraw; ++i) {
-            auto* tile = tileController->DrawLuckyDomino();
+            auto* tile = _tileController->DrawLuckyDomino();
             if (tile == nullptr) {
                 return;
             }
@@ -126,10 +126,10 @@ void PlayerController::CreateLuckyDomino() {
                 auto& transform = object->GetTransform();
                 transform.SetLocalPosition(
                     {luckySlotWidth * static_cast<float>(i) + luckyFirstSlotX, y, 0.0F});
-                const float scale = defaultDominoScale / luckyTileShrink;
+                const float scale = _defaultDominoScale / luckyTileShrink;
                 transform.SetLocalScale({scale, scale, transform.LocalScale().z});
             }
-            luckyDominoControllers.push_back(tile);
+            _luckyDominoControllers.push_back(tile);
         }
     }
 }
@@ -142,84 +142,85 @@ void PlayerController::TakeLuckyTile(DominoController* tile) {
     tile->ownership = DominoController::GameRole::Player1;
     if (auto* object = tile->GetGameObject()) {
         object->SetLayer(playerDominoLayer);
-        object->GetTransform().SetParent(tileController != nullptr ? tileController->dominoPlayer : nullptr);
+        object->GetTransform().SetParent(_tileController != nullptr ? _tileController->dominoPlayer
+                                                                    : nullptr);
     }
-    dominoControllers.push_back(tile);
-    std::erase(luckyDominoControllers, tile);
+    _dominoControllers.push_back(tile);
+    std::erase(_luckyDominoControllers, tile);
     AddDomino();
 }
 
 void PlayerController::LuckyBoardDominoOnClick(DominoController* clickedDomino) {
-    if (std::find(luckyDominoControllers.begin(), luckyDominoControllers.end(), clickedDomino) ==
-        luckyDominoControllers.end()) {
+    if (std::find(_luckyDominoControllers.begin(), _luckyDominoControllers.end(), clickedDomino) ==
+        _luckyDominoControllers.end()) {
         return;
     }
     TakeLuckyTile(clickedDomino);
     if (HasCardToPlay()) {
-        if (controller != nullptr) {
-            controller->ResumeTimer();
+        if (_controller != nullptr) {
+            _controller->ResumeTimer();
         }
         SlideLuckyBoard(luckyBoardHiddenX);
         RemoveLuckyDomino();
         return;
     }
     clickedDomino->TurnGray(true);
-    if (luckyDominoControllers.empty()) {
+    if (_luckyDominoControllers.empty()) {
         SlideLuckyBoard(luckyBoardHiddenX);
-        if (controller != nullptr) {
-            controller->ResumeTimer();
+        if (_controller != nullptr) {
+            _controller->ResumeTimer();
         }
-        if (gameController != nullptr) {
-            gameController->PlayerIsBlocked(*this);
+        if (_gameController != nullptr) {
+            _gameController->PlayerIsBlocked(*this);
         }
     }
 }
 
 void PlayerController::RemoveLuckyDomino() {
-    if (tileController != nullptr) {
-        for (const auto* tile : luckyDominoControllers) {
-            tileController->ReturnToStock(*tile);
+    if (_tileController != nullptr) {
+        for (const auto* tile : _luckyDominoControllers) {
+            _tileController->ReturnToStock(*tile);
         }
     }
-    if (tileController != nullptr && tileController->luckyDominos != nullptr) {
-        tileController->RemoveAllLuckyDomino();
+    if (_tileController != nullptr && _tileController->luckyDominos != nullptr) {
+        _tileController->RemoveAllLuckyDomino();
     } else {
         // Without a board object the tiles hang nowhere that the stock would clear.
-        for (auto* tile : luckyDominoControllers) {
+        for (auto* tile : _luckyDominoControllers) {
             if (auto* object = tile->GetGameObject()) {
                 object->Graph().Destroy(object);
             }
         }
     }
-    luckyDominoControllers.clear();
+    _luckyDominoControllers.clear();
 }
 
 void PlayerController::AutoPlay() {
-    if (gameController != nullptr && gameController->IsGameEnded()) {
+    if (_gameController != nullptr && _gameController->endGame()) {
         return;
     }
-    chosenDomino = nullptr;
-    chosenPlace = nullptr;
-    isAutoPlay = true;
-    if (newGame) {
-        chosenDomino = FindMaxDoubleEnd();
-        if (chosenDomino == nullptr && !dominoControllers.empty()) {
-            chosenDomino = dominoControllers.front();
+    _chosenDomino = nullptr;
+    _chosenPlace = nullptr;
+    _isAutoPlay = true;
+    if (_newGame) {
+        _chosenDomino = FindMaxDoubleEnd();
+        if (_chosenDomino == nullptr && !_dominoControllers.empty()) {
+            _chosenDomino = _dominoControllers.front();
         }
-        newGame = false;
+        _newGame = false;
     } else {
-        for (auto* tile : dominoControllers) {
+        for (auto* tile : _dominoControllers) {
             if (const auto places = ListOfValidPlaces(tile)) {
-                chosenDomino = tile;
-                chosenPlace = places->front();
+                _chosenDomino = tile;
+                _chosenPlace = places->front();
                 break;
             }
         }
     }
-    if (chosenPlace == nullptr && history != nullptr && !history->horizontalDominoes.empty() &&
-        !history->verticalDominoes.empty()) {
-        if (gameController != nullptr) {
-            gameController->PlayerIsBlocked(*this);
+    if (_chosenPlace == nullptr && _history != nullptr && !_history->GetLine().Horizontal().empty() &&
+        !_history->GetLine().Vertical().empty()) {
+        if (_gameController != nullptr) {
+            _gameController->PlayerIsBlocked(*this);
         }
         Engine2D::Log::Info("AutoPlay(): Im BLOCKED. FIX ME!");
         return;
@@ -228,20 +229,20 @@ void PlayerController::AutoPlay() {
 }
 
 void PlayerController::PlayChosen() {
-    if (history == nullptr) {
+    if (_history == nullptr) {
         return;
     }
-    if (chosenDomino == nullptr && !dominoControllers.empty()) {
-        chosenDomino = dominoControllers.front();
+    if (_chosenDomino == nullptr && !_dominoControllers.empty()) {
+        _chosenDomino = _dominoControllers.front();
     }
-    const bool opening = history->GetLine().IsEmpty();
-    if (chosenDomino == nullptr || (chosenPlace == nullptr && !opening)) {
+    const bool opening = _history->GetLine().IsEmpty();
+    if (_chosenDomino == nullptr || (_chosenPlace == nullptr && !opening)) {
         // No place on a line in play: the released tile only goes back to the hand.
         Rearrange();
         return;
     }
-    PlaceDomino(*chosenDomino, chosenPlace, *history);
-    readytoplay = true;
+    PlaceDomino(*_chosenDomino, _chosenPlace, *_history);
+    _readytoplay = true;
     PlayerPlayDomino();
-    readytoplay = false;
+    _readytoplay = false;
 }

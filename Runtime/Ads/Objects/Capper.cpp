@@ -7,6 +7,11 @@
 namespace Ovra {
 
 void Capper::Cap() {
+    // A zero interval releases at once: waiting for the next timer pass would refuse a second load in the
+    // same frame and start the retry loop for nothing.
+    if (Internal::RealTimeWait::WholeMilliseconds(_interval) <= 0.0) {
+        return;
+    }
     _capped = true;
     Utils::NoAwait([this] { return UncapLater(); });
 }

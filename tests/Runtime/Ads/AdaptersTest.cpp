@@ -7,7 +7,7 @@
 #include "Runtime/Ads/Objects/NullBannerAd.h"
 #include "Runtime/Ads/Objects/NullFullScreenAd.h"
 #include "Runtime/Bridge/MediationManager.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// Seeded random documents for the ads configuration parser: each is parsed or refused with one of the two
-// stated failures, never anything else. The libFuzzer target in tests/fuzz explores the same property.
+// Seeded random documents for the ads configuration parser: each is parsed or refused with one of the
+// parser's two failures (a bad argument, a missing key), never anything else. The libFuzzer target in
+// tests/fuzz explores the same property.
 #include "Engine2D/Random.h"
 #include "Runtime/Ads/Config/AdsConfig.h"
 
@@ -59,7 +60,7 @@ private:
     Engine2D::Random _random;
 };
 
-// Parses `text`; true when it was accepted. Any failure but the two stated ones fails the test.
+// Parses `text`; true when it was accepted. Any failure but a bad argument or a missing key fails the test.
 bool ParsedOrRefused(std::string_view text) {
     try {
         Ovra::AdsConfig::Parse(text);
@@ -70,7 +71,7 @@ bool ParsedOrRefused(std::string_view text) {
     return false;
 }
 
-TEST(AdsConfigFuzzTest, RandomDocumentsAreParsedOrRefusedWithTheStatedFailures) {
+TEST(AdsConfigFuzzTest, RandomDocumentsAreParsedOrRefusedAsABadArgumentOrAMissingKey) {
     DocumentMaker maker(20240611);
     int accepted = 0;
     for (int i = 0; i < 3000; ++i) {

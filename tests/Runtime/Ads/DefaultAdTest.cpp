@@ -3,7 +3,7 @@
 #include "Engine2D/Log.h"
 #include "Runtime/Ads/Objects/DefaultBannerAd.h"
 #include "Runtime/Ads/Objects/DefaultFullScreenAd.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <gtest/gtest.h>
 #include <limits>

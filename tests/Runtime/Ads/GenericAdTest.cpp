@@ -6,7 +6,7 @@
 #include "Runtime/Ads/Objects/LockCapper.h"
 #include "Runtime/Ads/Objects/NullRetrier.h"
 #include "Runtime/Ads/Objects/Retrier.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

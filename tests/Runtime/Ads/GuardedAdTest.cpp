@@ -1,7 +1,7 @@
 // The guard: remembered loads, one show per load, no overlapping calls, events passed on.
 #include "Runtime/Ads/Objects/GuardedBannerAd.h"
 #include "Runtime/Ads/Objects/GuardedFullScreenAd.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <gtest/gtest.h>
 

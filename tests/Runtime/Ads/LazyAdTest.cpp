@@ -2,7 +2,7 @@
 #include "Runtime/Ads/Objects/Capper.h"
 #include "Runtime/Ads/Objects/LazyBannerAd.h"
 #include "Runtime/Ads/Objects/LazyFullScreenAd.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Engine2D/Random.h"
 #include "Runtime/Ads/Objects/NullBannerAd.h"
 #include "Runtime/Ads/Objects/NullFullScreenAd.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <gtest/gtest.h>
 #include <set>

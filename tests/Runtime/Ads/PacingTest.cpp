@@ -4,7 +4,7 @@
 #include "Runtime/Ads/Objects/NullRetrier.h"
 #include "Runtime/Ads/Objects/RealTimeWait.h"
 #include "Runtime/Ads/Objects/Retrier.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Banner and full-screen waterfalls: the active banner, concurrent loads, and the show passed down the list.
 #include "Runtime/Ads/Objects/MultiBannerAd.h"
 #include "Runtime/Ads/Objects/MultiFullScreenAd.h"
-#include "tests/Runtime/Ads/FakeAds.h"
+#include "support/FakeAds.h"
 
 #include <gtest/gtest.h>
 

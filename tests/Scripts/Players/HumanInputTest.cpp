@@ -8,7 +8,7 @@
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Players/HandLayout.h"
 #include "Players/HumanHandInput.h"
-#include "tests/support/MatchTable.h"
+#include "support/MatchTable.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ struct InputTable {
         input = table.human->GetGameObject()->AddComponent<HumanHandInput>();
         input->Attach(*table.human);
         // The hand lies below the board, as on the table, so a press never lands on a laid tile.
-        table.game->playerPos[0]->SetLocalPosition({0.0F, -4.0F, 0.0F});
+        table.anchors[0]->SetLocalPosition({0.0F, -4.0F, 0.0F});
         table.Begin();
     }
     Engine2D::Vector2 Screen(Engine2D::Vector3 world) const {
@@ -81,7 +81,7 @@ TEST(HumanInputTest, ShortDragReturnsLongDragPlaysOnTheLeftEndOfALoneDouble) {
     t.table.Rig({{4, 4}, {4, 2}, {1, 3}}, {{0, 0}, {5, 6}, {1, 1}}, 0, 0);
     auto* doubleFour = MatchTable::HeldBy(*t.table.human, {4, 4});
     t.Tap(doubleFour);
-    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 1U) << "a tap opens an empty line";
+    ASSERT_EQ(t.table.history->horizontalDominoes().size(), 1U) << "a tap opens an empty line";
     ASSERT_TRUE(t.HumanTurn());
     t.table.headless.RunFor(0.5);
 
@@ -89,15 +89,15 @@ TEST(HumanInputTest, ShortDragReturnsLongDragPlaysOnTheLeftEndOfALoneDouble) {
     const auto slot = fourTwo->GetTransform()->Position();
     t.Drag(fourTwo, 1.5F);
     t.table.headless.RunFor(0.3);
-    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U);
+    EXPECT_EQ(t.table.human->dominoControllers().size(), 2U);
     EXPECT_NEAR(fourTwo->GetTransform()->Position().y, slot.y, 1e-3F) << "back in its slot";
 
     t.Tap(fourTwo);
-    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U) << "a tap on a laid line plays nothing";
+    EXPECT_EQ(t.table.human->dominoControllers().size(), 2U) << "a tap on a laid line plays nothing";
 
     t.Drag(fourTwo, -2.5F);
-    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 2U);
-    EXPECT_EQ(t.table.history->horizontalDominoes.front(), fourTwo) << "the left end is tried first";
+    ASSERT_EQ(t.table.history->horizontalDominoes().size(), 2U);
+    EXPECT_EQ(t.table.history->horizontalDominoes().front(), fourTwo) << "the left end is tried first";
 }
 
 TEST(HumanInputTest, GreyedTilesAndTheNewGamesOtherTilesIgnorePresses) {
@@ -122,8 +122,8 @@ TEST(HumanInputTest, GreyedTilesAndTheNewGamesOtherTilesIgnorePresses) {
     t.table.headless.Step();
 
     t.Tap(doubleSix);
-    EXPECT_EQ(t.table.history->horizontalDominoes.size(), 1U);
-    EXPECT_EQ(t.table.history->horizontalDominoes.front(), doubleSix);
+    EXPECT_EQ(t.table.history->horizontalDominoes().size(), 1U);
+    EXPECT_EQ(t.table.history->horizontalDominoes().front(), doubleSix);
 }
 
 TEST(HumanInputTest, ReleaseWithoutAPressAndTouchesOutsideTheWindowChangeNothing) {
@@ -134,8 +134,8 @@ TEST(HumanInputTest, ReleaseWithoutAPressAndTouchesOutsideTheWindowChangeNothing
     t.table.headless.Move({-80.0F, 2500.0F});
     t.table.headless.Release({-80.0F, 2500.0F});
     t.table.headless.RunFor(0.5);
-    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U);
-    EXPECT_TRUE(t.table.history->horizontalDominoes.empty());
+    EXPECT_EQ(t.table.human->dominoControllers().size(), 2U);
+    EXPECT_TRUE(t.table.history->horizontalDominoes().empty());
 }
 
 // The spinner with both sides played and empty arms is an end four times over: with the far left end that
@@ -184,7 +184,7 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
     t.table.headless.Step();
     EXPECT_FALSE(left->isHighLight);
     EXPECT_FALSE(spinner->isHighLight);
-    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U) << "a tap on a laid line plays nothing";
+    EXPECT_EQ(t.table.human->dominoControllers().size(), 2U) << "a tap on a laid line plays nothing";
 }
 
 // The opening double flies to the table while the computer seat holds the turn: neither the flying tile
@@ -198,23 +198,23 @@ TEST(HumanInputTest, PressesDuringAFlightOrAfterTheTurnEndedAreIgnored) {
     auto* doubleFour = MatchTable::HeldBy(*t.table.human, {4, 4});
     auto* fourTwo = MatchTable::HeldBy(*t.table.human, {4, 2});
     t.Tap(doubleFour);
-    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 1U);
+    ASSERT_EQ(t.table.history->horizontalDominoes().size(), 1U);
     ASSERT_TRUE(doubleFour->IsFlying());
     ASSERT_FALSE(t.table.human->IsMyTurn());
 
     t.Drag(doubleFour, 3.0F);
     t.Drag(fourTwo, 2.5F);
     EXPECT_FALSE(fourTwo->isSelect);
-    EXPECT_EQ(t.table.history->horizontalDominoes.size(), 1U);
-    EXPECT_EQ(t.table.human->dominoControllers.size(), 2U);
-    EXPECT_EQ(t.table.history->horizontalDominoes.front(), doubleFour);
+    EXPECT_EQ(t.table.history->horizontalDominoes().size(), 1U);
+    EXPECT_EQ(t.table.human->dominoControllers().size(), 2U);
+    EXPECT_EQ(t.table.history->horizontalDominoes().front(), doubleFour);
 
     ASSERT_TRUE(t.HumanTurn());
     t.table.headless.RunFor(0.5);
-    ASSERT_EQ(t.table.history->horizontalDominoes.size(), 2U) << "the computer seat played [4|6]";
+    ASSERT_EQ(t.table.history->horizontalDominoes().size(), 2U) << "the computer seat played [4|6]";
     t.Drag(fourTwo, 2.5F);
-    EXPECT_EQ(t.table.history->horizontalDominoes.size(), 3U);
-    EXPECT_EQ(t.table.human->dominoControllers.size(), 1U);
+    EXPECT_EQ(t.table.history->horizontalDominoes().size(), 3U);
+    EXPECT_EQ(t.table.human->dominoControllers().size(), 1U);
 }
 
 // A bottom hand growing from 7 to 8 tiles turns to rows of six at half scale, and back at 7.
@@ -222,26 +222,26 @@ TEST(HumanInputTest, BottomHandSwitchesToRowsOfSixAtEightTiles) {
     InputTable t;
     t.table.Rig({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 2}}, {{6, 6}}, -1, 0);
     auto& human = *t.table.human;
-    const float angleBefore = human.dominoControllers.front()->GetTransform()->LocalEulerAngles().z;
+    const float angleBefore = human.dominoControllers().front()->GetTransform()->LocalEulerAngles().z;
     auto* extra = t.table.tiles->DrawCard();
     ASSERT_NE(extra, nullptr);
-    human.dominoControllers.push_back(extra);
+    human.TakeIntoHand(extra);
     human.Rearrange();
-    const float m = human.defaultDominoScale;
-    for (std::size_t k = 0; k < human.dominoControllers.size(); ++k) {
-        const auto* tile = human.dominoControllers[k];
+    const float m = human.defaultDominoScale();
+    for (std::size_t k = 0; k < human.dominoControllers().size(); ++k) {
+        const auto* tile = human.dominoControllers()[k];
         EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, m * 0.5F);
         EXPECT_FALSE(tile->isRotateLarger8);
         const float row = k < 6 ? 0.0F : 1.0F;
-        EXPECT_NEAR(tile->GetTransform()->Position().y, human.startPosition.y + 0.5F - 0.7F * row, 1e-4F);
+        EXPECT_NEAR(tile->GetTransform()->Position().y, human.startPosition().y + 0.5F - 0.7F * row, 1e-4F);
     }
-    EXPECT_NEAR(human.dominoControllers[6]->GetTransform()->Position().x, -2.5F * 1.2F, 1e-4F);
-    EXPECT_FLOAT_EQ(human.dominoControllers.front()->GetTransform()->LocalEulerAngles().z,
+    EXPECT_NEAR(human.dominoControllers()[6]->GetTransform()->Position().x, -2.5F * 1.2F, 1e-4F);
+    EXPECT_FLOAT_EQ(human.dominoControllers().front()->GetTransform()->LocalEulerAngles().z,
                     angleBefore - 90.0F);
 
-    human.dominoControllers.pop_back();
+    human.LetGo(human.dominoControllers().back());
     human.Rearrange();
-    const auto* first = human.dominoControllers.front();
+    const auto* first = human.dominoControllers().front();
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalScale().x, m / 1.2F);
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalEulerAngles().z, angleBefore);
     EXPECT_FALSE(first->isRotated);

@@ -22,7 +22,7 @@ DominoController* OpenSpinner(SeatTable& table) {
 
 TEST(ValidPlaces, NoneOnAnEmptyLine) {
     SeatTable table(GameMode::AllFives);
-    auto& seat = *table.players[0];
+    auto& seat = *table.seats[0];
     const auto* tile = table.Give(seat, 3, 4);
     EXPECT_FALSE(seat.ListOfValidPlaces(tile).has_value());
     EXPECT_FALSE(seat.HasCardToPlay());
@@ -33,14 +33,13 @@ TEST(ValidPlaces, NoneOnAnEmptyLine) {
 TEST(ValidPlaces, ALoneTileIsOfferedOncePerMatchingEnd) {
     SeatTable doubleOpen(GameMode::Draw);
     auto* four = doubleOpen.Open(4, 4);
-    const auto places =
-        doubleOpen.players[0]->ListOfValidPlaces(doubleOpen.Give(*doubleOpen.players[0], 4, 2));
+    const auto places = doubleOpen.seats[0]->ListOfValidPlaces(doubleOpen.Give(*doubleOpen.seats[0], 4, 2));
     ASSERT_TRUE(places.has_value());
     EXPECT_EQ(*places, std::vector<DominoController*>(4, four));
 
     SeatTable flatOpen(GameMode::Draw);
     auto* flat = flatOpen.Open(3, 5);
-    const auto flatPlaces = flatOpen.players[0]->ListOfValidPlaces(flatOpen.Give(*flatOpen.players[0], 3, 6));
+    const auto flatPlaces = flatOpen.seats[0]->ListOfValidPlaces(flatOpen.Give(*flatOpen.seats[0], 3, 6));
     ASSERT_TRUE(flatPlaces.has_value());
     EXPECT_EQ(*flatPlaces, std::vector<DominoController*>(2, flat));
 }
@@ -49,15 +48,15 @@ TEST(ValidPlaces, TheArmsAreOfferedOnlyWhenTheMatchIsAllFives) {
     SeatTable table(GameMode::AllFives);
     auto* spinner = OpenSpinner(table);
     auto* arm = table.Lay(6, 2, spinner);
-    ASSERT_EQ(table.history->verticalDominoes.front(), arm);
-    auto& seat = *table.players[0];
+    ASSERT_EQ(table.history->verticalDominoes().front(), arm);
+    auto& seat = *table.seats[0];
     const auto* tile = table.Give(seat, 2, 0);
     const auto places = seat.ListOfValidPlaces(tile);
     ASSERT_TRUE(places.has_value());
     EXPECT_EQ(*places, std::vector<DominoController*>{arm});
     EXPECT_TRUE(seat.HasCardToPlay());
 
-    table.mode = GameMode::Draw;
+    table.gameMode = GameMode::Draw;
     EXPECT_FALSE(seat.ListOfValidPlaces(tile).has_value());
     EXPECT_FALSE(seat.HasCardToPlay());
 }
@@ -84,11 +83,11 @@ TEST_P(PlayOnEnd, TurnsTheTileToFaceTheEndAndHandsItOver) {
     const auto& c = GetParam();
     SeatTable table(GameMode::AllFives);
     auto* end = c.line(table);
-    auto& seat = *table.players[0];
+    auto& seat = *table.seats[0];
     auto* tile = table.Give(seat, c.upper, c.lower);
     table.Give(seat, 0, 0);
-    seat.chosenDomino = tile;
-    seat.readytoplay = true;
+    seat.SetChosenDomino(tile);
+    seat.SetReadytoplay(true);
 
     ASSERT_TRUE((seat.*c.play)(end));
     EXPECT_EQ(tile->direction, c.direction);
@@ -97,10 +96,10 @@ TEST_P(PlayOnEnd, TurnsTheTileToFaceTheEndAndHandsItOver) {
     ASSERT_EQ(table.plays.size(), 1U);
     EXPECT_EQ(table.plays[0].domino, tile);
     EXPECT_EQ(table.plays[0].place, end);
-    EXPECT_EQ(table.history->putPosition, c.side);
-    EXPECT_EQ(seat.dominoControllers.size(), 1U);
-    EXPECT_EQ(seat.chosenDomino, nullptr);
-    EXPECT_EQ(seat.chosenPlace, nullptr);
+    EXPECT_EQ(table.history->putPosition(), c.side);
+    EXPECT_EQ(seat.dominoControllers().size(), 1U);
+    EXPECT_EQ(seat.chosenDomino(), nullptr);
+    EXPECT_EQ(seat.chosenPlace(), nullptr);
 }
 
 const auto flat25 = [](SeatTable& t) { return t.Open(2, 5); };
@@ -133,16 +132,16 @@ TEST(PlayOnEndRefusal, AnUnfittingTileOrAnotherEndChangesNothing) {
     SeatTable table(GameMode::Draw);
     auto* left = table.Open(2, 5);
     table.Lay(5, 3, left);
-    auto& seat = *table.players[0];
+    auto& seat = *table.seats[0];
     auto* tile = table.Give(seat, 1, 2);
-    seat.chosenDomino = tile;
-    seat.readytoplay = true;
+    seat.SetChosenDomino(tile);
+    seat.SetReadytoplay(true);
     const auto before = tile->GetTile();
-    EXPECT_FALSE(seat.PlayDominoOnRightMost(table.history->horizontalDominoes.back()));
+    EXPECT_FALSE(seat.PlayDominoOnRightMost(table.history->horizontalDominoes().back()));
     EXPECT_FALSE(seat.PlayDominoOnRightMost(left)) << "the left tile is not the right end";
     EXPECT_FALSE(seat.PlayDominoOnUpMost(left));
     EXPECT_TRUE(seat.PlayDominoOnLeftMost(left));
-    seat.chosenDomino = table.Give(seat, 1, 4);
+    seat.SetChosenDomino(table.Give(seat, 1, 4));
     EXPECT_FALSE(seat.PlayDominoOnLeftMost(left));
     EXPECT_EQ(table.plays.size(), 1U);
     EXPECT_NE(before, tile->GetTile());
@@ -150,25 +149,25 @@ TEST(PlayOnEndRefusal, AnUnfittingTileOrAnotherEndChangesNothing) {
 
 TEST(PlayerPlayDomino, NeedsAChosenHeldTileThatIsReady) {
     SeatTable table(GameMode::Draw);
-    auto& seat = *table.players[0];
+    auto& seat = *table.seats[0];
     auto* held = table.Give(seat, 3, 4);
-    seat.chosenDomino = held;
+    seat.SetChosenDomino(held);
     seat.PlayerPlayDomino();
     EXPECT_TRUE(table.plays.empty()) << "not ready";
-    seat.readytoplay = true;
-    seat.chosenDomino = table.NewTile(5, 6);
+    seat.SetReadytoplay(true);
+    seat.SetChosenDomino(table.NewTile(5, 6));
     seat.PlayerPlayDomino();
     EXPECT_TRUE(table.plays.empty()) << "not in the hand";
     int layouts = 0;
-    seat.layoutHand = [&](PlayerController&) { ++layouts; };
-    seat.chosenDomino = held;
+    seat.AddHandChangedHook([&](const PlayerController&) { ++layouts; });
+    seat.SetChosenDomino(held);
     PlayerController::PlaceDomino(*held, nullptr, *table.history);
     seat.PlayerPlayDomino();
     ASSERT_EQ(table.plays.size(), 1U);
     EXPECT_EQ(table.plays[0].place, nullptr);
-    EXPECT_TRUE(seat.dominoControllers.empty());
+    EXPECT_TRUE(seat.dominoControllers().empty());
     EXPECT_EQ(layouts, 1);
-    EXPECT_EQ(table.history->center, held);
+    EXPECT_EQ(table.history->center(), held);
 }
 
 TEST(PlaceDomino, OpeningTilesAndFallThroughToTheNextEnd) {

@@ -18,16 +18,16 @@ std::array<int, 28> CountTiles(const SeatTable& table) {
             ++counts[static_cast<std::size_t>(entry.spriteIndex)];
         }
     }
-    for (const auto* seat : table.players) {
-        for (const auto* tile : seat->dominoControllers) {
+    for (const auto* seat : table.seats) {
+        for (const auto* tile : seat->dominoControllers()) {
             ++counts[static_cast<std::size_t>(tile->spriteIndex)];
         }
     }
-    for (const auto* tile : table.history->horizontalDominoes) {
+    for (const auto* tile : table.history->horizontalDominoes()) {
         ++counts[static_cast<std::size_t>(tile->spriteIndex)];
     }
-    for (const auto* tile : table.history->verticalDominoes) {
-        if (tile != table.history->spinner) {
+    for (const auto* tile : table.history->verticalDominoes()) {
+        if (tile != table.history->spinner()) {
             ++counts[static_cast<std::size_t>(tile->spriteIndex)];
         }
     }
@@ -36,8 +36,8 @@ std::array<int, 28> CountTiles(const SeatTable& table) {
 
 // The human's way: press a tile, drop it on an end, in the order the ends are offered.
 bool PlayByTouch(PlayerController& seat, DominoController* tile, DominoController* place) {
-    seat.chosenDomino = tile;
-    seat.readytoplay = true;
+    seat.SetChosenDomino(tile);
+    seat.SetReadytoplay(true);
     return seat.PlayDominoOnLeftMost(place) || seat.PlayDominoOnRightMost(place) ||
            seat.PlayDominoOnUpMost(place) || seat.PlayDominoOnDownMost(place);
 }
@@ -45,23 +45,23 @@ bool PlayByTouch(PlayerController& seat, DominoController* tile, DominoControlle
 // The computer's way: turn the tile for the end, then hand it over.
 void PlayByRule(PlayerController& seat, DominoController* tile, DominoController* place, SeatTable& table) {
     PlayerController::PlaceDomino(*tile, place, *table.history);
-    seat.chosenDomino = tile;
-    seat.chosenPlace = place;
-    seat.readytoplay = true;
+    seat.SetChosenDomino(tile);
+    seat.SetChosenPlace(place);
+    seat.SetReadytoplay(true);
     seat.PlayerPlayDomino();
 }
 
 // One turn of the seat: false when it passes.
 bool Turn(SeatTable& table, PlayerController& seat, Engine2D::Random& random, bool byTouch) {
-    auto& hand = seat.dominoControllers;
+    auto& hand = seat.dominoControllers();
     const auto pick = [&] {
         return hand[static_cast<std::size_t>(random.Range(0, static_cast<int>(hand.size())))];
     };
-    if (table.history->horizontalDominoes.empty()) {
+    if (table.history->horizontalDominoes().empty()) {
         PlayByRule(seat, pick(), nullptr, table);
         return true;
     }
-    if (table.mode != GameMode::Block) {
+    if (table.mode() != GameMode::Block) {
         seat.DrawDomino();
     }
     if (!seat.HasCardToPlay()) {
@@ -106,15 +106,15 @@ TEST_P(SeatDrivenGame, EveryTileStaysExactlyOnceThroughManyHands) {
         const auto playsBefore = table.plays.size();
         int passes = 0;
         for (int index = 0; passes < seats; index = (index + 1) % seats) {
-            table.currentIndex = index;
-            auto& seat = *table.players[static_cast<std::size_t>(index)];
+            table.turn = index;
+            auto& seat = *table.seats[static_cast<std::size_t>(index)];
             if (!Turn(table, seat, random, index == 0)) {
                 ++passes;
                 continue;
             }
             passes = 0;
             ASSERT_EQ(CountTiles(table), once) << "hand " << hand << ", play " << table.plays.size();
-            if (seat.dominoControllers.empty()) {
+            if (seat.dominoControllers().empty()) {
                 break;
             }
         }

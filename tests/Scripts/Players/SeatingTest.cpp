@@ -1,5 +1,6 @@
 // Where each seat sits around the human, which panel it binds and where its hand hangs.
-#include "support/SeatTable.h"
+#include "Players/AI/GreedyAIController.h"
+#include "support/OpponentSeat.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -27,7 +28,7 @@ TEST_P(Seating, FollowsTheHumansIndex) {
     const auto& c = GetParam();
     TestSupport::SeatTable table(GameMode::Draw, c.seats, c.human);
     table.SeatEveryone();
-    const auto& seat = *table.players[static_cast<std::size_t>(c.seat)];
+    const auto& seat = *table.seats[static_cast<std::size_t>(c.seat)];
     EXPECT_EQ(seat.GetSitPosition(), c.position);
     EXPECT_EQ(seat.GetSitIndex(), c.sitIndex);
     EXPECT_EQ(seat.GetPositionIndex(), c.seat);
@@ -62,18 +63,18 @@ TEST(SeatSetup, BindsThePanelAndHangsTheHandOffItsAnchor) {
                                  {SitPosition::Right, 20.777F, 200.0F},
                                  {SitPosition::Left, 29.223F, 300.0F}};
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto& seat = *table.players[i];
-        EXPECT_EQ(seat.sitPosition, expected[i].position);
-        EXPECT_EQ(seat.controller, &table.DisplayAt(expected[i].position));
+        const auto& seat = *table.seats[i];
+        EXPECT_EQ(seat.sitPosition(), expected[i].position);
+        EXPECT_EQ(seat.controller(), &table.DisplayAt(expected[i].position));
         EXPECT_TRUE(table.DisplayAt(expected[i].position).shown);
-        EXPECT_NEAR(seat.startPosition.x, expected[i].x, 1e-4F) << i;
-        EXPECT_NEAR(seat.startPosition.y, expected[i].y, 1e-4F) << i;
+        EXPECT_NEAR(seat.startPosition().x, expected[i].x, 1e-4F) << i;
+        EXPECT_NEAR(seat.startPosition().y, expected[i].y, 1e-4F) << i;
     }
 }
 
 TEST(SeatSetup, RolesShowThePanelOnlyAtTheTableAndOnlySpectatorsBecomeActive) {
     TestSupport::SeatTable table(GameMode::Draw, 2);
-    auto& seat = *table.players[1];
+    auto& seat = *table.seats[1];
     seat.SetupSitPosition();
     auto& panel = table.DisplayAt(SitPosition::Top);
     seat.SetGameRole(PlayerController::GameRole::Spectator);
@@ -89,12 +90,11 @@ TEST(SeatSetup, RolesShowThePanelOnlyAtTheTableAndOnlySpectatorsBecomeActive) {
 
 TEST(SeatSetup, TurnFollowsTheControllersIndex) {
     TestSupport::SeatTable table(GameMode::Draw, 2);
-    table.currentIndex = 1;
-    EXPECT_FALSE(table.players[0]->IsMyTurn());
-    EXPECT_TRUE(table.players[1]->IsMyTurn());
-    EXPECT_FALSE(table.players[1]->IsBot());
-    table.players[1]->ownerBotId = 7;
-    EXPECT_TRUE(table.players[1]->IsBot());
+    table.turn = 1;
+    EXPECT_FALSE(table.seats[0]->IsMyTurn());
+    EXPECT_TRUE(table.seats[1]->IsMyTurn());
+    EXPECT_FALSE(table.seats[1]->IsBot());
+    EXPECT_TRUE(TestSupport::SeatOfKind<AI::GreedyAIController>(table, 1)->IsBot()) << "a computer seat";
 }
 
 } // namespace

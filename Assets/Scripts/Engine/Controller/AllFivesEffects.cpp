@@ -17,7 +17,6 @@
 
 #include <string>
 
-using Dominoes::Rules::PutPosition;
 using Engine2D::Ease;
 
 void AllFivesEffects::Start() {
@@ -114,10 +113,10 @@ Engine2D::RoutineHandle AllFivesEffects::PointEffect(std::int32_t playerIndex, s
 Engine2D::Routine AllFivesEffects::CountUp(std::int32_t playerIndex, std::int32_t currentScore) {
     co_await Engine2D::WaitForSeconds(COUNT_UP_DELAY);
     if (game == nullptr || playerIndex < 0 ||
-        playerIndex >= static_cast<std::int32_t>(game->players.size())) {
+        playerIndex >= static_cast<std::int32_t>(game->players().size())) {
         co_return;
     }
-    const auto target = game->players[static_cast<std::size_t>(playerIndex)]->totalscore;
+    const auto target = game->players()[static_cast<std::size_t>(playerIndex)]->totalscore();
     auto* label = playerIndex == 0 ? yourPoint : botPoint;
     for (auto i = currentScore; i <= target; ++i) {
         if (label != nullptr) {
@@ -132,10 +131,10 @@ void AllFivesEffects::RememberTotals() {
     if (game == nullptr) {
         return;
     }
-    for (const auto* seat : game->players) {
-        _totals.push_back(seat->totalscore);
+    for (const auto* seat : game->players()) {
+        _totals.push_back(seat->totalscore());
     }
-    _laidCount = game->history != nullptr ? game->history->historyDomino.size() : 0;
+    _laidCount = game->history() != nullptr ? game->history()->historyDomino().size() : 0;
 }
 
 // The turn may already have passed on by the end of the frame, so the scorer is the seat whose total
@@ -145,8 +144,9 @@ std::optional<std::size_t> AllFivesEffects::Scorer(std::int32_t points) const {
         return std::nullopt;
     }
     for (const bool withHand : {false, true}) {
-        for (std::size_t i = 0; i < game->players.size(); ++i) {
-            const auto grew = game->players[i]->totalscore - _totals[i];
+        const auto players = game->players();
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const auto grew = players[i]->totalscore() - _totals[i];
             if (withHand ? grew > points : grew == points) {
                 return i;
             }
@@ -158,41 +158,23 @@ std::optional<std::size_t> AllFivesEffects::Scorer(std::int32_t points) const {
 // Over the end tile the last tile was laid against: it has settled, while the laid tile is still in
 // flight from the bot's hand. The first tile of a hand joins none; it is over its own place on the board.
 Engine2D::Vector3 AllFivesEffects::BotLabelPlace() const {
-    const auto& history = *game->history;
-    const auto& across = history.GetLine().Horizontal();
-    const auto& arms = history.GetLine().Vertical();
-    const DominoController* joined = nullptr;
-    switch (history.GetLine().LastPutPosition()) {
-    case PutPosition::Left:
-        joined = across.size() > 1 ? history.TileAt(across[1]) : nullptr;
-        break;
-    case PutPosition::Right:
-        joined = across.size() > 1 ? history.TileAt(across[across.size() - 2]) : nullptr;
-        break;
-    case PutPosition::Up:
-        joined = arms.size() > 1 ? history.TileAt(arms[1]) : nullptr;
-        break;
-    case PutPosition::Down:
-        joined = arms.size() > 1 ? history.TileAt(arms[arms.size() - 2]) : nullptr;
-        break;
-    case PutPosition::NA:
-        break;
-    }
-    if (joined != nullptr) {
+    const auto& history = *game->history();
+    if (const auto* joined = history.LastJoined()) {
         return joined->GetTransform()->Position();
     }
-    return history.horizontalPositions.empty() ? Engine2D::Vector3{} : history.horizontalPositions.front();
+    const auto& straight = history.horizontalPositions();
+    return straight.empty() ? Engine2D::Vector3{} : straight.front();
 }
 
 void AllFivesEffects::OnTileLaid() {
     const auto points =
-        Dominoes::Rules::PointsOfCount(Dominoes::Rules::AllFivesCount(game->history->GetLine()));
+        Dominoes::Rules::PointsOfCount(Dominoes::Rules::AllFivesCount(game->history()->GetLine()));
     const auto scorer = Scorer(points);
     if (!scorer) {
         FadeUnscored(UNSCORED_FADE_DELAY);
         return;
     }
-    if (game->players[*scorer] == game->me) {
+    if (game->players()[*scorer] == game->me()) {
         ShowHumanPoints(points);
     } else {
         ShowBotPoints(BotLabelPlace(), points);
@@ -202,12 +184,13 @@ void AllFivesEffects::OnTileLaid() {
 }
 
 void AllFivesEffects::LateUpdate() {
-    if (game == nullptr || game->history == nullptr) {
+    if (game == nullptr || game->history() == nullptr) {
         return;
     }
+    const auto& line = game->history()->GetLine();
     const bool newTile =
-        game->history->historyDomino.size() > _laidCount && _totals.size() == game->players.size();
-    if (newTile && game->mode == Dominoes::Rules::GameMode::AllFives && !game->history->GetLine().IsEmpty()) {
+        game->history()->historyDomino().size() > _laidCount && _totals.size() == game->players().size();
+    if (newTile && game->mode() == Dominoes::Rules::GameMode::AllFives && !line.IsEmpty()) {
         OnTileLaid();
     }
     RememberTotals();

@@ -60,9 +60,7 @@ bool AnyOverlap(const std::vector<DominoController*>& some, const std::vector<Do
 } // namespace
 
 void BoardLayout::Attach(HistoryController& history) {
-    history.layoutBoard = [this](HistoryController& line, DominoController& laid) {
-        LayoutBoard(line, laid);
-    };
+    history.SetBoardLayout(this);
 }
 
 void BoardLayout::LayoutBoard(HistoryController& history, DominoController& laid) {
@@ -70,36 +68,32 @@ void BoardLayout::LayoutBoard(HistoryController& history, DominoController& laid
     // The line rescales its main chain only; a tile laid on an arm would keep its hand's scale (half of
     // it in rows of six), so the arms are brought to the board's scale here.
     const float scale = history.GetLine().Geometry().dominoScale;
-    for (auto* tile : history.verticalDominoes) {
+    const auto arms = history.verticalDominoes();
+    for (auto* tile : arms) {
         tile->GetTransform()->SetLocalScale({scale, scale, 0.0F});
     }
-    const bool first = history.horizontalDominoes.size() == 1 && history.verticalDominoes.empty();
+    const bool first = history.GetLine().Horizontal().size() == 1 && arms.empty();
     if (first) {
-        PlaceStraight(laid, history.horizontalPositions.front());
+        PlaceStraight(laid, history.horizontalPositions().front());
     } else {
         FindBoundaryPosition(history);
         FixShapeBaseOnBoundary(history);
         FitCamera(TransformToCenter(history));
     }
-    MoveDomino(laid, history.laidFrom);
+    MoveDomino(laid, history.laidFrom());
 }
 
 void BoardLayout::RememberRotations(const HistoryController& history, const DominoController& laid) {
-    std::erase_if(_laidRotations, [&](const auto& entry) {
-        const auto* tile = entry.first;
-        return std::find(history.horizontalDominoes.begin(), history.horizontalDominoes.end(), tile) ==
-                   history.horizontalDominoes.end() &&
-               std::find(history.verticalDominoes.begin(), history.verticalDominoes.end(), tile) ==
-                   history.verticalDominoes.end();
-    });
+    std::erase_if(_laidRotations,
+                  [&](const auto& entry) { return history.IndexOf(entry.first) == Dominoes::Rules::NoTile; });
     _laidRotations[&laid] = laid.GetTransform()->LocalEulerAngles();
 }
 
 void BoardLayout::FindBoundaryPosition(const HistoryController& history) {
-    const auto& main = history.horizontalDominoes;
-    const auto& arms = history.verticalDominoes;
-    const auto& mainAt = history.horizontalPositions;
-    const auto& armAt = history.verticalPositions;
+    const auto main = history.horizontalDominoes();
+    const auto arms = history.verticalDominoes();
+    const auto& mainAt = history.horizontalPositions();
+    const auto& armAt = history.verticalPositions();
     for (std::size_t i = 0; i < main.size() && !rightMost; ++i) {
         if (mainAt[i].x > rightBound && !main[i]->IsVertical()) {
             rightMost = mainAt[i];
@@ -155,8 +149,9 @@ void BoardLayout::BendAround(DominoController& tile, const Bend& bend) {
 void BoardLayout::FollowSpinner(const HistoryController& history) {
     const auto bends = std::move(_spinnerBends);
     _spinnerBends.clear();
-    for (auto* tile : history.verticalDominoes) {
-        if (tile == history.spinner) {
+    const auto* spinner = history.spinner();
+    for (auto* tile : history.verticalDominoes()) {
+        if (tile == spinner) {
             continue;
         }
         for (const auto& bend : bends) {
@@ -179,15 +174,14 @@ void BoardLayout::FixShapeBaseOnBoundary(HistoryController& history) {
 // another is laid out again, first with the spinner kept in the straight part, then with each return
 // that still runs onto an arm turned outward, where no other tile ever lies.
 void BoardLayout::KeepArmsClear(HistoryController& history) {
-    Tiles arms;
-    std::copy_if(history.verticalDominoes.begin(), history.verticalDominoes.end(), std::back_inserter(arms),
-                 [&](const DominoController* tile) { return tile != history.spinner; });
+    Tiles arms = history.verticalDominoes();
+    std::erase(arms, history.spinner());
     Detours detours;
     auto returns = BendAll(history, detours);
     if (arms.empty()) {
         return;
     }
-    if (SpinnerPastTurnPoint(history) && AnyOverlap(arms, history.horizontalDominoes)) {
+    if (SpinnerPastTurnPoint(history) && AnyOverlap(arms, history.horizontalDominoes())) {
         KeepSpinnerInLine(history);
         returns = BendAll(history, detours);
     }
@@ -202,10 +196,10 @@ void BoardLayout::KeepArmsClear(HistoryController& history) {
 }
 
 BoardLayout::Returns BoardLayout::BendAll(HistoryController& history, const Detours& detours) {
-    for (auto* tile : history.horizontalDominoes) {
+    for (auto* tile : history.horizontalDominoes()) {
         tile->SetRotateArround(false, 0);
     }
-    for (auto* tile : history.verticalDominoes) {
+    for (auto* tile : history.verticalDominoes()) {
         tile->SetRotateArround(false, 0);
     }
     const float h = HalfWidth(history);
@@ -213,7 +207,7 @@ BoardLayout::Returns BoardLayout::BendAll(HistoryController& history, const Deto
     Tiles right;
     Tiles upper;
     Tiles lower;
-    _spinner = history.spinner;
+    _spinner = history.spinner();
     _spinnerBends.clear();
     BendMainLine(history, left, right);
     Returns returns{BendLeftBranch(left, h, detours.leftReturnOutward),
@@ -226,21 +220,21 @@ BoardLayout::Returns BoardLayout::BendAll(HistoryController& history, const Deto
 }
 
 bool BoardLayout::SpinnerPastTurnPoint(const HistoryController& history) const {
-    const auto& main = history.horizontalDominoes;
-    const auto at = std::find(main.begin(), main.end(), history.spinner);
+    const auto main = history.horizontalDominoes();
+    const auto at = std::find(main.begin(), main.end(), history.spinner());
     if (at == main.end()) {
         return false;
     }
-    const float x = history.horizontalPositions[static_cast<std::size_t>(at - main.begin())].x;
+    const float x = history.horizontalPositions()[static_cast<std::size_t>(at - main.begin())].x;
     return (leftMost && x < leftMost->x) || (rightMost && x > rightMost->x);
 }
 
 // The turn point moves out to the first tile past the spinner that may turn, or away when there is none.
 void BoardLayout::KeepSpinnerInLine(const HistoryController& history) {
-    const auto& main = history.horizontalDominoes;
-    const auto& mainAt = history.horizontalPositions;
+    const auto main = history.horizontalDominoes();
+    const auto& mainAt = history.horizontalPositions();
     const auto spinner =
-        static_cast<std::size_t>(std::find(main.begin(), main.end(), history.spinner) - main.begin());
+        static_cast<std::size_t>(std::find(main.begin(), main.end(), history.spinner()) - main.begin());
     const float x = mainAt[spinner].x;
     if (leftMost && x < leftMost->x) {
         leftMost.reset();
@@ -264,9 +258,10 @@ void BoardLayout::KeepSpinnerInLine(const HistoryController& history) {
 void BoardLayout::BendMainLine(HistoryController& history, std::vector<DominoController*>& left,
                                std::vector<DominoController*>& right) {
     const float h = HalfWidth(history);
-    for (std::size_t i = 0; i < history.horizontalDominoes.size(); ++i) {
-        auto* tile = history.horizontalDominoes[i];
-        const auto at = history.horizontalPositions[i];
+    const auto main = history.horizontalDominoes();
+    for (std::size_t i = 0; i < main.size(); ++i) {
+        auto* tile = main[i];
+        const auto at = history.horizontalPositions()[i];
         PlaceStraight(*tile, at);
         if (leftMost && at.x < leftMost->x) {
             BendAround(*tile, {{leftMost->x - h, leftMost->y, 0.0F}, true});
@@ -283,12 +278,14 @@ void BoardLayout::BendMainLine(HistoryController& history, std::vector<DominoCon
 void BoardLayout::BendArms(HistoryController& history, std::vector<DominoController*>& upper,
                            std::vector<DominoController*>& lower) {
     const float h = HalfWidth(history);
-    for (std::size_t i = 0; i < history.verticalDominoes.size(); ++i) {
-        auto* tile = history.verticalDominoes[i];
-        if (tile == history.spinner) {
+    const auto arms = history.verticalDominoes();
+    const auto* spinner = history.spinner();
+    for (std::size_t i = 0; i < arms.size(); ++i) {
+        auto* tile = arms[i];
+        if (tile == spinner) {
             continue;
         }
-        const auto at = history.verticalPositions[i];
+        const auto at = history.verticalPositions()[i];
         PlaceStraight(*tile, at);
         if (upMost && at.y > upMost->y) {
             BendAround(*tile, {{upMost->x, upMost->y + h, 0.0F}, true});
@@ -385,8 +382,10 @@ BoardLayout::Box BoardLayout::TransformToCenter(HistoryController& history) {
         box.min = {std::min(box.min.x, tile->GetMinX()), std::min(box.min.y, tile->GetMinY())};
         box.max = {std::max(box.max.x, tile->GetMaxX()), std::max(box.max.y, tile->GetMaxY())};
     };
-    std::for_each(history.horizontalDominoes.begin(), history.horizontalDominoes.end(), grow);
-    std::for_each(history.verticalDominoes.begin(), history.verticalDominoes.end(), grow);
+    const auto main = history.horizontalDominoes();
+    const auto arms = history.verticalDominoes();
+    std::for_each(main.begin(), main.end(), grow);
+    std::for_each(arms.begin(), arms.end(), grow);
     if (box.min.x > box.max.x) {
         return {};
     }
@@ -396,9 +395,9 @@ BoardLayout::Box BoardLayout::TransformToCenter(HistoryController& history) {
         auto& transform = *tile->GetTransform();
         transform.SetPosition(transform.Position() + shift);
     };
-    std::for_each(history.horizontalDominoes.begin(), history.horizontalDominoes.end(), move);
-    for (auto* tile : history.verticalDominoes) {
-        if (tile != history.spinner) {
+    std::for_each(main.begin(), main.end(), move);
+    for (auto* tile : arms) {
+        if (tile != history.spinner()) {
             move(tile);
         }
     }

@@ -6,8 +6,8 @@
 void ContinuingMatchDialogs::ShowEndRoundDialog(GameController& game) {
     // The hand's points and count were saved at its end; the bar shows them once play goes on, as the
     // end-of-hand dialog's continue makes it.
-    if (game.records) {
-        game.records->UpdateTopBar();
+    if (auto* records = game.records()) {
+        records->UpdateTopBar();
     }
     game.NewRound();
 }

@@ -27,14 +27,11 @@
 namespace {
 
 constexpr std::int32_t defaultDrawingLayer = 0;
-constexpr std::int32_t maxSeats = 4;
-constexpr float firstRoundNoticeSeconds = 3.0F;
-constexpr float outcomeNoticeSeconds = 2.0F;
+// Clearing the board: the first tile slides off after a second, each next one a little later.
 constexpr float clearingStart = 1.0F;
 constexpr float clearingStep = 0.06F;
 constexpr float clearingSlideSeconds = 0.5F;
 constexpr float clearedX = 30.0F;
-constexpr float dialogAfterAd = 1.0F;
 
 SoundManager* Sounds() {
     return SoundManager::instance;
@@ -47,18 +44,18 @@ void GameController::Start() {
 }
 
 MatchInfo& GameController::Info() const {
-    if (matchInfo != nullptr) {
-        return *matchInfo;
+    if (_matchInfo != nullptr) {
+        return *_matchInfo;
     }
     return Progress()->matchInfo;
 }
 
 DataManager* GameController::Progress() const {
-    return dataManager != nullptr ? dataManager : DataManager::Instance();
+    return _dataManager != nullptr ? _dataManager : DataManager::Instance();
 }
 
 IMatchDialogs& GameController::Dialogs() {
-    return dialogs != nullptr ? *dialogs : _continuing;
+    return _dialogs != nullptr ? *_dialogs : _continuing;
 }
 
 void GameController::TrackPlay(Track::PlayResult result) {
@@ -66,75 +63,70 @@ void GameController::TrackPlay(Track::PlayResult result) {
 }
 
 void GameController::ShowNotice(const std::string& key, float seconds) const {
-    if (bottomPlayerController != nullptr) {
-        bottomPlayerController->ShowNotification(key, seconds, {});
+    if (auto* panel = bottomPlayerController()) {
+        panel->ShowNotification(key, seconds, {});
     }
 }
 
-// 1. Scene start.
 void GameController::StartScene() {
     if (auto* sounds = Sounds()) {
         sounds->SetBackgroundClip(Engine2D::AudioClip::Load("Sound/MusicBG2"));
     }
     _progressLife = Progress()->LifeToken();
-    mode = Info().mode;
-    if (history != nullptr) {
-        history->SetMode(mode);
+    _mode = Info().mode;
+    if (_history != nullptr) {
+        _history->SetMode(_mode);
     }
     ResetCamera();
-    records.emplace(mode);
-    records->SetTopBar(topBar);
+    _records.emplace(_mode);
+    _records->SetTopBar(_topBar);
     SeatPlayers();
     NewGame();
-    records->SaveTime();
-    timePoint = records->timePoint;
+    _records->SaveTime();
 }
 
-// Steps 2 to 4: the seats of the setup, who plays, and where each sits.
+// The seats of the setup in seat order, then who of them plays, and where each of those sits.
 void GameController::SeatPlayers() {
-    const std::array<PlayerController*, maxSeats> candidates{humanPlayer1, blockingAI1, blockingAI2,
-                                                             blockingAI3};
-    const auto wanted = std::clamp(Info().numPlayer, 0, maxSeats);
-    players.clear();
+    const std::array<PlayerController*, maxSeats> candidates{_humanPlayer1, _blockingAI[0], _blockingAI[1],
+                                                             _blockingAI[2]};
+    const auto wanted = std::clamp(Info().numPlayer, 0, static_cast<std::int32_t>(maxSeats));
+    _players.clear();
     for (std::int32_t i = 0; i < wanted; ++i) {
         auto* seat = candidates[static_cast<std::size_t>(i)];
         if (seat == nullptr) {
             Engine2D::Log::Warning("GameController: the table has no seat " + std::to_string(i));
             break;
         }
-        seat->gameController = this;
-        seat->tileController = tile;
-        seat->history = history;
-        seat->positionIndex = i;
+        seat->SetGameController(this);
+        seat->SetTileController(_tile);
+        seat->SetHistory(_history);
+        seat->SetPositionIndex(i);
         if (auto* object = seat->GetGameObject()) {
             object->SetActive(true);
         }
         seat->SetGameRole(PlayerController::GameRole::InLobby);
-        players.push_back(seat);
+        _players.push_back(seat);
     }
+    _records->SetSeatCount(_players.size());
     Reset();
     ResetHand();
     const auto ready =
-        std::min<std::int32_t>(Info().numReadyPlayer, static_cast<std::int32_t>(players.size()));
+        std::min<std::int32_t>(Info().numReadyPlayer, static_cast<std::int32_t>(_players.size()));
     for (std::int32_t i = 0; i < ready; ++i) {
-        players[static_cast<std::size_t>(i)]->SetGameRole(PlayerController::GameRole::Spectator);
+        _players[static_cast<std::size_t>(i)]->SetGameRole(PlayerController::GameRole::Spectator);
     }
-    for (auto* seat : players) {
+    for (auto* seat : _players) {
         seat->SpectatorBecomesActive();
     }
-    me = players.empty() ? nullptr : players.front();
-    const auto active = std::min<std::int32_t>(NumActivePlayer(), static_cast<std::int32_t>(players.size()));
+    _me = _players.empty() ? nullptr : _players.front();
+    const auto active = std::min<std::int32_t>(NumActivePlayer(), static_cast<std::int32_t>(_players.size()));
     for (std::int32_t i = 0; i < active; ++i) {
-        players[static_cast<std::size_t>(i)]->SetupSitPosition();
-    }
-    if (players.size() >= 2) {
-        records->BindSeats(&players[0]->totalscore, &players[1]->totalscore);
+        _players[static_cast<std::size_t>(i)]->SetupSitPosition();
     }
 }
 
-// 2.
 void GameController::NewGame() {
-    if (players.empty() || NumActivePlayer() == 0) {
+    if (_players.empty() || NumActivePlayer() == 0) {
         Engine2D::Log::Warning("GameController: no seat is ready to play");
         return;
     }
@@ -144,23 +136,21 @@ void GameController::NewGame() {
         Prefs::Increase(Prefs::user_chip, -info.betValue);
     }
     if (info.state == 0 || EndingGame()) {
-        records->ResetTotalScore();
-        records->ResetRoundCount();
-        records->UpdateTopBar();
+        _records->ResetTotalScore();
+        _records->ResetRoundCount();
+        _records->UpdateTopBar();
     }
-    records->GetTotalScore();
-    records->GetRoundCount();
-    records->UpdateTopBar();
-    records->ResetReRountCount();
-    for (auto* seat : players) {
-        seat->totalscoreBefore = seat->totalscore;
-    }
+    _records->GetTotalScore();
+    _records->GetRoundCount();
+    _records->UpdateTopBar();
+    _records->ResetReRountCount();
+    _records->KeepTotalsBefore();
     PrepareHand();
-    newGame = true;
+    _newGame = true;
     DistributeTile();
     StartHand(FindStartHandPlayer());
-    if (records->roundCount == 0) {
-        ShowNotice("notify_first_round", firstRoundNoticeSeconds);
+    if (_records->roundCount() == 0) {
+        ShowNotice("notify_first_round", FIRST_ROUND_NOTICE_SECONDS);
     }
 }
 
@@ -169,40 +159,37 @@ void GameController::PrepareHand() {
     _ending = {};
     Reset();
     ResetHand();
-    if (tile != nullptr) {
-        tile->Shuffle();
+    if (_tile != nullptr) {
+        _tile->Shuffle();
     }
 }
 
-// 3.
 void GameController::NewRound() {
-    if (players.empty() || winner == nullptr) {
+    if (_players.empty() || _winner == nullptr) {
         return;
     }
     TrackPlay(Track::PlayResult::play_start_round);
-    for (auto* seat : players) {
+    for (auto* seat : _players) {
         seat->SpectatorBecomesActive();
     }
     PrepareHand();
     DistributeTile();
-    newGame = false;
-    StartHand(winner);
-    for (auto* seat : players) {
-        seat->totalscoreBefore = seat->totalscore;
-    }
+    _newGame = false;
+    StartHand(_winner);
+    _records->KeepTotalsBefore();
 }
 
 void GameController::ResetCamera() {
-    if (mainCamera != nullptr) {
-        mainCamera->SetOrthographicSize(GameConfigs::BEGIN_CAM_SIZE);
+    if (_mainCamera != nullptr) {
+        _mainCamera->SetOrthographicSize(GameConfigs::BEGIN_CAM_SIZE);
     }
-    if (background != nullptr) {
-        background->UpdateBackground(GameConfigs::BEGIN_CAM_SIZE);
+    if (_background != nullptr) {
+        _background->UpdateBackground(GameConfigs::BEGIN_CAM_SIZE);
     }
 }
 
 void GameController::Reset() {
-    for (auto* seat : players) {
+    for (auto* seat : _players) {
         seat->Reset();
     }
     ResetCamera();
@@ -210,35 +197,34 @@ void GameController::Reset() {
 
 void GameController::ResetHand() {
     ResetCamera();
-    endGame = false;
-    endRound = false;
-    if (tile != nullptr) {
-        tile->ResetHand();
+    _endGame = false;
+    _endRound = false;
+    if (_tile != nullptr) {
+        _tile->ResetHand();
     }
-    if (history != nullptr) {
-        history->ResetHand();
+    if (_history != nullptr) {
+        _history->ResetHand();
     }
-    for (auto* seat : players) {
+    for (auto* seat : _players) {
         seat->ResetHand();
     }
 }
 
 void GameController::DistributeTile() {
-    for (auto* seat : players) {
+    for (auto* seat : _players) {
         if (seat->IsActive()) {
             seat->AddDomino();
         }
     }
 }
 
-// 4.
 PlayerController* GameController::FindStartHandPlayer() const {
-    if (players.empty()) {
+    if (_players.empty()) {
         return nullptr;
     }
-    PlayerController* candidate = players.front();
+    PlayerController* candidate = _players.front();
     auto best = candidate->FindMaxDoubleEndValue();
-    for (auto* seat : players) {
+    for (auto* seat : _players) {
         const auto value = seat->FindMaxDoubleEndValue();
         if (value > best) {
             best = value;
@@ -252,38 +238,42 @@ void GameController::StartHand(PlayerController* player) {
     if (player == nullptr || IndexOf(*player) < 0) {
         return;
     }
-    endGame = false;
-    endRound = false;
+    _endGame = false;
+    _endRound = false;
     _handOver = false;
-    currentIndex = IndexOf(*player);
-    player->StartTurn(newGame, true);
-    newGame = false;
+    _currentIndex = IndexOf(*player);
+    player->StartTurn(_newGame, true);
+    _newGame = false;
 }
 
-// 5.
 void GameController::StartTurn(std::int32_t lastPlayerIndex) {
-    if (endGame || NumActivePlayer() == 0) {
+    if (_endGame || NumActivePlayer() == 0) {
         return;
     }
-    const auto n = static_cast<std::int32_t>(players.size());
+    const auto n = static_cast<std::int32_t>(_players.size());
     auto i = lastPlayerIndex + 1;
-    while (!players[static_cast<std::size_t>(((i % n) + n) % n)]->IsActive()) {
+    while (!_players[static_cast<std::size_t>(((i % n) + n) % n)]->IsActive()) {
         ++i;
     }
-    currentIndex = ((i % n) + n) % n;
-    players[static_cast<std::size_t>(currentIndex)]->StartTurn(false, false);
+    _currentIndex = ((i % n) + n) % n;
+    _players[static_cast<std::size_t>(_currentIndex)]->StartTurn(false, false);
 }
 
 std::int32_t GameController::IndexOf(const PlayerController& player) const {
-    const auto found = std::find(players.begin(), players.end(), &player);
-    return found == players.end() ? -1 : static_cast<std::int32_t>(found - players.begin());
+    const auto found = std::find(_players.begin(), _players.end(), &player);
+    return found == _players.end() ? -1 : static_cast<std::int32_t>(found - _players.begin());
 }
 
-// 6.
+// Every tile laid comes here, from a computer seat's turn or from the human's hand. The human's way: a
+// drag released on the table (HumanHandInput::DominoOnMouseUp) takes the nearest valid end and runs the
+// tap handling (DominoOnClick), which turns the tile to fit that end (PlayerController::PlayDominoOn...)
+// and lets it go from the hand (PlayerController::PlayerPlayDomino), which hands it here. The line takes
+// it (HistoryController::Add), the board is laid out again and the tile flies in
+// (BoardLayout::LayoutBoard); then the play is scored, and the game, the hand or the turn moves on.
 void GameController::PlayerPlayDomino(PlayerController& player, DominoController* chosenDomino,
                                       DominoController* chosenPlaceDomino) {
     const auto index = IndexOf(player);
-    if (chosenDomino == nullptr || index < 0 || !player.IsActive() || endGame || endRound) {
+    if (chosenDomino == nullptr || index < 0 || !player.IsActive() || _endGame || _endRound || _handOver) {
         // A late seat callback after the hand or game ended must not lay a tile on a cleared line.
         Engine2D::Log::Warning("GameController: a play out of turn was ignored");
         return;
@@ -294,34 +284,29 @@ void GameController::PlayerPlayDomino(PlayerController& player, DominoController
     if (auto* object = chosenDomino->GetGameObject()) {
         object->SetLayer(defaultDrawingLayer);
     }
-    currentIndex = index;
-    player.SetIsBlocked(false);
+    _currentIndex = index;
     chosenDomino->TurnGray(false);
     try {
-        history->Add(chosenDomino, chosenPlaceDomino, true);
+        _history->Add(chosenDomino, chosenPlaceDomino, true);
     } catch (const std::exception& failure) {
         // The seat has already let go of the tile: hand it back rather than lose it from the set.
         Engine2D::Log::Error(std::string("GameController: refused play: ") + failure.what());
-        player.dominoControllers.push_back(chosenDomino);
-        player.Rearrange();
+        player.ReturnToHand(chosenDomino);
         return;
     }
+    // Only a tile laid ends a seat's pass: the hand is blocked when every seat has passed since its own.
+    player.SetIsBlocked(false);
     chosenDomino->ownership = DominoController::GameRole::History;
-    if (mode == GameConfigs::GameMode::AllFives) {
+    if (_mode == GameConfigs::GameMode::AllFives) {
         ScoreByCurrentPlay(player);
     }
     CheckEndGame(player);
 }
 
 void GameController::ScoreByCurrentPlay(PlayerController& player) {
-    const auto points = Dominoes::Rules::PointsOfCount(Dominoes::Rules::AllFivesCount(history->GetLine()));
+    const auto points = Dominoes::Rules::PointsOfCount(Dominoes::Rules::AllFivesCount(_history->GetLine()));
     if (points > 0) {
         player.AddScore(points);
-        if (&player == me) {
-            if (auto* sounds = Sounds()) {
-                sounds->PlaySumAllFives();
-            }
-        }
     }
 }
 
@@ -332,51 +317,50 @@ void GameController::CheckEndGame(PlayerController& player) {
         _ending = StartRoutine(DominoRoutine());
     } else {
         player.EndTurn();
-        StartTurn(currentIndex);
+        StartTurn(_currentIndex);
     }
 }
 
 bool GameController::EndingGame() {
-    std::vector<std::int32_t> totals;
-    for (const auto* seat : players) {
-        totals.push_back(seat->totalscore);
-    }
-    if (const auto first = Dominoes::Rules::GameWinner(totals, Info().winScore)) {
-        endGame = true;
-        winner = players[static_cast<std::size_t>(*first)];
+    if (const auto first = Dominoes::Rules::GameWinner(_records->Totals(), Info().winScore)) {
+        _endGame = true;
+        _winner = _players[static_cast<std::size_t>(*first)];
         EndEveryTurn();
     }
-    return endGame;
+    return _endGame;
 }
 
 bool GameController::EndingHand(PlayerController& player) {
-    if (!player.dominoControllers.empty()) {
+    if (!player.dominoControllers().empty()) {
         return false;
     }
     std::int32_t pips = 0;
-    for (const auto* seat : players) {
+    for (const auto* seat : _players) {
         pips += seat->GetHandScore();
     }
     player.UpdateScore_vs2(pips);
-    winner = &player;
-    endRound = true;
+    _winner = &player;
+    _endRound = true;
     EndEveryTurn();
     return true;
 }
 
 void GameController::EndEveryTurn() {
-    // A blocked hand leaves endRound clear, yet its hands are shown un-greyed while the board clears:
+    // A blocked hand leaves _endRound clear, yet its hands are shown un-greyed while the board clears:
     // without this the last seat on turn could still play or pass into the finished hand.
     _handOver = true;
-    for (auto* seat : players) {
+    for (auto* seat : _players) {
         seat->EndTurn();
     }
 }
 
-// 7.
 void GameController::PlayerIsBlocked(PlayerController& player) {
-    if (IndexOf(player) < 0 || endGame || endRound || _handOver || IsEndingRoutineRunning()) {
+    if (IndexOf(player) < 0 || _endGame || _endRound || _handOver || IsEndingRoutineRunning()) {
         return;
+    }
+    // The match trace hears the pass here, before anything it sets off.
+    for (const auto& hook : _onBlocked) {
+        hook(player);
     }
     player.SetIsBlocked(true);
     if (isAllBlocked()) {
@@ -384,19 +368,19 @@ void GameController::PlayerIsBlocked(PlayerController& player) {
         _ending = StartRoutine(BlockedRoutine());
         return;
     }
-    ShowNotice(&player == me ? "notify_user_no_move_and_no_domino" : "notify_bot_no_domino", NOTICE_SECONDS);
+    ShowNotice(&player == _me ? "notify_user_no_move_and_no_domino" : "notify_bot_no_domino", NOTICE_SECONDS);
     player.EndTurn();
-    StartTurn(currentIndex);
+    StartTurn(_currentIndex);
 }
 
 bool GameController::isAllBlocked() const {
-    return std::all_of(players.begin(), players.end(),
+    return std::all_of(_players.begin(), _players.end(),
                        [](const PlayerController* seat) { return !seat->IsActive() || seat->IsBlocked(); });
 }
 
 std::int32_t GameController::NumActivePlayer() const {
     return static_cast<std::int32_t>(std::count_if(
-        players.begin(), players.end(), [](const PlayerController* seat) { return seat->IsActive(); }));
+        _players.begin(), _players.end(), [](const PlayerController* seat) { return seat->IsActive(); }));
 }
 
 bool GameController::IsEndingRoutineRunning() const {
@@ -404,20 +388,19 @@ bool GameController::IsEndingRoutineRunning() const {
     return object != nullptr && _ending.Valid() && object->Graph().GetScheduler().IsRunning(_ending);
 }
 
-// 8.
 Engine2D::Routine GameController::DominoRoutine() {
-    ShowNotice(winner == me ? "notify_user_win" : "notify_user_lose", outcomeNoticeSeconds);
-    co_await Engine2D::WaitForSeconds(3.0);
+    ShowNotice(_winner == _me ? "notify_user_win" : "notify_user_lose", OUTCOME_NOTICE_SECONDS);
+    co_await Engine2D::WaitForSeconds(OUTCOME_NOTICE_WAIT);
     ShowNotice("notify_winner_score", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(4.0);
+    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT);
     ShowEndingHandDialog(END_DIALOG_DELAY);
 }
 
 Engine2D::Routine GameController::BlockedRoutine() {
     ShowNotice("notify_lowest_dot_win", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(4.0);
+    co_await Engine2D::WaitForSeconds(LOWEST_DOT_NOTICE_WAIT);
     ShowNotice("notify_winner_score", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(4.0);
+    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT);
     ScoreBlockedHand();
     ShowEndingHandDialog(END_DIALOG_DELAY);
 }
@@ -425,7 +408,7 @@ Engine2D::Routine GameController::BlockedRoutine() {
 void GameController::ScoreBlockedHand() {
     std::vector<std::int32_t> pips;
     std::vector<bool> inGame;
-    for (const auto* seat : players) {
+    for (const auto* seat : _players) {
         pips.push_back(seat->GetHandScore());
         inGame.push_back(seat->IsActive());
     }
@@ -435,29 +418,40 @@ void GameController::ScoreBlockedHand() {
     const auto result =
         Dominoes::Rules::BlockedHandResult(pips, std::span<const bool>(flags.get(), inGame.size()));
     if (result) {
-        winner = players[static_cast<std::size_t>(result->winner)];
-        winner->UpdateScore_vs2(result->totalPips);
+        _winner = _players[static_cast<std::size_t>(result->winner)];
+        _winner->UpdateScore_vs2(result->totalPips);
     }
 }
 
 void GameController::ShowEndingHandDialog(float delay) {
-    records->roundCount += 1;
-    records->SaveTotalScore();
-    records->SaveRoundCount();
+    _records->CountFinishedHand();
     AfterBoardCleared(delay, [this] {
-        auto* front = ads != nullptr ? ads : Dominoes::MultiAdsController::GetInstance();
-        front->ShowInterstitial(Track::Category::scene_game, [this,
-                                                              weak = std::weak_ptr<const void>(LifeToken())] {
-            if (!weak.expired()) {
-                Invoke("ShowEndRoundDialog", dialogAfterAd, [this] { Dialogs().ShowEndRoundDialog(*this); });
-            }
-        });
+        auto* front = _ads != nullptr ? _ads : Dominoes::MultiAdsController::GetInstance();
+        front->ShowInterstitial(
+            Track::Category::scene_game, [this, weak = std::weak_ptr<const void>(LifeToken())] {
+                if (!weak.expired()) {
+                    Invoke("ShowEndRoundDialog", DIALOG_AFTER_AD, [this] { ShowEndRoundDialogAfterAd(); });
+                }
+            });
     });
 }
 
-// 9.
+void GameController::ShowEndRoundDialogAfterAd() {
+    // The match trace hears the end of the hand here, with its points counted, as the dialog opens.
+    for (const auto& hook : _onHandEnded) {
+        hook();
+    }
+    Dialogs().ShowEndRoundDialog(*this);
+}
+
 void GameController::ShowResultDialog(float delay) {
-    AfterBoardCleared(delay, [this] { Dialogs().ShowResultDialog(*this); });
+    AfterBoardCleared(delay, [this] {
+        // The match trace hears the end of the game here, as the result opens.
+        for (const auto& hook : _onGameEnded) {
+            hook();
+        }
+        Dialogs().ShowResultDialog(*this);
+    });
 }
 
 void GameController::AfterBoardCleared(float delay, std::function<void()> then) {
@@ -466,29 +460,33 @@ void GameController::AfterBoardCleared(float delay, std::function<void()> then) 
 }
 
 float GameController::AnimationEndingRound() {
-    float d = clearingStart;
-    const auto slide = [&d](DominoController* laid) {
+    float start = clearingStart;
+    const auto slide = [&start](DominoController* laid) {
         if (auto* transform = laid->GetTransform()) {
             Engine2D::Tweens::MoveLocalX(*transform, clearedX, clearingSlideSeconds)
-                ->SetDelay(d)
+                ->SetDelay(start)
                 .SetEase(Engine2D::Ease::OutSine);
         }
-        d += clearingStep;
+        start += clearingStep;
     };
-    std::for_each(history->horizontalDominoes.begin(), history->horizontalDominoes.end(), slide);
-    std::for_each(history->verticalDominoes.begin(), history->verticalDominoes.end(), slide);
-    for (auto* seat : players) {
+    for (auto* laid : _history->horizontalDominoes()) {
+        slide(laid);
+    }
+    for (auto* laid : _history->verticalDominoes()) {
+        slide(laid);
+    }
+    for (auto* seat : _players) {
         if (seat->IsActive()) {
             seat->TurnGray(false);
-            seat->ShowHand(d);
+            seat->ShowHand(start);
         }
     }
-    return d;
+    return start;
 }
 
 const PlayerController* GameController::SeatAt(std::int32_t i) const {
-    return i >= 0 && i < static_cast<std::int32_t>(players.size()) ? players[static_cast<std::size_t>(i)]
-                                                                   : nullptr;
+    return i >= 0 && i < static_cast<std::int32_t>(_players.size()) ? _players[static_cast<std::size_t>(i)]
+                                                                    : nullptr;
 }
 
 std::int32_t GameController::GetHandScoreOfPlayer(std::int32_t i) const {
@@ -497,43 +495,47 @@ std::int32_t GameController::GetHandScoreOfPlayer(std::int32_t i) const {
 }
 std::int32_t GameController::GetTotalScoreOfPlayer(std::int32_t i) const {
     const auto* seat = SeatAt(i);
-    return seat != nullptr ? seat->totalscore : 0;
+    return seat != nullptr ? seat->totalscore() : 0;
 }
 std::int32_t GameController::GetTotalScoreOfPlayerBefore(std::int32_t i) const {
     const auto* seat = SeatAt(i);
-    return seat != nullptr ? seat->totalscoreBefore : 0;
+    return seat != nullptr ? seat->totalscoreBefore() : 0;
 }
 std::int32_t GameController::GetRoundScoreOfPlayer(std::int32_t i) const {
     const auto* seat = SeatAt(i);
-    return seat != nullptr ? seat->score : 0;
+    return seat != nullptr ? seat->score() : 0;
 }
 
 ISeatDisplay* GameController::GetSeatDisplay(std::int32_t sitPosition) const {
-    switch (sitPosition) {
-    case 0:
-        return bottomPlayerController;
-    case 1:
-        return rightPlayerController;
-    case 2:
-        return topPlayerController;
-    case 3:
-        return leftPlayerController;
-    default:
-        return nullptr;
+    return sitPosition >= 0 && static_cast<std::size_t>(sitPosition) < maxSeats
+               ? _seatDisplays[static_cast<std::size_t>(sitPosition)]
+               : nullptr;
+}
+
+void GameController::SetSeatDisplay(std::int32_t sitPosition, Dominoes::UI::PlayerProfileController* panel) {
+    if (sitPosition >= 0 && static_cast<std::size_t>(sitPosition) < maxSeats) {
+        _seatDisplays[static_cast<std::size_t>(sitPosition)] = panel;
     }
 }
 
-const Engine2D::Transform* GameController::GetPlayerPos(std::int32_t index) const {
-    return index >= 0 && index < maxSeats ? playerPos[static_cast<std::size_t>(index)] : nullptr;
+void GameController::SetPlayerPos(std::int32_t index, Engine2D::Transform* anchor) {
+    if (index >= 0 && static_cast<std::size_t>(index) < maxSeats) {
+        _playerPos[static_cast<std::size_t>(index)] = anchor;
+    }
 }
 
-// 10.
+const Engine2D::Transform* GameController::playerPos(std::int32_t index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < maxSeats
+               ? _playerPos[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
 void GameController::OnBackClicked() {
     Engine2D::Log::Info("OnBackClicked");
     if (auto* sounds = Sounds()) {
         sounds->PlaySoundClick();
     }
-    if (endGame || endRound) {
+    if (_endGame || _endRound) {
         return;
     }
     Progress()->IncreaseUserGameLose(1);

@@ -1,4 +1,4 @@
-// Reads and writes of the per-mode saved game; every write goes to the store at once.
+// The match's numbers and the per-mode saved game; every write goes to the store at once.
 #include "Engine/Controller/MatchRecords.h"
 
 #include "Engine2D/KeyValueStore.h"
@@ -25,9 +25,73 @@ void Show(const std::function<void(const std::string&)>& label, std::int32_t val
 MatchRecords::MatchRecords(GameConfigs::GameMode mode, UnixSeconds now)
     : _mode(mode), _keys(Prefs::ForMode(mode)), _now(now ? std::move(now) : UnixSeconds(SystemUnixSeconds)) {}
 
-void MatchRecords::BindSeats(std::int32_t* userTotalScore, std::int32_t* botTotalScore) {
-    _userTotalScore = userTotalScore;
-    _botTotalScore = botTotalScore;
+void MatchRecords::SetSeatCount(std::size_t seats) {
+    _seats.assign(seats, {});
+}
+
+MatchRecords::SeatScore* MatchRecords::Seat(std::int32_t seat) {
+    return seat >= 0 && static_cast<std::size_t>(seat) < _seats.size()
+               ? &_seats[static_cast<std::size_t>(seat)]
+               : nullptr;
+}
+
+const MatchRecords::SeatScore& MatchRecords::Read(std::int32_t seat) const {
+    static const SeatScore none;
+    return seat >= 0 && static_cast<std::size_t>(seat) < _seats.size()
+               ? _seats[static_cast<std::size_t>(seat)]
+               : none;
+}
+
+std::int32_t MatchRecords::score(std::int32_t seat) const {
+    return Read(seat).score;
+}
+
+std::int32_t MatchRecords::totalscore(std::int32_t seat) const {
+    return Read(seat).totalscore;
+}
+
+std::int32_t MatchRecords::totalscoreBefore(std::int32_t seat) const {
+    return Read(seat).totalscoreBefore;
+}
+
+std::vector<std::int32_t> MatchRecords::Totals() const {
+    std::vector<std::int32_t> totals;
+    totals.reserve(_seats.size());
+    for (const auto& seat : _seats) {
+        totals.push_back(seat.totalscore);
+    }
+    return totals;
+}
+
+void MatchRecords::AddScore(std::int32_t seat, std::int32_t points) {
+    if (auto* found = Seat(seat)) {
+        found->score += points;
+        found->totalscore += points;
+    }
+}
+
+void MatchRecords::SetTotalscore(std::int32_t seat, std::int32_t value) {
+    if (auto* found = Seat(seat)) {
+        found->totalscore = value;
+    }
+}
+
+void MatchRecords::ResetScore(std::int32_t seat) {
+    if (auto* found = Seat(seat)) {
+        found->score = 0;
+    }
+}
+
+void MatchRecords::KeepTotalsBefore() {
+    for (auto& seat : _seats) {
+        seat.totalscoreBefore = seat.totalscore;
+    }
+}
+
+void MatchRecords::CountFinishedHand() {
+    _roundCount += 1;
+    SaveTotalScore();
+    SaveRoundCount();
 }
 
 std::int64_t MatchRecords::SystemUnixSeconds() {
@@ -39,13 +103,13 @@ std::int64_t MatchRecords::SystemUnixSeconds() {
 void MatchRecords::SaveTime() {
     // The key is 32 bits; past its range the time is held at the limit rather than wrapped, so a
     // saved game never turns into "no saved game" (0) or a time in the past.
-    timePoint = static_cast<std::int32_t>(
+    _timePoint = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(_now(), 1, std::numeric_limits<std::int32_t>::max()));
-    Store().SetInt(_keys.time, timePoint);
+    Store().SetInt(_keys.time, _timePoint);
 }
 
 bool MatchRecords::SeatsBound(const char* operation) const {
-    if (_userTotalScore != nullptr && _botTotalScore != nullptr) {
+    if (_seats.size() > static_cast<std::size_t>(botSeat)) {
         return true;
     }
     Engine2D::Log::Error(std::string(operation) + " before the seats were bound; the saved totals are kept");
@@ -56,39 +120,35 @@ void MatchRecords::SaveTotalScore() {
     if (!SeatsBound("SaveTotalScore")) {
         return;
     }
-    Store().SetInt(_keys.userTotalScore, *_userTotalScore);
-    Store().SetInt(_keys.botTotalScore, *_botTotalScore);
+    Store().SetInt(_keys.userTotalScore, totalscore(userSeat));
+    Store().SetInt(_keys.botTotalScore, totalscore(botSeat));
 }
 
 void MatchRecords::GetTotalScore() {
     if (!SeatsBound("GetTotalScore")) {
         return;
     }
-    *_userTotalScore = Store().GetInt(_keys.userTotalScore, 0);
-    *_botTotalScore = Store().GetInt(_keys.botTotalScore, 0);
+    SetTotalscore(userSeat, Store().GetInt(_keys.userTotalScore, 0));
+    SetTotalscore(botSeat, Store().GetInt(_keys.botTotalScore, 0));
 }
 
 void MatchRecords::ResetTotalScore() {
-    if (_userTotalScore != nullptr) {
-        *_userTotalScore = 0;
-    }
-    if (_botTotalScore != nullptr) {
-        *_botTotalScore = 0;
-    }
+    SetTotalscore(userSeat, 0);
+    SetTotalscore(botSeat, 0);
     Store().SetInt(_keys.userTotalScore, 0);
     Store().SetInt(_keys.botTotalScore, 0);
 }
 
 void MatchRecords::SaveRoundCount() {
-    Store().SetInt(_keys.roundCount, roundCount);
+    Store().SetInt(_keys.roundCount, _roundCount);
 }
 
 void MatchRecords::GetRoundCount() {
-    roundCount = Store().GetInt(_keys.roundCount, 0);
+    _roundCount = Store().GetInt(_keys.roundCount, 0);
 }
 
 void MatchRecords::ResetRoundCount() {
-    roundCount = 0;
+    _roundCount = 0;
     Store().SetInt(_keys.roundCount, 0);
 }
 

@@ -1,5 +1,6 @@
-// The saved game of the current mode: both totals, the hand counter, the visit time, re-rounds,
-// the top bar that shows them and the debug records of the stock and the line.
+// The match's numbers and the saved game of the current mode: every seat's hand points, game total and
+// total before the hand, the hand counter and the visit time, written to the store from here alone; the
+// top bar that shows what is stored, the re-round counter and the debug records of the stock and the line.
 #pragma once
 
 #include "Data/GameConfigs.h"
@@ -26,10 +27,29 @@ public:
 
     explicit MatchRecords(GameConfigs::GameMode mode, UnixSeconds now = SystemUnixSeconds);
 
-    // The game totals of the human (seat 0) and the first computer seat, owned by the seats.
-    void BindSeats(std::int32_t* userTotalScore, std::int32_t* botTotalScore);
+    // The seats of the match, by seat index, all at 0; the store keeps seat 0 (the human) and seat 1.
+    void SetSeatCount(std::size_t seats);
+    std::size_t SeatCount() const { return _seats.size(); }
     void SetTopBar(TopBarLabels labels) { _topBar = std::move(labels); }
     GameConfigs::GameMode Mode() const { return _mode; }
+
+    // A seat's points: this hand's, the game's, and the game's when the hand started; 0 for no such seat.
+    std::int32_t score(std::int32_t seat) const;
+    std::int32_t totalscore(std::int32_t seat) const;
+    std::int32_t totalscoreBefore(std::int32_t seat) const;
+    std::vector<std::int32_t> Totals() const;
+    // Points won by a seat count for the hand and for the game.
+    void AddScore(std::int32_t seat, std::int32_t points);
+    void SetTotalscore(std::int32_t seat, std::int32_t value);
+    // A new hand: the seat's hand points start again from 0.
+    void ResetScore(std::int32_t seat);
+    // Every seat's total is its total before the hand about to be played.
+    void KeepTotalsBefore();
+
+    std::int32_t roundCount() const { return _roundCount; }
+    // A hand has finished: the counter grows, the totals and the counter are saved.
+    void CountFinishedHand();
+    std::int32_t timePoint() const { return _timePoint; }
 
     void SaveTime();
     void SaveTotalScore();
@@ -50,16 +70,25 @@ public:
 
     static std::int64_t SystemUnixSeconds();
 
-    std::int32_t roundCount = 0;
-    std::int32_t timePoint = 0;
-
 private:
+    struct SeatScore {
+        std::int32_t score = 0;
+        std::int32_t totalscore = 0;
+        std::int32_t totalscoreBefore = 0;
+    };
+    static constexpr std::int32_t userSeat = 0;
+    static constexpr std::int32_t botSeat = 1;
+
     bool SeatsBound(const char* operation) const;
+    SeatScore* Seat(std::int32_t seat);
+    // A seat outside the match reads as all zeros.
+    const SeatScore& Read(std::int32_t seat) const;
 
     GameConfigs::GameMode _mode;
     PrefsModeKeys _keys;
     UnixSeconds _now;
-    std::int32_t* _userTotalScore = nullptr;
-    std::int32_t* _botTotalScore = nullptr;
+    std::vector<SeatScore> _seats;
+    std::int32_t _roundCount = 0;
+    std::int32_t _timePoint = 0;
     TopBarLabels _topBar;
 };

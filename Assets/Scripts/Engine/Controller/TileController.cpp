@@ -7,6 +7,7 @@
 #include "Engine2D/Log.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
+#include "UI/SoundManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -107,8 +108,11 @@ void TileController::Shuffle(Engine2D::Random& source) {
     BuildSetOnce();
     _stock.Shuffle(source);
     SyncEntries();
-    if (onShuffle) {
-        onShuffle();
+    if (auto* sounds = SoundManager::instance) {
+        sounds->PlayMusicShuffleDomino();
+    }
+    for (const auto& hook : _onShuffled) {
+        hook();
     }
 }
 

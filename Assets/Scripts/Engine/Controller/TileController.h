@@ -51,10 +51,10 @@ public:
     bool loadFromJson = false;
     // The source of the shuffle; tests and seeded runs replace it.
     Engine2D::Random* random;
-    // The tile template is the tiles' screen issue; until then a bare tile object is built.
+    // Builds each tile object from the table's tile template; without one a bare tile object is built.
     std::function<DominoController*(Engine2D::Transform* parent)> exampleDomino;
-    // Where the shuffle sound plays.
-    std::function<void()> onShuffle;
+    // Run after every shuffle, once the new order is in place: the match trace hears each new hand here.
+    void AddShuffledHook(std::function<void()> hook) { _onShuffled.push_back(std::move(hook)); }
 
     TileController();
 
@@ -71,4 +71,5 @@ private:
 
     Dominoes::Rules::Stock _stock;
     bool _setBuilt = false;
+    std::vector<std::function<void()>> _onShuffled;
 };

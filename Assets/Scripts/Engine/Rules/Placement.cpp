@@ -104,11 +104,15 @@ bool OrientForEnd(Tile& chosen, const Line& line, LineIndex place, PositionInHis
     return true;
 }
 
+void OrientOpening(Tile& chosen) {
+    if (!chosen.IsDouble()) {
+        chosen.SetLeftRightValues(chosen.FirstValue(), chosen.SecondValue());
+    }
+}
+
 void PlaceDomino(Tile& chosen, const Line& line, LineIndex place) {
     if (place == NoTile) {
-        if (!chosen.IsDouble()) {
-            chosen.SetLeftRightValues(chosen.FirstValue(), chosen.SecondValue());
-        }
+        OrientOpening(chosen);
         return;
     }
     for (const auto end : EndsOf(line, place, true)) {

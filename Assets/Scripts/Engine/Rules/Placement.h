@@ -18,8 +18,12 @@ PlaceList ListOfValidPlaces(const Line& line, const Tile& playing);
 // `chosen` unchanged, when it does not fit there or `place` is not that end's tile.
 bool OrientForEnd(Tile& chosen, const Line& line, LineIndex place, PositionInHistory end);
 
+// The opening tile of a hand: a double stays upright (crosswise) and any other tile lies flat, its first
+// value on the left.
+void OrientOpening(Tile& chosen);
+
 // Turns `chosen` for the end tile `place`, trying the ends `place` is in the order left, right, top, bottom.
-// With no place (the opening tile) a double stays upright and any other tile lies flat, upper value left.
+// With no place it is the opening tile (OrientOpening).
 void PlaceDomino(Tile& chosen, const Line& line, LineIndex place);
 
 } // namespace Dominoes::Rules

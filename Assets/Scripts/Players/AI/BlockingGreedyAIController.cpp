@@ -20,7 +20,7 @@ constexpr const char* drawNotice = "notify_bot_stuck_and_draw_domino";
 } // namespace
 
 BlockingGreedyAIController::BlockingGreedyAIController() : random(&Engine2D::Random::Shared()) {
-    ownerBotId = 0;
+    SetOwnerBotId(0);
 }
 
 const PlayerController* BlockingGreedyAIController::Opponent() const {
@@ -29,7 +29,7 @@ const PlayerController* BlockingGreedyAIController::Opponent() const {
 
 std::int32_t BlockingGreedyAIController::OpponentHandSize() const {
     const auto* watched = Opponent();
-    return watched == nullptr ? 0 : static_cast<std::int32_t>(watched->dominoControllers.size());
+    return watched == nullptr ? 0 : static_cast<std::int32_t>(watched->dominoControllers().size());
 }
 
 const Dominoes::Rules::Line& BlockingGreedyAIController::Line(Dominoes::Rules::Line& scratch) const {
@@ -41,22 +41,22 @@ PlacesToPlayMap BlockingGreedyAIController::PlacesToPlay() const {
 }
 
 void BlockingGreedyAIController::UpdateOpponentData() {
-    if (history != nullptr) {
-        snapshot.UpdateOpponentData(history->GetLine(), OpponentHandSize());
+    if (history() != nullptr) {
+        snapshot.UpdateOpponentData(history()->GetLine(), OpponentHandSize());
     }
 }
 
 BlockingChooser::NumberSet BlockingGreedyAIController::GetOpponentMissingNumber() const {
-    return history == nullptr ? 0 : snapshot.GetOpponentMissingNumber(history->GetLine());
+    return history() == nullptr ? 0 : snapshot.GetOpponentMissingNumber(history()->GetLine());
 }
 
 bool BlockingGreedyAIController::CanPlayDominoBlockOpponent(const DominoController& chosenDomino,
                                                             const DominoController* chosenPlace) const {
-    if (history == nullptr) {
+    if (history() == nullptr) {
         return false;
     }
-    return snapshot.CanPlayDominoBlockOpponent(chosenDomino.GetTile(), history->IndexOf(chosenPlace),
-                                               history->GetLine(), OpponentHandSize());
+    return snapshot.CanPlayDominoBlockOpponent(chosenDomino.GetTile(), history()->IndexOf(chosenPlace),
+                                               history()->GetLine(), OpponentHandSize());
 }
 
 void BlockingGreedyAIController::AddDomino() {
@@ -66,8 +66,8 @@ void BlockingGreedyAIController::AddDomino() {
 
 void BlockingGreedyAIController::StartTurn(bool newGame, bool /*newRound*/) {
     TurnGray(false);
-    if (controller != nullptr) {
-        controller->StartTimer();
+    if (controller() != nullptr) {
+        controller()->StartTimer();
     }
     if (newGame) {
         PlayOpening();
@@ -99,20 +99,20 @@ void BlockingGreedyAIController::Update() {
 }
 
 void BlockingGreedyAIController::DrawDomino() {
-    if (history == nullptr || gameController == nullptr) {
+    if (history() == nullptr || gameController() == nullptr) {
         return;
     }
-    if (gameController->GetMode() == Dominoes::Rules::GameMode::Block) {
+    if (gameController()->mode() == Dominoes::Rules::GameMode::Block) {
         noDrawDomino = false;
         nextState = NextState::Play;
         placesToPlay = PlacesToPlay();
         // Without a spinner's arm the Play step of the next frame finds no way and reports the block.
-        if (placesToPlay.empty() && !history->verticalDominoes.empty()) {
+        if (placesToPlay.empty() && !history()->GetLine().Vertical().empty()) {
             ReportBlocked();
         }
         return;
     }
-    if (!history->horizontalDominoes.empty()) {
+    if (!history()->GetLine().Horizontal().empty()) {
         placesToPlay = PlacesToPlay();
         if (placesToPlay.empty()) {
             _slowDraw = StartRoutine(ProcessDrawDomino());
@@ -140,19 +140,19 @@ Engine2D::Routine BlockingGreedyAIController::ProcessDrawDomino() {
 }
 
 void BlockingGreedyAIController::PlayOpening() {
-    const auto hand = HandValues(dominoControllers);
+    const auto hand = HandValues(dominoControllers());
     const auto choice = BlockingChooser::ChooseOpening(hand.Items());
-    if (!choice || history == nullptr) {
+    if (!choice || history() == nullptr) {
         return;
     }
-    HandOver(TilesOf(*choice, dominoControllers, *history).chosenDomino, nullptr);
+    HandOver(TilesOf(*choice, dominoControllers(), *history()).chosenDomino, nullptr);
 }
 
 void BlockingGreedyAIController::PlayStep() {
-    const auto hand = HandValues(dominoControllers);
+    const auto hand = HandValues(dominoControllers());
     const auto choice =
-        snapshot.Choose(hand.Items(), history->GetLine(), gameController->GetMode(), OpponentHandSize());
-    const auto tiles = choice ? TilesOf(*choice, dominoControllers, *history) : ChosenTiles{};
+        snapshot.Choose(hand.Items(), history()->GetLine(), gameController()->mode(), OpponentHandSize());
+    const auto tiles = choice ? TilesOf(*choice, dominoControllers(), *history()) : ChosenTiles{};
     if (tiles.chosenDomino == nullptr) {
         ReportBlocked();
         return;
@@ -164,14 +164,14 @@ void BlockingGreedyAIController::HandOver(DominoController* played, DominoContro
     if (played == nullptr) {
         return;
     }
-    PlaceDomino(*played, place, *history);
-    std::erase(dominoControllers, played);
+    PlaceDomino(*played, place, *history());
+    LetGo(played);
     Rearrange();
     nextState = NextState::Wait;
     // Taken before the tile is laid, so the next turn sees what the opponent answered to it.
     UpdateOpponentData();
-    if (gameController != nullptr) {
-        gameController->PlayerPlayDomino(*this, played, place);
+    if (gameController() != nullptr) {
+        gameController()->PlayerPlayDomino(*this, played, place);
     }
 }
 

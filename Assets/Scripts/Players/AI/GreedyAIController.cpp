@@ -19,12 +19,12 @@ constexpr const char* drawCall = "Draw";
 }
 
 GreedyAIController::GreedyAIController() : random(&Engine2D::Random::Shared()) {
-    ownerBotId = 0;
+    SetOwnerBotId(0);
 }
 
 void GreedyAIController::StartTurn(bool /*newGame*/, bool /*newRound*/) {
-    if (controller != nullptr) {
-        controller->StartTimer();
+    if (controller() != nullptr) {
+        controller()->StartTimer();
     }
     const float think = random->Range(GameConfigs::TIME_AI_THINK_MIN, GameConfigs::TIME_AI_THINK_MAX);
     Invoke(drawCall, think, [this] { Draw(); });
@@ -39,8 +39,8 @@ void GreedyAIController::EndTurn() {
 
 std::vector<Dominoes::Rules::Tile> GreedyAIController::Hand() const {
     std::vector<Dominoes::Rules::Tile> hand;
-    hand.reserve(dominoControllers.size());
-    for (const auto* tile : dominoControllers) {
+    hand.reserve(dominoControllers().size());
+    for (const auto* tile : dominoControllers()) {
         hand.push_back(tile->GetTile());
     }
     return hand;
@@ -69,18 +69,18 @@ void GreedyAIController::DrawStep() {
 
 void GreedyAIController::PlayStep() {
     Dominoes::Rules::Line scratch;
-    const auto choice = _chooser.Choose(Hand(), Line(scratch), gameController->GetMode());
-    if (!choice || choice->chosenDomino >= dominoControllers.size()) {
+    const auto choice = _chooser.Choose(Hand(), Line(scratch), gameController()->mode());
+    if (!choice || choice->chosenDomino >= dominoControllers().size()) {
         ReportBlocked();
         return;
     }
-    auto* played = dominoControllers[choice->chosenDomino];
+    auto* played = dominoControllers()[choice->chosenDomino];
     auto* place =
-        choice->chosenPlace == Dominoes::Rules::NoTile ? nullptr : history->TileAt(choice->chosenPlace);
-    PlaceDomino(*played, place, *history);
-    dominoControllers.erase(dominoControllers.begin() + choice->chosenDomino);
+        choice->chosenPlace == Dominoes::Rules::NoTile ? nullptr : history()->TileAt(choice->chosenPlace);
+    PlaceDomino(*played, place, *history());
+    LetGo(played);
     nextState = NextState::Wait;
-    gameController->PlayerPlayDomino(*this, played, place);
+    gameController()->PlayerPlayDomino(*this, played, place);
 }
 
 } // namespace AI

@@ -13,7 +13,7 @@
 namespace AI {
 
 ReinforcementAIController::ReinforcementAIController() {
-    ownerBotId = 0;
+    SetOwnerBotId(0);
 }
 
 const PlayerController* ReinforcementAIController::GetOpponent() const {
@@ -29,9 +29,9 @@ PlacesToPlayMap ReinforcementAIController::PlacesToPlay() const {
 }
 
 Model::GameStatusModel ReinforcementAIController::GetGameStatus() const {
-    const auto hand = HandValues(dominoControllers);
-    return history == nullptr ? Model::GameStatusModel{}
-                              : Model::GameStatusModel::Of(history->GetLine(), hand.Items());
+    const auto hand = HandValues(dominoControllers());
+    return history() == nullptr ? Model::GameStatusModel{}
+                                : Model::GameStatusModel::Of(history()->GetLine(), hand.Items());
 }
 
 void ReinforcementAIController::StartTurn(bool /*newGame*/, bool /*newRound*/) {
@@ -46,7 +46,7 @@ void ReinforcementAIController::EndTurn() {
 void ReinforcementAIController::AddDomino() {
     PlayerController::AddDomino();
     const auto* opponent = GetOpponent();
-    _learning.RewardStep(score, opponent == nullptr ? 0 : opponent->score);
+    _learning.RewardStep(score(), opponent == nullptr ? 0 : opponent->score());
 }
 
 void ReinforcementAIController::Update() {
@@ -59,17 +59,17 @@ void ReinforcementAIController::DrawStep() {
 }
 
 void ReinforcementAIController::PlayStep() {
-    const auto hand = HandValues(dominoControllers);
-    const auto choice = _learning.Choose(hand.Items(), history->GetLine(), gameController->GetMode());
-    const auto tiles = choice ? TilesOf(*choice, dominoControllers, *history) : ChosenTiles{};
+    const auto hand = HandValues(dominoControllers());
+    const auto choice = _learning.Choose(hand.Items(), history()->GetLine(), gameController()->mode());
+    const auto tiles = choice ? TilesOf(*choice, dominoControllers(), *history()) : ChosenTiles{};
     if (tiles.chosenDomino == nullptr) {
         ReportBlocked();
         return;
     }
-    PlaceDomino(*tiles.chosenDomino, tiles.chosenPlace, *history);
-    std::erase(dominoControllers, tiles.chosenDomino);
+    PlaceDomino(*tiles.chosenDomino, tiles.chosenPlace, *history());
+    LetGo(tiles.chosenDomino);
     nextState = NextState::Wait;
-    gameController->PlayerPlayDomino(*this, tiles.chosenDomino, tiles.chosenPlace);
+    gameController()->PlayerPlayDomino(*this, tiles.chosenDomino, tiles.chosenPlace);
 }
 
 void ReinforcementAIController::ReportBlocked() {

@@ -11,13 +11,13 @@ namespace AI {
 
 DrawStepResult TakeDrawStep(PlayerController& seat, Dominoes::Rules::GameMode mode) {
     DrawStepResult result;
-    if (seat.history == nullptr) {
+    if (seat.history() == nullptr) {
         return result;
     }
     Dominoes::Rules::Line scratch;
-    const auto& line = LineInMode(seat.history->GetLine(), mode, scratch);
-    const bool drawable = seat.tileController != nullptr && seat.tileController->IsDrawable();
-    switch (DecideDrawStep(HandValues(seat.dominoControllers).Items(), line, mode, drawable)) {
+    const auto& line = LineInMode(seat.history()->GetLine(), mode, scratch);
+    const bool drawable = seat.tileController() != nullptr && seat.tileController()->IsDrawable();
+    switch (DecideDrawStep(HandValues(seat.dominoControllers()).Items(), line, mode, drawable)) {
     case DrawOutcome::Play:
         result.plays = true;
         break;
@@ -28,7 +28,7 @@ DrawStepResult TakeDrawStep(PlayerController& seat, Dominoes::Rules::GameMode mo
     case DrawOutcome::Pass:
         return result;
     }
-    result.placesToPlay = PlacesToPlay(HandValues(seat.dominoControllers).Items(), line);
+    result.placesToPlay = PlacesToPlay(HandValues(seat.dominoControllers()).Items(), line);
     result.plays = result.plays || !result.placesToPlay.empty();
     return result;
 }

@@ -27,7 +27,7 @@ DrawStepResult TakeDrawStep(PlayerController& seat, Dominoes::Rules::GameMode mo
 // step, or reports itself blocked.
 template <class NextState>
 void DrawThenPlay(PlayerController& seat, NextState& state, PlacesToPlayMap& placesToPlay) {
-    auto step = TakeDrawStep(seat, seat.gameController->GetMode());
+    auto step = TakeDrawStep(seat, seat.gameController()->mode());
     placesToPlay = std::move(step.placesToPlay);
     if (step.plays) {
         state = NextState::Play;

@@ -35,16 +35,16 @@ ChosenTiles TilesOf(const ChosenWayToPlay& way, std::span<DominoController* cons
 }
 
 const Dominoes::Rules::Line& SeatLine(const PlayerController& seat, Dominoes::Rules::Line& scratch) {
-    const auto& line = seat.history->GetLine();
-    return seat.gameController != nullptr ? LineInMode(line, seat.gameController->GetMode(), scratch) : line;
+    const auto& line = seat.history()->GetLine();
+    return seat.gameController() != nullptr ? LineInMode(line, seat.gameController()->mode(), scratch) : line;
 }
 
 PlacesToPlayMap SeatPlacesToPlay(const PlayerController& seat) {
-    if (seat.history == nullptr) {
+    if (seat.history() == nullptr) {
         return {};
     }
     Dominoes::Rules::Line scratch;
-    return PlacesToPlay(HandValues(seat.dominoControllers).Items(), SeatLine(seat, scratch));
+    return PlacesToPlay(HandValues(seat.dominoControllers()).Items(), SeatLine(seat, scratch));
 }
 
 } // namespace AI

@@ -9,22 +9,22 @@
 namespace AI {
 
 bool TurnIsLive(const PlayerController& seat) {
-    return seat.history != nullptr && seat.gameController != nullptr && seat.IsMyTurn();
+    return seat.history() != nullptr && seat.gameController() != nullptr && seat.IsMyTurn();
 }
 
 const PlayerController* FirstOtherSeat(const PlayerController& seat) {
-    if (seat.gameController == nullptr) {
+    if (seat.gameController() == nullptr) {
         return nullptr;
     }
-    const auto players = seat.gameController->GetPlayers();
+    const auto players = seat.gameController()->players();
     const auto other =
         std::find_if(players.begin(), players.end(), [&seat](auto* candidate) { return candidate != &seat; });
     return other == players.end() ? nullptr : *other;
 }
 
 void AnnounceBlocked(PlayerController& seat) {
-    if (seat.gameController != nullptr) {
-        seat.gameController->PlayerIsBlocked(seat);
+    if (seat.gameController() != nullptr) {
+        seat.gameController()->PlayerIsBlocked(seat);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
-#include "tests/support/MatchTable.h"
+#include "support/MatchTable.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -126,12 +126,12 @@ TEST_P(AllFivesFlightTest, ScoredLabelLandsUnderTheScorersNumberWhichCountsUpToT
         EXPECT_NEAR(middle.y, c.screen.y / 2, nearPixels);
         table.PlayHuman(c.scorerHand.front());
     } else {
-        ASSERT_TRUE(table.RunUntil([&] { return scorer->totalscore > 0; }, 5.0));
+        ASSERT_TRUE(table.RunUntil([&] { return scorer->totalscore() > 0; }, 5.0));
         table.headless.RunFor(PointAllFives::FADE_SECONDS);
         EXPECT_EQ(flying->pointText->text(), "+10");
         EXPECT_NEAR(flying->Alpha(), 1.0F, 0.05F);
     }
-    ASSERT_GE(scorer->totalscore, 10);
+    ASSERT_GE(scorer->totalscore(), 10);
     const auto unscoredAt = effects->pointAllFiveses[1]->Position();
     table.headless.RunFor(AllFivesEffects::FLIGHT_SECONDS + 0.05);
     const auto landed = ScreenCentre(*flying);
@@ -144,8 +144,8 @@ TEST_P(AllFivesFlightTest, ScoredLabelLandsUnderTheScorersNumberWhichCountsUpToT
             << "a preview of other points fades where it is";
         EXPECT_EQ(effects->pointAllFiveses[1]->Position(), unscoredAt);
     }
-    table.headless.RunFor(AllFivesEffects::COUNT_UP_STEP * (scorer->totalscore + 2));
-    EXPECT_EQ(number->text(), std::to_string(scorer->totalscore));
+    table.headless.RunFor(AllFivesEffects::COUNT_UP_STEP * (scorer->totalscore() + 2));
+    EXPECT_EQ(number->text(), std::to_string(scorer->totalscore()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, AllFivesFlightTest,
@@ -178,7 +178,7 @@ TEST_P(AllFivesCountUpTest, TopBarShowsTheHumansTotalAfterEachScoringPlay) {
         table.Rig({opening, {0, 1}, {1, 2}}, {{3, 4}, {4, 6}, {2, 6}}, -1, 0);
         table.headless.Step();
         table.PlayHuman(opening);
-        table.headless.RunFor(AllFivesEffects::COUNT_UP_DELAY + 0.1 * (table.human->totalscore + 2));
+        table.headless.RunFor(AllFivesEffects::COUNT_UP_DELAY + 0.1 * (table.human->totalscore() + 2));
     }
     EXPECT_EQ(labels.effects->yourPoint->text(), c.bar);
     EXPECT_EQ(labels.effects->pointAllFivesesBot->Alpha(), 0.0F);

@@ -1,4 +1,5 @@
 // The scene classes over the rules: the stock's debug start-up from the store, and laying tile objects.
+#include "Engine/Controller/BoardLayout.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/TileController.h"
 #include "Engine/Rules/ArgumentError.h"
@@ -113,8 +114,8 @@ TEST_F(Table, LineRefusesNullAndUnfittingTilesWithoutRecordingThem) {
     }
     auto* first = NewTile(6, 6);
     history->Add(first, nullptr, false);
-    EXPECT_EQ(history->spinner, first);
-    EXPECT_EQ(history->verticalDominoes.size(), 1U);
+    EXPECT_EQ(history->spinner(), first);
+    EXPECT_EQ(history->verticalDominoes().size(), 1U);
 
     auto* stray = NewTile(1, 2);
     stray->SetLeftRightValues(1, 2);
@@ -127,29 +128,30 @@ TEST_F(Table, LineRefusesNullAndUnfittingTilesWithoutRecordingThem) {
             EXPECT_EQ(error.ParamName(), "historyDomino");
         }
     }
-    EXPECT_EQ(history->historyDomino.size(), 1U);
-    EXPECT_EQ(history->putPosition, HistoryController::PutPosition::NA);
+    EXPECT_EQ(history->historyDomino().size(), 1U);
+    EXPECT_EQ(history->putPosition(), HistoryController::PutPosition::NA);
 
     auto* next = NewTile(6, 2);
     next->SetLeftRightValues(6, 2);
-    int layouts = 0;
-    history->layoutBoard = [&](HistoryController&, DominoController& laid) {
-        EXPECT_EQ(&laid, next);
-        ++layouts;
-    };
+    history->GetGameObject()->AddComponent<BoardLayout>()->Attach(*history);
+    std::vector<const DominoController*> heard;
+    history->AddTileLaidHook(
+        [&](const HistoryController&, const DominoController& laid) { heard.push_back(&laid); });
     history->Add(next, first, true);
+    EXPECT_TRUE(next->IsFlying()) << "laid out and flown to its place";
     auto* scratch = NewTile(2, 4);
     scratch->SetLeftRightValues(2, 4);
     history->Add(scratch, next, false);
-    EXPECT_EQ(layouts, 1) << "no layout without animation";
-    EXPECT_EQ(history->horizontalDominoes, (std::vector<DominoController*>{first, next, scratch}));
-    ASSERT_EQ(history->horizontalPositions.size(), 3U);
-    EXPECT_FLOAT_EQ(history->horizontalPositions[2].x, 1.245F + 1.665F);
-    EXPECT_EQ(history->historyDomino.size(), 3U);
+    EXPECT_FALSE(scratch->IsFlying()) << "no layout without animation";
+    EXPECT_EQ(heard, (std::vector<const DominoController*>{next, scratch})) << "every tile laid is heard";
+    EXPECT_EQ(history->horizontalDominoes(), (std::vector<DominoController*>{first, next, scratch}));
+    ASSERT_EQ(history->horizontalPositions().size(), 3U);
+    EXPECT_FLOAT_EQ(history->horizontalPositions()[2].x, 1.245F + 1.665F);
+    EXPECT_EQ(history->historyDomino().size(), 3U);
     history->ResetHand();
-    EXPECT_TRUE(history->horizontalDominoes.empty());
-    EXPECT_EQ(history->spinner, nullptr);
-    EXPECT_EQ(history->historyDomino.size(), 3U) << "the debug record spans hands";
+    EXPECT_TRUE(history->horizontalDominoes().empty());
+    EXPECT_EQ(history->spinner(), nullptr);
+    EXPECT_EQ(history->historyDomino().size(), 3U) << "the debug record spans hands";
 }
 
 } // namespace

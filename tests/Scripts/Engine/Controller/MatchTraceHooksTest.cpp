@@ -21,7 +21,7 @@ std::size_t Bit(const Dominoes::Rules::Tile& tile) {
 
 TileSet Held(const PlayerController& seat) {
     TileSet held;
-    for (const auto* tile : seat.dominoControllers) {
+    for (const auto* tile : seat.dominoControllers()) {
         held.set(Bit(tile->GetTile()));
     }
     return held;
@@ -49,24 +49,24 @@ public:
         }
         _next.PlayerIsBlocked(player);
     }
-    Dominoes::Rules::GameMode GetMode() const override { return _game.GetMode(); }
-    std::span<PlayerController* const> GetPlayers() const override { return _game.GetPlayers(); }
-    std::int32_t GetCurrentIndex() const override { return _game.GetCurrentIndex(); }
-    const PlayerController* GetMe() const override { return _game.GetMe(); }
+    Dominoes::Rules::GameMode mode() const override { return _game.mode(); }
+    std::span<PlayerController* const> players() const override { return _game.players(); }
+    std::int32_t currentIndex() const override { return _game.currentIndex(); }
+    const PlayerController* me() const override { return _game.me(); }
+    MatchRecords* records() override { return _game.records(); }
+    const MatchRecords* records() const override { return _game.records(); }
     ISeatDisplay* GetSeatDisplay(std::int32_t sit) const override { return _game.GetSeatDisplay(sit); }
-    const Engine2D::Transform* GetPlayerPos(std::int32_t index) const override {
-        return _game.GetPlayerPos(index);
-    }
-    bool IsGameEnded() const override { return _game.IsGameEnded(); }
-    Engine2D::Transform* GetLuckyBoardTransform() const override { return _game.GetLuckyBoardTransform(); }
+    const Engine2D::Transform* playerPos(std::int32_t index) const override { return _game.playerPos(index); }
+    bool endGame() const override { return _game.endGame(); }
+    Engine2D::Transform* luckyBoardTransform() const override { return _game.luckyBoardTransform(); }
 
     Moves moves;
 
 private:
     // What the controller would ignore (late calls once the hand or the game is over) is no move.
-    bool Open() const { return !_game.endGame && !_game.endRound && !_game.IsEndingRoutineRunning(); }
+    bool Open() const { return _game.currentIndex() >= 0 && !_game.endGame() && !_game.endRound(); }
     int IndexOf(const PlayerController& player) const {
-        const auto& players = _game.players;
+        const auto players = _game.players();
         return static_cast<int>(std::find(players.begin(), players.end(), &player) - players.begin());
     }
     GameController& _game;
@@ -111,7 +111,7 @@ public:
 private:
     void ExpectSameHands(const char* when) const {
         for (std::size_t seat = 0; seat < _hands.size(); ++seat) {
-            EXPECT_EQ(_hands[seat], Held(*_game.players[seat])) << "seat " << seat << " at the " << when;
+            EXPECT_EQ(_hands[seat], Held(*_game.players()[seat])) << "seat " << seat << " at the " << when;
         }
     }
 
@@ -127,25 +127,25 @@ public:
 
     bool MayAct() const {
         const auto& game = *_table.game;
-        if (game.endRound || game.endGame || game.currentIndex != 0) {
+        if (game.endRound() || game.endGame() || game.currentIndex() != 0) {
             return false;
         }
-        return !_table.human->luckyDominoControllers.empty() || Playable() != nullptr;
+        return !_table.human->luckyDominoControllers().empty() || Playable() != nullptr;
     }
 
     void Act() {
         auto* human = _table.human;
-        if (!human->luckyDominoControllers.empty()) {
-            human->LuckyBoardDominoOnClick(human->luckyDominoControllers.front());
+        if (!human->luckyDominoControllers().empty()) {
+            human->LuckyBoardDominoOnClick(human->luckyDominoControllers().front());
             ++picks;
             return;
         }
         auto* tile = Playable();
         const auto places = human->ListOfValidPlaces(tile);
-        human->chosenDomino = tile;
-        human->chosenPlace = places ? places->front() : nullptr;
-        PlayerController::PlaceDomino(*tile, human->chosenPlace, *_table.history);
-        human->readytoplay = true;
+        human->SetChosenDomino(tile);
+        human->SetChosenPlace(places ? places->front() : nullptr);
+        PlayerController::PlaceDomino(*tile, human->chosenPlace(), *_table.history);
+        human->SetReadytoplay(true);
         human->PlayerPlayDomino();
     }
 
@@ -156,10 +156,11 @@ private:
         const auto* human = _table.human;
         if (_table.history->GetLine().IsEmpty()) {
             auto* highest = human->FindMaxDoubleEnd();
-            return highest != nullptr || human->dominoControllers.empty() ? highest
-                                                                          : human->dominoControllers.front();
+            return highest != nullptr || human->dominoControllers().empty()
+                       ? highest
+                       : human->dominoControllers().front();
         }
-        for (auto* tile : human->dominoControllers) {
+        for (auto* tile : human->dominoControllers()) {
             if (human->ListOfValidPlaces(tile)) {
                 return tile;
             }
@@ -187,11 +188,11 @@ TEST_P(MatchTraceHooksTest, DrawsAndPassesAreAllThereInTheSeatsOrder) {
                                            ->AddComponent<Dominoes::MatchTraceHooks>();
     HandsFromTrace trace(*table.game);
     hooks->AddListener(trace);
-    hooks->Attach(*table.game, table.dialogs);
+    hooks->Attach(*table.game);
     table.Begin();
-    MoveWitness witness(*table.game, *table.human->gameController);
-    table.human->gameController = &witness;
-    table.bot->gameController = &witness;
+    MoveWitness witness(*table.game, *table.game);
+    table.human->SetGameController(&witness);
+    table.bot->SetGameController(&witness);
     HumanPlayer human(table);
     for (int turns = 0; table.dialogs.results == 0 && turns < 2000; ++turns) {
         ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.results > 0 || human.MayAct(); }, 3600.0));

@@ -4,7 +4,7 @@
 #include "Players/AI/DrawStep.h"
 #include "Players/AI/GreedyChooser.h"
 #include "Players/AI/LearnedChooser.h"
-#include "tests/support/SeededPosition.h"
+#include "support/SeededPosition.h"
 
 #include <atomic>
 #include <cstdlib>

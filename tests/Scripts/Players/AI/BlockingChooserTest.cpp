@@ -2,8 +2,8 @@
 #include "Players/AI/BlockingChooser.h"
 
 #include "Players/AI/GreedyChooser.h"
-#include "tests/support/HandOf.h"
-#include "tests/support/LineBuilder.h"
+#include "support/HandOf.h"
+#include "support/LineBuilder.h"
 
 #include <gtest/gtest.h>
 

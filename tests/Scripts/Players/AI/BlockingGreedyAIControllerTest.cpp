@@ -20,9 +20,9 @@ struct BlockingTable {
         bot = TestSupport::SeatOfKind<BlockingGreedyAIController>(table, 1);
         bot->random = &random;
         table.SeatEveryone();
-        table.currentIndex = 1;
+        table.turn = 1;
         for (int i = 0; i < 3; ++i) {
-            table.Give(*table.players[0], 0, i);
+            table.Give(*table.seats[0], 0, i);
         }
     }
     // Runs frames until the seat has answered its turn or `seconds` have passed; the seconds it took.
@@ -69,7 +69,7 @@ TEST_P(BlockingTieBreakTest, PrefersLeavingAMissingNumberOnlyAmongEqualScores) {
     t.bot->UpdateOpponentData();
     auto* first = t.table.Open(2, 5);
     if (c.opponentLaidWithoutDrawing) {
-        t.table.players[0]->dominoControllers.pop_back();
+        t.table.seats[0]->LetGo(t.table.seats[0]->dominoControllers().back());
     }
     t.bot->StartTurn(false, false);
     t.RunTurn();
@@ -128,7 +128,7 @@ TEST_P(BlockingStuckTest, ReportsTheBlockAfterTheThinkDelayOrTheSlowDraw) {
     constexpr double frames = 4 * 0.016;
     EXPECT_GE(took, 1.1 + c.blockAfter);
     EXPECT_LE(took, 2.5 + c.blockAfter + frames);
-    EXPECT_EQ(t.bot->dominoControllers.size(), 1U);
+    EXPECT_EQ(t.bot->dominoControllers().size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BlockingStuckTest,
@@ -170,7 +170,7 @@ TEST_P(BlockingOpeningTest, LeadsANewGameAtOnceWithTheHighestDouble) {
     const auto& c = GetParam();
     BlockingTable t(GameMode::AllFives);
     int layouts = 0;
-    t.bot->layoutHand = [&](PlayerController&) { ++layouts; };
+    t.bot->AddHandChangedHook([&](const PlayerController&) { ++layouts; });
     for (const auto& [a, b] : c.hand) {
         t.table.Give(*t.bot, a, b);
     }
@@ -178,7 +178,7 @@ TEST_P(BlockingOpeningTest, LeadsANewGameAtOnceWithTheHighestDouble) {
     ASSERT_EQ(t.table.plays.size(), 1U) << "no think delay, not even a frame";
     EXPECT_EQ(t.table.plays[0].place, nullptr);
     EXPECT_EQ(t.Played(), c.played);
-    EXPECT_EQ(t.bot->dominoControllers.size(), c.hand.size() - 1);
+    EXPECT_EQ(t.bot->dominoControllers().size(), c.hand.size() - 1);
     EXPECT_EQ(layouts, 1) << "the hand is laid out again";
 }
 

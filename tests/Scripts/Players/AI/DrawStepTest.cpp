@@ -1,8 +1,8 @@
 // The computer seats' Draw step: play, draw or pass, and never draw in Block mode.
 #include "Players/AI/DrawStep.h"
 
-#include "tests/support/HandOf.h"
-#include "tests/support/LineBuilder.h"
+#include "support/HandOf.h"
+#include "support/LineBuilder.h"
 
 #include <gtest/gtest.h>
 

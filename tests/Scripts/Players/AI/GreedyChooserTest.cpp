@@ -3,8 +3,8 @@
 
 #include "Engine/Rules/Scoring.h"
 #include "Players/AI/WaysToPlay.h"
-#include "tests/support/HandOf.h"
-#include "tests/support/LineBuilder.h"
+#include "support/HandOf.h"
+#include "support/LineBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "Players/AI/GreedyChooser.h"
 #include "Players/AI/WaysToPlay.h"
 #include "Players/Model/DominoModelOf.h"
-#include "tests/support/LineBuilder.h"
-#include "tests/support/SeededPosition.h"
+#include "support/LineBuilder.h"
+#include "support/SeededPosition.h"
 
 #include <gtest/gtest.h>
 

@@ -16,12 +16,12 @@ struct LearningTable {
     explicit LearningTable(GameMode mode) : table(mode) {
         bot = TestSupport::SeatOfKind<ReinforcementAIController>(table, 1);
         table.SeatEveryone();
-        table.currentIndex = 1;
+        table.turn = 1;
     }
     // `tiles` laid in a chain, the seat holding every other tile of the set in set order.
     void LatePosition(int tiles) {
         table.history->ResetHand();
-        bot->dominoControllers.clear();
+        bot->ResetHand();
         const auto chain = TestSupport::LayChain(table, tiles);
         for (int high = 0; high <= Dominoes::Rules::MAXNUM; ++high) {
             for (int low = 0; low <= high; ++low) {
@@ -48,6 +48,13 @@ struct LearningTable {
         return ways;
     }
 
+    // This hand's points of the learning seat and of its opponent.
+    void SetPoints(std::pair<int, int> points) {
+        auto& records = table.matchRecords;
+        records.AddScore(1, points.first - records.score(1));
+        records.AddScore(0, points.second - records.score(0));
+    }
+
     SeatTable table;
     ReinforcementAIController* bot = nullptr;
 };
@@ -70,7 +77,7 @@ TEST_P(LateMoveTest, ALostMoveIsAvoidedOnlyFromNineteenTiles) {
     const auto firstValues = ValuesOf(first);
     EXPECT_EQ(t.bot->Learning().PendingMoves(), tiles >= 19 ? 1U : 0U);
 
-    t.table.players[0]->score = 5;
+    t.table.matchRecords.AddScore(0, 5);
     t.bot->AddDomino();
     EXPECT_EQ(t.bot->Learning().PendingMoves(), 0U);
 
@@ -94,16 +101,13 @@ class LearnedRewardTest : public ::testing::TestWithParam<RewardCase> {};
 TEST_P(LearnedRewardTest, TheNextTileTakenRewardsTheRecordedMove) {
     const auto& c = GetParam();
     LearningTable t(GameMode::Draw);
-    auto& opponent = *t.table.players[0];
-    t.bot->score = c.before.first;
-    opponent.score = c.before.second;
+    t.SetPoints(c.before);
     t.bot->AddDomino();
     t.LatePosition(19);
     const auto status = t.bot->GetGameStatus();
     const auto* played = t.Turn();
     ASSERT_NE(played, nullptr);
-    t.bot->score = c.after.first;
-    opponent.score = c.after.second;
+    t.SetPoints(c.after);
     t.bot->AddDomino();
     ASSERT_EQ(t.bot->Learning().WinLoseDict().size(), 1U);
     EXPECT_EQ(t.bot->Learning().WinLoseDict().begin()->second, c.record);

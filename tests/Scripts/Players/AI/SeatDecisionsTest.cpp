@@ -23,40 +23,41 @@ struct Rules {
 };
 
 PlayerController& OpponentOf(SeatTable& table, int seat) {
-    return *table.players[static_cast<std::size_t>(1 - seat)];
+    return *table.seats[static_cast<std::size_t>(1 - seat)];
 }
 
 // Seat 0 plays greedy, seat 1 blocking or learned by the hand's number; both are watched as the seats do.
 std::optional<AI::ChosenWayToPlay> Decide(SeatTable& table, Rules& rules, int seat, int hand) {
-    auto& player = *table.players[static_cast<std::size_t>(seat)];
-    const auto values = AI::HandValues(player.dominoControllers);
+    auto& player = *table.seats[static_cast<std::size_t>(seat)];
+    const auto values = AI::HandValues(player.dominoControllers());
     const auto& line = table.history->GetLine();
     if (seat == 0) {
-        return rules.greedy.Choose(values.Items(), line, table.mode);
+        return rules.greedy.Choose(values.Items(), line, table.mode());
     }
-    const auto opponentSize = static_cast<std::int32_t>(OpponentOf(table, seat).dominoControllers.size());
+    const auto opponentSize = static_cast<std::int32_t>(OpponentOf(table, seat).dominoControllers().size());
     if (hand % 2 == 0) {
-        const auto way = rules.blocking.Choose(values.Items(), line, table.mode, opponentSize);
+        const auto way = rules.blocking.Choose(values.Items(), line, table.mode(), opponentSize);
         rules.blocking.UpdateOpponentData(line, opponentSize);
         return way;
     }
-    return rules.learned.Choose(values.Items(), line, table.mode);
+    return rules.learned.Choose(values.Items(), line, table.mode());
 }
 
 void AfterTaking(SeatTable& table, Rules& rules, int seat) {
     if (seat == 1) {
         auto& opponent = OpponentOf(table, seat);
         rules.blocking.UpdateOpponentData(table.history->GetLine(),
-                                          static_cast<std::int32_t>(opponent.dominoControllers.size()));
-        rules.learned.RewardStep(table.players[1]->score, opponent.score);
+                                          static_cast<std::int32_t>(opponent.dominoControllers().size()));
+        rules.learned.RewardStep(table.seats[1]->score(), opponent.score());
     }
 }
 
 // One turn; false when the seat passes.
 bool Turn(SeatTable& table, Rules& rules, int seat, int hand) {
-    auto& player = *table.players[static_cast<std::size_t>(seat)];
-    const auto outcome = AI::DecideDrawStep(AI::HandValues(player.dominoControllers).Items(),
-                                            table.history->GetLine(), table.mode, table.tiles->IsDrawable());
+    auto& player = *table.seats[static_cast<std::size_t>(seat)];
+    const auto outcome =
+        AI::DecideDrawStep(AI::HandValues(player.dominoControllers()).Items(), table.history->GetLine(),
+                           table.mode(), table.tiles->IsDrawable());
     if (outcome == AI::DrawOutcome::Pass) {
         return false;
     }
@@ -68,10 +69,9 @@ bool Turn(SeatTable& table, Rules& rules, int seat, int hand) {
     if (!way) {
         return false;
     }
-    const auto tiles = AI::TilesOf(*way, player.dominoControllers, *table.history);
+    const auto tiles = AI::TilesOf(*way, player.dominoControllers(), *table.history);
     EXPECT_NE(tiles.chosenDomino, nullptr);
-    auto& handTiles = player.dominoControllers;
-    handTiles.erase(std::find(handTiles.begin(), handTiles.end(), tiles.chosenDomino));
+    player.LetGo(tiles.chosenDomino);
     PlayerController::PlaceDomino(*tiles.chosenDomino, tiles.chosenPlace, *table.history);
     table.PlayerPlayDomino(player, tiles.chosenDomino, tiles.chosenPlace);
     return true;
@@ -94,13 +94,13 @@ TEST_P(SeatDecisionsTest, HandsPlayOutLegallyWithEveryTileOnce) {
             if (passes == 0) {
                 ASSERT_EQ(table.history->GetLine().TileCount(), laid + 1);
             }
-            if (table.players[static_cast<std::size_t>(seat)]->dominoControllers.empty()) {
+            if (table.seats[static_cast<std::size_t>(seat)]->dominoControllers().empty()) {
                 break;
             }
         }
         std::size_t held = table.tiles->GetStock().DrawableCount();
-        for (const auto* seat : table.players) {
-            held += seat->dominoControllers.size();
+        for (const auto* seat : table.seats) {
+            held += seat->dominoControllers().size();
         }
         EXPECT_EQ(held + table.history->GetLine().TileCount(), 28U);
         if (GetParam() == GameMode::Block) {

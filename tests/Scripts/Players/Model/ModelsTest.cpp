@@ -1,8 +1,8 @@
 // The value models' hashes and equality, which decide whether a learned record is found again.
 #include "Players/Model/GameStatusModel.h"
 #include "Players/Model/PlayActionModel.h"
-#include "tests/support/HandOf.h"
-#include "tests/support/LineBuilder.h"
+#include "support/HandOf.h"
+#include "support/LineBuilder.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -35,7 +35,7 @@ TEST(ModelsTest, SetsCompareAndHashByMembersAlone) {
     EXPECT_THROW(DominoModelSet{}.Add(DominoModel(2, 7)), std::invalid_argument);
 }
 
-TEST(ModelsTest, SnapshotHashFollowsTheStatedFormula) {
+TEST(ModelsTest, SnapshotHashIsThirtyThreeTimesEachPartPlusTheNext) {
     // [1|4] alone on the table, the hand [1|6] and [2|4]: ((((37·33 + 109)·33 + 37)·33 + 37)·33 + 0)·33 + 0.
     const auto line = TestSupport::Open(GameMode::AllFives, 1, 4);
     const auto status = GameStatusModel::Of(line, HandOf({{1, 6}, {2, 4}}));

@@ -6,7 +6,7 @@
 #include "Engine2D/Sdl/SdlTextMeasurer.h"
 #include "Engine2D/Sdl/TextCache.h"
 #include "Engine2D/Sdl/TextureCache.h"
-#include "OffscreenWindow.h"
+#include "support/OffscreenWindow.h"
 #include "support/ScratchFolder.h"
 
 #include <SDL_image.h>

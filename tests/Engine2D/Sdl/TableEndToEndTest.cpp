@@ -12,9 +12,9 @@
 #include "Engine2D/Screen.h"
 #include "Engine2D/Sdl/SdlBackend.h"
 #include "Engine2D/Ui/RectTransform.h"
-#include "OffscreenWindow.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
+#include "support/OffscreenWindow.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 
@@ -83,10 +83,10 @@ protected:
     }
     bool HumanTurn() {
         return FramesUntil([this] {
-                   return game->endGame ||
-                          (game->humanPlayer1->IsMyTurn() && !game->IsEndingRoutineRunning());
+                   return game->endGame() ||
+                          (game->humanPlayer1()->IsMyTurn() && !game->IsEndingRoutineRunning());
                }) &&
-               !game->endGame;
+               !game->endGame();
     }
 
     // Where the camera drawing the tile's layer shows it, in window pixels (the window is the picture).
@@ -135,16 +135,16 @@ protected:
     // Plays the human's first playable tile (drawing from the lucky board while he has none); false once
     // the hand is over or nothing could be played.
     bool PlayOneTile() {
-        auto& human = *game->humanPlayer1;
+        auto& human = *game->humanPlayer1();
         while (!human.HasCardToPlay()) {
-            if (!FramesUntil([&] { return !human.luckyDominoControllers.empty() || game->endGame; }) ||
-                game->endGame) {
+            if (!FramesUntil([&] { return !human.luckyDominoControllers().empty() || game->endGame(); }) ||
+                game->endGame()) {
                 return false;
             }
             FramesFor(1.2);
-            const auto held = human.dominoControllers.size();
-            Tap(*human.luckyDominoControllers.front());
-            if (!FramesUntil([&] { return human.dominoControllers.size() > held; })) {
+            const auto held = human.dominoControllers().size();
+            Tap(*human.luckyDominoControllers().front());
+            if (!FramesUntil([&] { return human.dominoControllers().size() > held; })) {
                 return false;
             }
             FramesFor(0.6);
@@ -152,9 +152,9 @@ protected:
         // Tiles still flying into the hand ignore presses.
         FramesFor(0.6);
         const auto laid = OnLine();
-        const auto playable = std::find_if(human.dominoControllers.begin(), human.dominoControllers.end(),
+        const auto playable = std::find_if(human.dominoControllers().begin(), human.dominoControllers().end(),
                                            [&](const DominoController* tile) { return !tile->isTurnGray; });
-        if (playable == human.dominoControllers.end()) {
+        if (playable == human.dominoControllers().end()) {
             return false;
         }
         Drag(**playable);
@@ -172,7 +172,7 @@ protected:
         }
     }
     std::size_t OnLine() const {
-        return game->history->horizontalDominoes.size() + game->history->verticalDominoes.size();
+        return game->history()->horizontalDominoes().size() + game->history()->verticalDominoes().size();
     }
 
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Screenshot(const char* name) {
@@ -199,7 +199,7 @@ protected:
     void ExpectLineWhereTheLayoutSays(const SDL_Surface& picture) const {
         const float pixelsPerUnit =
             static_cast<float>(Screen::height()) / (2.0F * mainCamera->orthographicSize());
-        for (const auto* tile : game->history->horizontalDominoes) {
+        for (const auto* tile : game->history()->horizontalDominoes()) {
             if (UnderScoreLabel(OnScreen(*tile))) {
                 continue;
             }
@@ -227,7 +227,7 @@ protected:
     // and down, a turned arm a whole tile or more.
     bool Bent() {
         FramesFor(0.6);
-        const auto& line = game->history->horizontalDominoes;
+        const auto& line = game->history()->horizontalDominoes();
         const auto [low, high] =
             std::minmax_element(line.begin(), line.end(), [](const auto* a, const auto* b) {
                 return a->GetTransform()->Position().y < b->GetTransform()->Position().y;
@@ -255,11 +255,11 @@ TEST_F(TableEndToEndTest, DraggedTilesLandWhereTheLayoutSaysBeforeAndAfterABend)
     while (!Bent()) {
         ASSERT_TRUE(HumanTurn()) << "the hand ended before the line bent";
         ASSERT_TRUE(PlayOneTile()) << OnLine() << " tiles on the line, "
-                                   << game->humanPlayer1->dominoControllers.size() << " in hand";
+                                   << game->humanPlayer1()->dominoControllers().size() << " in hand";
     }
     const auto bent = Screenshot("after-bend.png");
-    const float boardScale = game->history->horizontalDominoes.front()->GetTransform()->LocalScale().x;
-    for (const auto* arm : game->history->verticalDominoes) {
+    const float boardScale = game->history()->horizontalDominoes().front()->GetTransform()->LocalScale().x;
+    for (const auto* arm : game->history()->verticalDominoes()) {
         EXPECT_FLOAT_EQ(arm->GetTransform()->LocalScale().x, boardScale)
             << "the arms' tiles at the board's size";
     }

@@ -15,10 +15,10 @@ struct LuckyBoard : ::testing::Test {
         table.dialogs.goOn = false;
         table.Begin();
         table.Rig({{0, 1}, {2, 3}}, {{1, 1}, {6, 6}}, 3, 1);
-        table.RunUntil([&] { return !table.human->luckyDominoControllers.empty(); }, 3.0);
+        table.RunUntil([&] { return !table.human->luckyDominoControllers().empty(); }, 3.0);
     }
     DominoController* BoardTile(std::pair<int, int> values) {
-        for (auto* tile : table.human->luckyDominoControllers) {
+        for (auto* tile : table.human->luckyDominoControllers()) {
             if (DominoController::Values(tile->upperValue, tile->lowerValue) ==
                 DominoController::Values(values.first, values.second)) {
                 return tile;
@@ -30,8 +30,8 @@ struct LuckyBoard : ::testing::Test {
 };
 
 TEST_F(LuckyBoard, ShowsTheLastThreeTilesInTheUpperRowAndPausesTheTimer) {
-    ASSERT_EQ(table.history->horizontalDominoes.size(), 1U);
-    const auto& board = table.human->luckyDominoControllers;
+    ASSERT_EQ(table.history->horizontalDominoes().size(), 1U);
+    const auto& board = table.human->luckyDominoControllers();
     ASSERT_EQ(board.size(), 3U);
     for (std::size_t i = 0; i < board.size(); ++i) {
         const auto position = board[i]->GetTransform()->LocalPosition();
@@ -49,17 +49,17 @@ TEST_F(LuckyBoard, AMissGreysTheTileAndAHitClosesTheBoardGivingBackTheRest) {
     table.human->LuckyBoardDominoOnClick(miss);
     EXPECT_TRUE(miss->isTurnGray);
     EXPECT_TRUE(miss->isObservableByAll);
-    EXPECT_EQ(table.human->luckyDominoControllers.size(), 2U);
+    EXPECT_EQ(table.human->luckyDominoControllers().size(), 2U);
     EXPECT_TRUE(table.HumanPanel().pauseTimer);
 
     // A tile that is not on the board is ignored.
-    table.human->LuckyBoardDominoOnClick(table.human->dominoControllers.front());
-    EXPECT_EQ(table.human->dominoControllers.size(), 3U);
+    table.human->LuckyBoardDominoOnClick(table.human->dominoControllers().front());
+    EXPECT_EQ(table.human->dominoControllers().size(), 3U);
 
     table.human->LuckyBoardDominoOnClick(BoardTile({5, 6}));
-    EXPECT_TRUE(table.human->luckyDominoControllers.empty());
+    EXPECT_TRUE(table.human->luckyDominoControllers().empty());
     EXPECT_FALSE(table.HumanPanel().pauseTimer);
-    EXPECT_EQ(table.human->dominoControllers.size(), 4U);
+    EXPECT_EQ(table.human->dominoControllers().size(), 4U);
     EXPECT_EQ(table.tiles->GetStock().DrawableCount(), 1);
     auto* drawn = table.tiles->DrawCard();
     ASSERT_NE(drawn, nullptr);
@@ -72,7 +72,7 @@ TEST(TurnCycleTest, LastBoardTileWithoutAFitReportsTheHumanBlocked) {
     table.Begin();
     table.Rig({{0, 1}}, {{1, 1}, {6, 6}}, 0, 1);
     ASSERT_TRUE(table.RunUntil([&] { return table.human->IsBlocked(); }, 3.0));
-    EXPECT_TRUE(table.human->luckyDominoControllers.empty()) << "no empty board on an empty stock";
+    EXPECT_TRUE(table.human->luckyDominoControllers().empty()) << "no empty board on an empty stock";
     EXPECT_TRUE(table.HumanPanel().Showed("notify_user_no_move_and_no_domino"));
 }
 
@@ -82,10 +82,10 @@ TEST(TurnCycleTest, InBlockAHumanWithoutAMovePassesAtOnce) {
     table.Begin();
     table.Rig({{0, 1}, {2, 3}}, {{1, 1}, {6, 6}}, -1, 1);
     ASSERT_TRUE(table.RunUntil([&] { return table.human->IsBlocked(); }, 3.0));
-    EXPECT_TRUE(table.human->luckyDominoControllers.empty());
+    EXPECT_TRUE(table.human->luckyDominoControllers().empty());
     EXPECT_FALSE(table.HumanPanel().Showed("notify_user_no_move_and_draw_domino"));
     EXPECT_TRUE(table.HumanPanel().Showed("notify_user_no_move_and_no_domino"));
-    EXPECT_EQ(table.human->dominoControllers.size(), 2U);
+    EXPECT_EQ(table.human->dominoControllers().size(), 2U);
 }
 
 TEST(TurnCycleTest, TheGreedySeatDrawsInDrawModeUntilATileFits) {
@@ -94,7 +94,7 @@ TEST(TurnCycleTest, TheGreedySeatDrawsInDrawModeUntilATileFits) {
     table.Begin();
     table.Rig({{6, 6}, {0, 1}}, {{2, 3}}, 3);
     table.PlayHuman({6, 6});
-    ASSERT_TRUE(table.RunUntil([&] { return table.history->horizontalDominoes.size() == 2; }, 3.0));
+    ASSERT_TRUE(table.RunUntil([&] { return table.history->horizontalDominoes().size() == 2; }, 3.0));
     EXPECT_LT(table.tiles->GetStock().DrawableCount(), 3);
 }
 
@@ -119,11 +119,11 @@ TEST_P(GreedySeatTest, OpensWithItsChoiceAfterTheThinkDelay) {
     EXPECT_GE(thought, 1.1);
     // The Draw and Play steps take a frame each, and an idle headless frame may last up to a quarter second.
     EXPECT_LE(thought, 2.5 + 2 * 0.25);
-    const auto* laid = table.history->horizontalDominoes.front();
+    const auto* laid = table.history->horizontalDominoes().front();
     EXPECT_EQ(DominoController::Values(laid->leftValue < 0 ? laid->upperValue : laid->leftValue,
                                        laid->rightValue < 0 ? laid->lowerValue : laid->rightValue),
               DominoController::Values(c.played.first, c.played.second));
-    EXPECT_EQ(table.game->currentIndex, 0) << "the turn passes on after the play";
+    EXPECT_EQ(table.game->currentIndex(), 0) << "the turn passes on after the play";
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, GreedySeatTest,
@@ -140,8 +140,9 @@ TEST(TurnCycleTest, ARunOutTurnBarPlaysForTheHuman) {
     EXPECT_TRUE(table.history->GetLine().IsEmpty());
     table.headless.RunFor(1.5);
     ASSERT_FALSE(table.history->GetLine().IsEmpty());
-    EXPECT_EQ(table.history->horizontalDominoes.front()->upperValue, 3) << "a new game opens with the double";
-    EXPECT_FALSE(table.human->newGame);
+    EXPECT_EQ(table.history->horizontalDominoes().front()->upperValue, 3)
+        << "a new game opens with the double";
+    EXPECT_FALSE(table.human->newGame());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "Engine2D/Sdl/SdlBackend.h"
 
 #include "Engine2D/Screen.h"
-#include "OffscreenWindow.h"
+#include "support/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,12 @@
 
 namespace SdlTestSupport {
 
-inline Engine2D::WindowOptions OffscreenOptions(int width = 540, int height = 960) {
+inline Engine2D::WindowOptions OffscreenOptions(int width = 540, int height = 960,
+                                                const char* renderDriver = "opengl") {
     Engine2D::WindowOptions options;
     options.width = width;
     options.height = height;
-    options.renderDriver = "opengl";
+    options.renderDriver = renderDriver;
     options.vsync = false;
     return options;
 }

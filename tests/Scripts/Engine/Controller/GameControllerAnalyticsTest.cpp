@@ -26,8 +26,8 @@ TEST_P(HandEndAnalyticsTest, AHandPlayedToItsEndReportsItsEventsInOrderAndTheNex
     table->PlayHuman({3, 4});
     ASSERT_TRUE(table->RunUntil([&] { return table->dialogs.endRounds == 1; }));
     // Whatever the ad did, the stand-in dialog went on to the next hand, which the human leads.
-    EXPECT_EQ(table->game->currentIndex, 0);
-    EXPECT_FALSE(table->game->endRound);
+    EXPECT_EQ(table->game->currentIndex(), 0);
+    EXPECT_FALSE(table->game->endRound());
 
     std::vector<std::string> expected{"track_play scene_game play_start_match"};
     expected.insert(expected.end(), c.adEvents.begin(), c.adEvents.end());

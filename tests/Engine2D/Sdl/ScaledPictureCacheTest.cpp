@@ -7,6 +7,7 @@
 #include "Engine2D/Sdl/SdlPainter.h"
 #include "Engine2D/Sdl/SdlWindow.h"
 #include "Engine2D/Sdl/TextureCache.h"
+#include "support/OffscreenWindow.h"
 #include "support/ScratchFolder.h"
 
 #include <SDL_image.h>
@@ -23,12 +24,7 @@ constexpr int Width = 180;
 constexpr int Height = 320;
 
 WindowOptions SoftwareWindow() {
-    WindowOptions options;
-    options.width = Width;
-    options.height = Height;
-    options.renderDriver = "software";
-    options.vsync = false;
-    return options;
+    return SdlTestSupport::OffscreenOptions(Width, Height, "software");
 }
 
 struct Case {

@@ -2,8 +2,8 @@
 // Fives shift, the camera's growth, and the laid tile's flight.
 #include "Data/GameConfigs.h"
 #include "Engine/Controller/HistoryController.h"
-#include "tests/support/BoardFixture.h"
-#include "tests/support/MatchTable.h"
+#include "support/BoardFixture.h"
+#include "support/MatchTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +101,7 @@ TEST(BoardLayoutTest, BentBoardIsCentredOnItsBoundingBox) {
     EXPECT_NEAR(box.minX + box.maxX, 0.0F, tol);
     EXPECT_NEAR(box.minY + box.maxY, 0.0F, tol);
     EXPECT_GT(BoardFixture::At(opening).x, 0.0F) << "the long left branch pushes the board right";
-    const auto& left = board.history->horizontalDominoes;
+    const auto& left = board.history->horizontalDominoes();
     EXPECT_GT(BoardFixture::At(left.front()).y, BoardFixture::At(opening).y) << "the left branch runs up";
 }
 
@@ -118,8 +118,8 @@ TEST_P(SpinnerShiftTest, OnlyAllFivesShiftsTheChainToTheSpinner) {
     board.Open(1, 2, false);
     board.Lay(2, 2, PositionInHistory::Right, false);
     board.Lay(2, 3, PositionInHistory::Right, false);
-    ASSERT_NE(board.history->spinner, nullptr) << "every mode has a spinner; only All Fives opens arms";
-    EXPECT_NEAR(board.history->horizontalPositions.front().x, GetParam().openingX, tol);
+    ASSERT_NE(board.history->spinner(), nullptr) << "every mode has a spinner; only All Fives opens arms";
+    EXPECT_NEAR(board.history->horizontalPositions().front().x, GetParam().openingX, tol);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SpinnerShiftTest,
@@ -146,14 +146,14 @@ TEST(BoardLayoutTest, NextHandStartsAgainAtTheBeginningSize) {
     TestSupport::MatchTable table(GameMode::Draw);
     auto* camera = table.headless.GetEngine().GetSceneGraph().CreateObject("Main Camera");
     camera->SetTag(Engine2D::Camera::MainCameraTag);
-    table.game->mainCamera = camera->AddComponent<Engine2D::Camera>();
+    table.game->SetMainCamera(camera->AddComponent<Engine2D::Camera>());
     auto* layout = table.history->GetGameObject()->AddComponent<BoardLayout>();
     layout->Attach(*table.history);
-    layout->mainCamera = table.game->mainCamera;
+    layout->mainCamera = table.game->mainCamera();
     table.Begin();
-    table.game->mainCamera->SetOrthographicSize(9.35F);
+    table.game->mainCamera()->SetOrthographicSize(9.35F);
     table.game->ResetHand();
-    EXPECT_FLOAT_EQ(table.game->mainCamera->orthographicSize(), GameConfigs::BEGIN_CAM_SIZE);
+    EXPECT_FLOAT_EQ(table.game->mainCamera()->orthographicSize(), GameConfigs::BEGIN_CAM_SIZE);
 }
 
 // The laid tile starts where it was, upright, at its old scale, and lands on its place in 0.3 s.

@@ -3,7 +3,7 @@
 // layout.
 #include "Engine/Rules/Stock.h"
 #include "Engine2D/Random.h"
-#include "tests/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +64,12 @@ std::string Describe(const DominoController* tile) {
 
 // Both lists, the spinner (it is in both) once.
 std::vector<DominoController*> TilesOnTheTable(const HistoryController& history) {
-    std::vector<DominoController*> tiles = history.horizontalDominoes;
-    std::copy_if(history.verticalDominoes.begin(), history.verticalDominoes.end(), std::back_inserter(tiles),
-                 [&](const DominoController* tile) { return tile != history.spinner; });
+    auto tiles = history.horizontalDominoes();
+    for (auto* tile : history.verticalDominoes()) {
+        if (tile != history.spinner()) {
+            tiles.push_back(tile);
+        }
+    }
     return tiles;
 }
 
@@ -83,14 +86,14 @@ TEST_P(BoardLayoutOverlapTest, NoTwoLaidTilesOverlapAfterAnyPlay) {
     Engine2D::Random random(GetParam().seed);
     auto pool = board.OpenShuffled(random);
     while (board.LayRandomPlay(random, pool)) {
-        const auto count = board.history->historyDomino.size();
+        const auto count = board.history->historyDomino().size();
         ASSERT_TRUE(NoTwoOverlap(TilesOnTheTable(*board.history))) << count << " laid";
         const auto box = BoardFixture::BoxOf(*board.history);
         ASSERT_NEAR(box.minX + box.maxX, 0.0F, 1e-3F) << "landed on the centred board, " << count << " laid";
         ASSERT_NEAR(box.minY + box.maxY, 0.0F, 1e-3F) << count << " laid";
         ASSERT_TRUE(board.Fits(box, board.camera->orthographicSize())) << "the camera shows it, " << count;
     }
-    EXPECT_GE(board.history->historyDomino.size(), 10U) << "the board grew far enough to bend";
+    EXPECT_GE(board.history->historyDomino().size(), 10U) << "the board grew far enough to bend";
 }
 
 std::vector<OverlapCase> Cases() {

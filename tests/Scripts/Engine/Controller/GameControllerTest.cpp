@@ -1,6 +1,7 @@
 // The match flow through the table's public surface: who leads, passes, blocked and won hands, the ends of
 // games, the back button and late or foreign calls, headless on the virtual clock.
 #include "Engine2D/KeyValueStore.h"
+#include "Engine2D/Log.h"
 #include "Engine2D/SceneManager.h"
 #include "support/MatchTable.h"
 
@@ -29,11 +30,11 @@ TEST(GameControllerTest, NobodyHoldingADoubleGivesTheLeadToTheHuman) {
 TEST(GameControllerTest, FirstHandOfAGameIsLedByTheHighestDoubleAndTheTurnPassesAfterAPlay) {
     MatchTable table(GameMode::Draw);
     table.Begin();
-    ASSERT_EQ(table.game->players.size(), 2U);
+    ASSERT_EQ(table.game->players().size(), 2U);
     EXPECT_EQ(table.plays.front(), "play_start_match");
     EXPECT_TRUE(table.HumanPanel().Showed("notify_first_round"));
     const auto leader = table.game->FindStartHandPlayer();
-    EXPECT_EQ(table.game->players[static_cast<std::size_t>(table.game->currentIndex)], leader);
+    EXPECT_EQ(table.game->players()[static_cast<std::size_t>(table.game->currentIndex())], leader);
     // Whoever leads, a tile is on the line within one think delay and the human then has the turn.
     if (leader == table.human) {
         table.human->AutoPlay();
@@ -49,17 +50,55 @@ TEST(GameControllerTest, TheWinnerOfAHandLeadsTheNextOneWhateverDoublesTheOthers
     // The human holds one tile and dominoes with it; the bot keeps [6|6] and [5|5].
     table.Rig({{3, 4}}, {{6, 6}, {5, 5}});
     table.PlayHuman({3, 4});
-    EXPECT_TRUE(table.game->endRound);
-    EXPECT_EQ(table.human->totalscore, 22);
+    EXPECT_TRUE(table.game->endRound());
+    EXPECT_EQ(table.human->totalscore(), 22);
     ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.endRounds == 1; }));
     EXPECT_TRUE(table.HumanPanel().Showed("notify_user_win"));
     EXPECT_TRUE(table.HumanPanel().Showed("notify_winner_score"));
-    EXPECT_EQ(table.game->RoundCount(), 1);
+    EXPECT_EQ(table.game->roundCount(), 1);
     EXPECT_EQ(table.adEvents, (std::vector<std::string>{"ad_start", "ad_done"}));
+    // In the next deal the bot holds the highest double, which would lead a first hand.
+    table.RigNextDeal(humanNoDouble, {{6, 6}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 3}, {2, 4}});
     table.game->NewRound();
     EXPECT_EQ(table.plays.back(), "play_start_round");
-    EXPECT_EQ(table.game->currentIndex, 0);
-    EXPECT_EQ(table.human->totalscoreBefore, 22);
+    ASSERT_NE(MatchTable::HeldBy(*table.bot, {6, 6}), nullptr);
+    EXPECT_EQ(table.game->FindStartHandPlayer(), table.bot);
+    EXPECT_EQ(table.game->currentIndex(), 0);
+    EXPECT_EQ(table.human->totalscoreBefore(), 22);
+}
+
+TEST(GameControllerTest, AHandWonByTheBotIsFollowedByItsLeadOverTheHumansDouble) {
+    MatchTable table(GameMode::Draw);
+    table.dialogs.goOn = false;
+    table.Begin();
+    table.Rig({{6, 6}, {5, 5}}, {{3, 4}}, -1, 1);
+    ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.endRounds == 1; }));
+    ASSERT_EQ(table.game->winner(), table.bot);
+    table.RigNextDeal({{6, 6}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}, botNoDouble);
+    table.game->NewRound();
+    ASSERT_EQ(table.game->FindStartHandPlayer(), table.human);
+    EXPECT_EQ(table.game->currentIndex(), 1);
+    ASSERT_TRUE(table.RunUntil([&] { return !table.history->GetLine().IsEmpty(); }, 4.0));
+    EXPECT_EQ(table.bot->dominoControllers().size(), 6U) << "the bot led the hand";
+}
+
+// Block mode: the bot cannot answer [6|6] and passes, then answers the human's [6|1] with [1|2]. When the
+// human then passes, only he has passed since his last tile: play goes on, and the bot dominoes.
+TEST(GameControllerTest, ATileLaidEndsTheSeatsPassSoTheHandIsNotBlocked) {
+    MatchTable table(GameMode::Block);
+    table.dialogs.goOn = false;
+    table.Begin();
+    table.Rig({{6, 6}, {6, 1}, {0, 0}}, {{1, 2}, {2, 3}});
+    table.PlayHuman({6, 6});
+    ASSERT_TRUE(table.RunUntil([&] { return table.bot->IsBlocked() && table.human->IsMyTurn(); }, 4.0));
+    table.PlayHuman({6, 1}, 0);
+    ASSERT_TRUE(table.RunUntil([&] { return table.human->IsBlocked(); }, 4.0));
+    EXPECT_FALSE(table.bot->IsBlocked()) << "the bot laid [1|2] since its pass";
+    ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.endRounds == 1; }));
+    EXPECT_EQ(table.game->winner(), table.bot);
+    EXPECT_TRUE(table.bot->dominoControllers().empty());
+    EXPECT_TRUE(table.HumanPanel().Showed("notify_user_lose"));
+    EXPECT_FALSE(table.HumanPanel().Showed("notify_lowest_dot_win"));
 }
 
 // Block mode: the human opens with [6|6], the bot has no six and passes at once, then so does the human.
@@ -81,7 +120,7 @@ TEST_P(BlockedHandTest, LowestPipsWinTiesGoToSeatZero) {
     const auto stockBefore = table.tiles->GetStock().DrawableCount();
     table.PlayHuman({6, 6});
     ASSERT_TRUE(table.RunUntil([&] { return table.game->isAllBlocked(); }, 3.0));
-    EXPECT_EQ(table.bot->dominoControllers.size(), 1U) << "Block mode never draws";
+    EXPECT_EQ(table.bot->dominoControllers().size(), 1U) << "Block mode never draws";
     EXPECT_EQ(table.tiles->GetStock().DrawableCount(), stockBefore);
     EXPECT_TRUE(table.HumanPanel().Showed("notify_bot_no_domino"));
     // With two seats the opponent sits at the top.
@@ -89,8 +128,8 @@ TEST_P(BlockedHandTest, LowestPipsWinTiesGoToSeatZero) {
     EXPECT_FALSE(table.HumanPanel().Showed("notify_user_no_move_and_draw_domino"));
     ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.endRounds == 1; }));
     EXPECT_TRUE(table.HumanPanel().Showed("notify_lowest_dot_win"));
-    EXPECT_EQ(table.game->winner, c.humanWins ? table.human : static_cast<PlayerController*>(table.bot));
-    EXPECT_EQ(table.game->winner->totalscore, c.gain);
+    EXPECT_EQ(table.game->winner(), c.humanWins ? table.human : static_cast<PlayerController*>(table.bot));
+    EXPECT_EQ(table.game->winner()->totalscore(), c.gain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pips, BlockedHandTest,
@@ -113,17 +152,17 @@ TEST_P(GameEndTest, AHandThatReachesTheWinScoreEndsTheGameAfterTheNextFirstTile)
     MatchTable table(GameMode::Draw);
     table.dialogs.goOn = false;
     table.Begin();
-    table.human->totalscore = 95;
+    table.game->records()->SetTotalscore(0, 95);
     table.Rig({{3, 4}}, {c.botTile});
     table.PlayHuman({3, 4});
-    EXPECT_FALSE(table.game->endGame);
+    EXPECT_FALSE(table.game->endGame());
     ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.endRounds == 1; }));
-    EXPECT_EQ(table.human->totalscore, c.after);
+    EXPECT_EQ(table.human->totalscore(), c.after);
     table.game->NewRound();
     table.human->AutoPlay();
-    EXPECT_EQ(table.game->endGame, c.ends);
+    EXPECT_EQ(table.game->endGame(), c.ends);
     if (c.ends) {
-        EXPECT_EQ(table.game->winner, table.human);
+        EXPECT_EQ(table.game->winner(), table.human);
         ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.results == 1; }));
     }
 }
@@ -136,18 +175,18 @@ TEST(GameControllerTest, AnAllFivesPlayPastTheWinScoreGoesStraightToTheResult) {
     MatchTable table(GameMode::AllFives);
     table.dialogs.goOn = false;
     table.Begin();
-    table.human->totalscore = 95;
+    table.game->records()->SetTotalscore(0, 95);
     table.Rig({{5, 5}, {0, 1}}, {{2, 3}});
     table.PlayHuman({5, 5});
-    EXPECT_EQ(table.human->totalscore, 105);
-    EXPECT_TRUE(table.game->endGame);
+    EXPECT_EQ(table.human->totalscore(), 105);
+    EXPECT_TRUE(table.game->endGame());
     EXPECT_TRUE(table.HumanPanel().Showed("notify_allfives_your_score_multiple_5 {0}"));
     ASSERT_TRUE(table.RunUntil([&] { return table.dialogs.results == 1; }));
     EXPECT_EQ(table.dialogs.endRounds, 0);
     // A seat that answers late cannot restart play.
     table.game->StartTurn(0);
     table.bot->AutoPlay();
-    EXPECT_EQ(table.history->horizontalDominoes.size(), 1U);
+    EXPECT_EQ(table.history->horizontalDominoes().size(), 1U);
 }
 
 TEST(GameControllerTest, BackButtonIsIgnoredWhileAWonHandEndsButLeavesDuringABlockedOne) {
@@ -167,7 +206,7 @@ TEST(GameControllerTest, BackButtonIsIgnoredWhileAWonHandEndsButLeavesDuringABlo
     table.Rig({{6, 6}, {0, 1}}, {{2, 3}});
     table.PlayHuman({6, 6});
     ASSERT_TRUE(table.RunUntil([&] { return table.game->IsEndingRoutineRunning(); }, 3.0));
-    EXPECT_FALSE(table.game->endRound);
+    EXPECT_FALSE(table.game->endRound());
     table.game->OnBackClicked();
     table.headless.Step();
     EXPECT_TRUE(menuLoaded);
@@ -197,7 +236,7 @@ TEST(GameControllerTest, AStakeIsTakenOnlyForANewGame) {
 TEST(GameControllerTest, FewerSeatsThanReadyPlayersSeatsWhatThereIs) {
     MatchTable table(GameMode::Draw, 7, 1, 2);
     table.Begin();
-    EXPECT_EQ(table.game->players.size(), 1U);
+    EXPECT_EQ(table.game->players().size(), 1U);
     EXPECT_EQ(table.game->NumActivePlayer(), 1);
     EXPECT_EQ(table.tiles->GetStock().DrawableCount(), 21);
 }
@@ -209,12 +248,32 @@ TEST(GameControllerTest, AForeignOrLatePlayChangesNeitherLineNorStock) {
     table.Rig({{3, 4}}, {{5, 5}});
     table.PlayHuman({3, 4});
     const auto stock = table.tiles->GetStock().DrawableCount();
-    auto* late = table.bot->dominoControllers.front();
+    auto* late = table.bot->dominoControllers().front();
     table.game->PlayerPlayDomino(*table.bot, late, nullptr);
     table.game->PlayerIsBlocked(*table.bot);
-    EXPECT_EQ(table.history->horizontalDominoes.size(), 1U);
+    EXPECT_EQ(table.history->horizontalDominoes().size(), 1U);
     EXPECT_EQ(table.tiles->GetStock().DrawableCount(), stock);
     EXPECT_FALSE(table.bot->IsBlocked());
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameControllerTest, ARefusedPlayGoesBackIntoTheSeatsHand) {
+    MatchTable table(GameMode::Block);
+    table.dialogs.goOn = false;
+    table.Begin();
+    table.Rig({{6, 6}, {0, 1}}, {{2, 3}});
+    table.PlayHuman({6, 6});
+    auto* stray = MatchTable::HeldBy(*table.human, {0, 1});
+    table.human->LetGo(stray);
+    Engine2D::ScopedLogCapture log;
+    table.game->PlayerPlayDomino(*table.human, stray, table.history->TileAt(0));
+    EXPECT_EQ(log->Count(Engine2D::LogLevel::Error, "refused play"), 1U);
+    EXPECT_EQ(table.history->GetLine().TileCount(), 1U);
+    EXPECT_EQ(table.human->dominoControllers(), std::vector<DominoController*>{stray});
+    EXPECT_EQ(stray->GetGameObject()->Layer(), 8) << "back on the hand's layer";
 }
 
 } // namespace

@@ -19,10 +19,10 @@ using Mode = GameConfigs::GameMode;
 
 constexpr std::int64_t kVisitTime = 1'700'000'000;
 
-// A table visit: the seats' totals, the records bound to them and the top bar's texts.
+// A table visit: the records of its two seats and the top bar's texts.
 struct Table {
     explicit Table(Mode mode, std::int64_t now = kVisitTime) : records(mode, [now] { return now; }) {
-        records.BindSeats(&userTotal, &botTotal);
+        records.SetSeatCount(2);
         records.SetTopBar({[this](const std::string& text) { yourPoint = text; },
                            [this](const std::string& text) { botPoint = text; },
                            [this](const std::string& text) { round = text; }});
@@ -42,15 +42,13 @@ struct Table {
 
     // What the table does when a hand ends.
     void EndHand(std::int32_t userPoints, std::int32_t botPoints) {
-        userTotal += userPoints;
-        botTotal += botPoints;
-        records.roundCount += 1;
-        records.SaveTotalScore();
-        records.SaveRoundCount();
+        records.AddScore(0, userPoints);
+        records.AddScore(1, botPoints);
+        records.CountFinishedHand();
     }
 
-    std::int32_t userTotal = 0;
-    std::int32_t botTotal = 0;
+    std::int32_t userTotal() const { return records.totalscore(0); }
+    std::int32_t botTotal() const { return records.totalscore(1); }
     std::string yourPoint, botPoint, round;
     MatchRecords records;
 };
@@ -70,9 +68,9 @@ TEST(MatchRecords, ALeftDrawGameResumesWithItsTotalsAndNextHand) {
 
     Table resumed(Mode::Draw, kVisitTime + 60);
     resumed.Start(true);
-    EXPECT_EQ(resumed.userTotal, 23);
-    EXPECT_EQ(resumed.botTotal, 0);
-    EXPECT_EQ(resumed.records.roundCount, 1);
+    EXPECT_EQ(resumed.userTotal(), 23);
+    EXPECT_EQ(resumed.botTotal(), 0);
+    EXPECT_EQ(resumed.records.roundCount(), 1);
     EXPECT_EQ(resumed.yourPoint, "23");
     EXPECT_EQ(resumed.botPoint, "0");
     EXPECT_EQ(resumed.round, "2");
@@ -88,9 +86,9 @@ TEST(MatchRecords, ANewGameClearsTheSavedTotalsHandsAndReRounds) {
 
     Table table(Mode::Block);
     table.Start(false);
-    EXPECT_EQ(table.userTotal, 0);
-    EXPECT_EQ(table.botTotal, 0);
-    EXPECT_EQ(table.records.roundCount, 0);
+    EXPECT_EQ(table.userTotal(), 0);
+    EXPECT_EQ(table.botTotal(), 0);
+    EXPECT_EQ(table.records.roundCount(), 0);
     EXPECT_EQ((std::array{table.yourPoint, table.botPoint, table.round}),
               (std::array<std::string, 3>{"0", "0", "1"}));
     for (const char* key : {"user_block_total_score", "bot_block_total_score", "round_block_count",
@@ -118,12 +116,37 @@ TEST(MatchRecords, EachModeKeepsItsOwnRecords) {
             Table look(other);
             look.Start(true);
             const bool same = other == played;
-            EXPECT_EQ(look.userTotal, same ? 30 : 12)
+            EXPECT_EQ(look.userTotal(), same ? 30 : 12)
                 << static_cast<int>(played) << " vs " << static_cast<int>(other);
-            EXPECT_EQ(look.botTotal, same ? 16 : 7);
-            EXPECT_EQ(look.records.roundCount, same ? 2 : 1);
+            EXPECT_EQ(look.botTotal(), same ? 16 : 7);
+            EXPECT_EQ(look.records.roundCount(), same ? 2 : 1);
         }
     }
+}
+
+TEST(MatchRecords, AHandsPointsCountForTheGameAndANewHandStartsThemAgain) {
+    ScopedMemoryStore store;
+    MatchRecords records(Mode::AllFives);
+    records.SetSeatCount(2);
+    records.AddScore(0, 10);
+    records.AddScore(0, 5);
+    records.AddScore(1, 7);
+    EXPECT_EQ(records.score(0), 15);
+    EXPECT_EQ(records.totalscore(0), 15);
+    records.KeepTotalsBefore();
+    records.ResetScore(0);
+    records.AddScore(0, 3);
+    EXPECT_EQ(records.score(0), 3);
+    EXPECT_EQ(records.totalscore(0), 18);
+    EXPECT_EQ(records.totalscoreBefore(0), 15);
+    EXPECT_EQ(records.Totals(), (std::vector<std::int32_t>{18, 7}));
+    records.AddScore(2, 40);
+    EXPECT_EQ(records.totalscore(2), 0) << "no third seat";
+    EXPECT_EQ(records.totalscore(-1), 0);
+    records.CountFinishedHand();
+    EXPECT_EQ(store->GetInt("user_allfives_total_score", -1), 18);
+    EXPECT_EQ(store->GetInt("bot_allfives_total_score", -1), 7);
+    EXPECT_EQ(store->GetInt("round_allfives_count", -1), 1);
 }
 
 TEST(MatchRecords, SavingBeforeTheSeatsAreBoundKeepsTheSavedGame) {
@@ -152,7 +175,7 @@ TEST(MatchRecords, VisitTimesOutsideThirtyTwoBitsAreHeldAtTheLimit) {
         ScopedMemoryStore store;
         MatchRecords records(Mode::Draw, [&] { return expected.now; });
         records.SaveTime();
-        EXPECT_EQ(records.timePoint, expected.stored) << expected.now;
+        EXPECT_EQ(records.timePoint(), expected.stored) << expected.now;
         EXPECT_EQ(store->GetInt("time_draw", -1), expected.stored) << expected.now;
     }
 }
@@ -162,8 +185,8 @@ TEST(MatchRecords, UsesTheSystemClockUnlessGivenOne) {
     const auto before = MatchRecords::SystemUnixSeconds();
     MatchRecords records(Mode::Block);
     records.SaveTime();
-    EXPECT_GE(records.timePoint, before);
-    EXPECT_LE(records.timePoint, MatchRecords::SystemUnixSeconds());
+    EXPECT_GE(records.timePoint(), before);
+    EXPECT_LE(records.timePoint(), MatchRecords::SystemUnixSeconds());
 }
 
 const std::array<DebugTile, 3> kTiles{DebugTile{-1, -1, 0, 0}, DebugTile{-1, -1, 6, 3},
