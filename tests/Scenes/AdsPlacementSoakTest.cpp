@@ -176,9 +176,9 @@ protected:
     // automatic play.
     void DriveHuman() {
         auto& game = Game();
-        auto* human = game.humanPlayer1;
+        auto* human = game.humanPlayer1();
         const double gameTime = headless.GetEngine().GetTime().GameTime();
-        if (!human->IsMyTurn() || game.endRound || game.IsEndingRoutineRunning()) {
+        if (!human->IsMyTurn() || game.endRound() || game.IsEndingRoutineRunning()) {
             turnSince = gameTime;
             return;
         }
@@ -186,8 +186,8 @@ protected:
             return;
         }
         turnSince = gameTime;
-        if (!human->luckyDominoControllers.empty()) {
-            human->LuckyBoardDominoOnClick(human->luckyDominoControllers.front());
+        if (!human->luckyDominoControllers().empty()) {
+            human->LuckyBoardDominoOnClick(human->luckyDominoControllers().front());
         } else {
             human->AutoPlay();
         }
@@ -271,8 +271,8 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     const auto tableAds = std::count(lines.begin(), lines.end(), "track_ad scene_game interstitial ad_start");
     EXPECT_GE(tableAds, 10) << "the table's end-of-hand and timer interstitials";
     EXPECT_GE(lines.size(), counting->answers.size() * 2) << "each request and result reported";
-    std::cout << "game time " << headless.GetEngine().GetTime().GameTime() << ", round " << game->RoundCount()
-              << ", line " << game->history->horizontalDominoes.size() << ", requests "
+    std::cout << "game time " << headless.GetEngine().GetTime().GameTime() << ", round " << game->roundCount()
+              << ", line " << game->history()->GetLine().TileCount() << ", requests "
               << counting->answers.size() << " (table " << tableAds << "), shows "
               << networks->Screen()->Shows() << ", chips earned " << earned << "\n";
 }

@@ -61,11 +61,11 @@ TEST_F(TableAdTimerTest, TheBarFillsOverThreeMinutesThenTheInterstitialFreezesTh
     PlayFor(1.5);
     ASSERT_EQ(ads->shows, 1);
     const double frozenAt = GameTime();
-    const auto tilesLaid = Graph().FindObjectOfType<GameController>()->history->horizontalDominoes.size();
+    const auto tilesLaid = Graph().FindObjectOfType<GameController>()->history()->GetLine().TileCount();
     headless.RunFor(60.0);
     EXPECT_EQ(headless.GetEngine().GetTime().TimeScale(), 0.0F);
     EXPECT_DOUBLE_EQ(GameTime(), frozenAt) << "game time stands still under the ad";
-    EXPECT_EQ(Graph().FindObjectOfType<GameController>()->history->horizontalDominoes.size(), tilesLaid);
+    EXPECT_EQ(Graph().FindObjectOfType<GameController>()->history()->GetLine().TileCount(), tilesLaid);
     EXPECT_EQ(thankYous, 0);
 
     ads->AnswerPending(Ovra::AdResult::NotLoaded);

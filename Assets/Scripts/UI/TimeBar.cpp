@@ -28,7 +28,7 @@ void TimeBar::Update() {
 }
 
 MultiAdsController& TimeBar::Front() const {
-    return game != nullptr && game->ads != nullptr ? *game->ads : *MultiAdsController::GetInstance();
+    return game != nullptr ? game->AdsFront() : *MultiAdsController::GetInstance();
 }
 
 void TimeBar::ShowAds() {

@@ -54,6 +54,10 @@ DataManager* GameController::Progress() const {
     return _dataManager != nullptr ? _dataManager : DataManager::Instance();
 }
 
+Dominoes::MultiAdsController& GameController::AdsFront() const {
+    return _ads != nullptr ? *_ads : *Dominoes::MultiAdsController::GetInstance();
+}
+
 IMatchDialogs& GameController::Dialogs() {
     return _dialogs != nullptr ? *_dialogs : _continuing;
 }
@@ -426,8 +430,7 @@ void GameController::ScoreBlockedHand() {
 void GameController::ShowEndingHandDialog(float delay) {
     _records->CountFinishedHand();
     AfterBoardCleared(delay, [this] {
-        auto* front = _ads != nullptr ? _ads : Dominoes::MultiAdsController::GetInstance();
-        front->ShowInterstitial(
+        AdsFront().ShowInterstitial(
             Track::Category::scene_game, [this, weak = std::weak_ptr<const void>(LifeToken())] {
                 if (!weak.expired()) {
                     Invoke("ShowEndRoundDialog", DIALOG_AFTER_AD, [this] { ShowEndRoundDialogAfterAd(); });

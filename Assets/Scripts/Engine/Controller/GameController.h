@@ -145,6 +145,8 @@ public:
     // What the table is wired to; each falls back to the shared one when left unset.
     void SetDialogs(IMatchDialogs* dialogs) { _dialogs = dialogs; }
     void SetAds(Dominoes::MultiAdsController* ads) { _ads = ads; }
+    // The ads front the table asks for its interstitials.
+    Dominoes::MultiAdsController& AdsFront() const;
     void SetDataManager(DataManager* progress) { _dataManager = progress; }
     void SetMatchInfo(MatchInfo* info) { _matchInfo = info; }
 
