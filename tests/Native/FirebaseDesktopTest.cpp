@@ -40,11 +40,16 @@ protected:
         Ovra::Internal::Thread::Reset();
         Ovra::Internal::MainThread::Uninstall();
     }
-    // Frames with short real pauses: the stand-in answers from its own thread.
+    // Frames with short real pauses: the stand-in answers from its own thread. Game time follows real time,
+    // as in the program, so a loaded machine cannot run the services' start-up window out before the
+    // stand-in has had its turn.
     bool RunUntil(const std::function<bool()>& done) {
+        auto last = std::chrono::steady_clock::now();
         for (int i = 0; i < 2000 && !done(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            headless.Step();
+            const auto now = std::chrono::steady_clock::now();
+            headless.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
         }
         return done();
     }
