@@ -1,11 +1,10 @@
 // The desktop ad networks' settings from the build settings.
 #include "App/AdNetworkSettings.h"
 
+#include "App/SettingNumber.h"
 #include "Engine2D/Log.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -67,19 +66,7 @@ Native::SimulatedNetworkSettings AdNetworkSettings::For(const Dominoes::BuildSet
 
 std::optional<double> AdNetworkSettings::Number(const Dominoes::BuildSettings& settings,
                                                 const std::string& name, double low, double high) {
-    if (!settings.Has(name)) {
-        return std::nullopt;
-    }
-    const std::string& text = settings.Get(name);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < low ||
-        value > high) {
-        Engine2D::Log::Warning("The " + name + " setting must be a number from " + std::to_string(low) +
-                               " to " + std::to_string(high) + "; keeping the default");
-        return std::nullopt;
-    }
-    return value;
+    return SettingNumber(settings, name, low, high);
 }
 
 void AdNetworkSettings::ApplyOutcome(const Dominoes::BuildSettings& settings, const std::string& name,

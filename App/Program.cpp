@@ -23,6 +23,7 @@
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Players/PlayerController.h"
 #include "Scenes/DemoScene.h"
+#include "Scenes/ShopShowcaseScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogShowcaseScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
@@ -221,6 +222,7 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     auto& scenes = engine.GetSceneManager();
     Dominoes::Scenes::DemoScene::Register(scenes);
     Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
+    Dominoes::Scenes::ShopShowcase::Register(scenes);
     Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
     Dominoes::Scenes::TableScene::Register(scenes);
     // Until there is a menu, the game opens on the table: in the mode asked for, else Draw for no stake.

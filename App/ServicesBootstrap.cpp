@@ -3,6 +3,7 @@
 
 #include "App/AdNetworkSettings.h"
 #include "App/SocialServices.h"
+#include "App/StoreSettings.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
@@ -20,6 +21,7 @@
 #include "Native/Ads/WorkerTimeline.h"
 #include "Native/FirebaseDesktop.h"
 #include "Native/NativeSide.h"
+#include "Native/Store/StoreSheetOverlay.h"
 #include "Runtime/Ads/Adapters/AdColony.h"
 #include "Runtime/Ads/Adapters/AdMob.h"
 #include "Runtime/Ads/Adapters/FacebookAds.h"
@@ -80,6 +82,27 @@ InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport
     return networks;
 }
 
+// The store answers from its own thread; its events wait in the main thread's queue for the next frame.
+std::shared_ptr<Native::DesktopStore> InstallStore(Engine2D::Engine& engine,
+                                                   const Dominoes::BuildSettings& settings,
+                                                   const std::optional<Engine2D::DataFolder>& folder) {
+    std::optional<std::filesystem::path> record;
+    if (folder) {
+        record = folder->Path() / Native::StorePurchaseFile::FILE_NAME;
+    } else {
+        Engine2D::Log::Warning("Without a data folder the store keeps its open purchases in memory only");
+    }
+    auto timeline = std::make_unique<Native::WorkerStoreTimeline>(
+        [dispatcher = Ovra::Internal::MainThread::Dispatcher()](Native::StoreTimeline::Job event) {
+            dispatcher->Dispatch(std::move(event));
+        });
+    auto store = std::make_shared<Native::DesktopStore>(
+        StoreSettings::ProductsPath(settings, engine.GetResources()), Native::StorePurchaseFile(record),
+        StoreSettings::For(settings), std::move(timeline));
+    Engine2D::IPurchaseService::SetCurrent(store);
+    return store;
+}
+
 // The first open of the app ever is reported once, with the app's signature.
 void TrackFirstOpen() {
     // Saturates at the 32-bit limit, where a stored count of 2147483647 would wrap round.
@@ -104,6 +127,8 @@ struct ServicesBootstrap::Run {
     // Null without a desktop native side.
     std::shared_ptr<Native::DesktopAdNetworks> adNetworks;
     Engine2D::GameObject* adOverlay = nullptr;
+    std::shared_ptr<Native::DesktopStore> store;
+    Engine2D::GameObject* storeSheet = nullptr;
     // The background start has ended, well or not.
     bool finished = false;
     bool started = false;
@@ -187,6 +212,9 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
         _run->adNetworks = InstallAdNetworks(transport, *_run->settings);
         _run->adOverlay =
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
+        _run->store = InstallStore(engine, *_run->settings, folder);
+        _run->storeSheet =
+            Native::StoreSheetOverlay::Install(engine.GetSceneGraph(), _run->store->Sheet()).GetGameObject();
     }
     if (folder) {
         Native::FirebaseDesktop::Install(
@@ -202,6 +230,10 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
 ServicesBootstrap::~ServicesBootstrap() {
     Settle();
     Engine2D::GameObject::Destroy(_run->adOverlay);
+    Engine2D::GameObject::Destroy(_run->storeSheet);
+    // The purchase manager may still hold the store; its events then wait in a queue nobody pumps.
+    Engine2D::IPurchaseService::SetCurrent(nullptr);
+    _run->store.reset();
     // The networks' thread stops before the package it talks to goes.
     _run->adNetworks.reset();
     Dominoes::FirebaseAnalyticsAgent::instance().Reset();
@@ -229,6 +261,10 @@ std::shared_ptr<const Native::MessageRecorder> ServicesBootstrap::NativeMessages
 
 std::shared_ptr<Native::DesktopAdNetworks> ServicesBootstrap::AdNetworks() const {
     return _run->adNetworks;
+}
+
+std::shared_ptr<Native::DesktopStore> ServicesBootstrap::Store() const {
+    return _run->store;
 }
 
 void ServicesBootstrap::Settle() const {

@@ -1,6 +1,6 @@
 // Brings the services package up for a run (settings, main thread, native side, plugins, Firebase, the
-// background start of the services, the analytics agent, the ad networks and their overlay) and takes it
-// down again at exit.
+// background start of the services, the analytics agent, the ad networks and their overlay, the desktop
+// store and its sheet) and takes it down again at exit.
 #pragma once
 
 #include "App/ProgramOptions.h"
@@ -9,6 +9,7 @@
 #include "Engine2D/Environment.h"
 #include "Native/Ads/DesktopAdNetworks.h"
 #include "Native/MessageRecorder.h"
+#include "Native/Store/DesktopStore.h"
 
 #include <chrono>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     std::shared_ptr<const Native::MessageRecorder> NativeMessages() const;
     // The simulated ad networks of a desktop native side; null for none.
     std::shared_ptr<Native::DesktopAdNetworks> AdNetworks() const;
+    // The desktop store, installed as the game's purchase service; null without a desktop native side.
+    std::shared_ptr<Native::DesktopStore> Store() const;
 
 private:
     struct Run;

@@ -83,4 +83,26 @@ void BoundedJson::WarnRefused(std::string_view what, std::string_view problem) {
     Log::Warning(std::string(what) + " is refused: " + std::string(problem));
 }
 
+nlohmann::json ParseBoundedJson(std::string_view text, std::size_t maxBytes, int maxDepth,
+                                std::string_view what) {
+    std::string problem;
+    const JsonBounds bounds{maxBytes, static_cast<std::size_t>(std::max(maxDepth, 0))};
+    auto document = BoundedJson::Parse<nlohmann::json>(text, &problem, bounds);
+    if (!document) {
+        throw BoundedJsonError(std::string(what) + " is refused: " + problem);
+    }
+    return std::move(*document);
+}
+
+std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string text(maxBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
 } // namespace Engine2D

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -70,5 +72,19 @@ private:
         return std::nullopt;
     }
 };
+
+// The throwing form, for readers that turn every refusal into their own failure.
+class BoundedJsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws BoundedJsonError naming `what` ("the products file") and why it is refused.
+nlohmann::json ParseBoundedJson(std::string_view text, std::size_t maxBytes, int maxDepth,
+                                std::string_view what);
+
+// The file's bytes, at most one past `maxBytes` (enough for the parse to refuse it); none when it cannot
+// be opened.
+std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 } // namespace Engine2D

@@ -34,4 +34,11 @@ void MemoryKeyValueStore::Write(std::string_view key, const Value& value) {
     _values.insert_or_assign(std::string(key), value);
 }
 
+void MemoryKeyValueStore::WriteTogether(const std::vector<Entry>& entries) {
+    std::lock_guard lock(_mutex);
+    for (const auto& [key, value] : entries) {
+        _values.insert_or_assign(key, value);
+    }
+}
+
 } // namespace Engine2D

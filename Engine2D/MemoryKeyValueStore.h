@@ -17,6 +17,7 @@ public:
 protected:
     std::optional<Value> Read(std::string_view key) const override;
     void Write(std::string_view key, const Value& value) override;
+    void WriteTogether(const std::vector<Entry>& entries) override;
 
 private:
     mutable std::mutex _mutex;

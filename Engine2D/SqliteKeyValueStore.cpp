@@ -243,6 +243,9 @@ void SqliteKeyValueStore::PrepareStatements() {
                       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     _delete = Prepare("DELETE FROM kv WHERE key = ?1");
     _deleteAll = Prepare("DELETE FROM kv");
+    _begin = Prepare("BEGIN IMMEDIATE");
+    _commit = Prepare("COMMIT");
+    _rollback = Prepare("ROLLBACK");
 }
 
 void SqliteKeyValueStore::Close() {
@@ -250,6 +253,9 @@ void SqliteKeyValueStore::Close() {
     _upsert.reset();
     _delete.reset();
     _deleteAll.reset();
+    _begin.reset();
+    _commit.reset();
+    _rollback.reset();
     if (_db != nullptr) {
         sqlite3_close(_db);
         _db = nullptr;
@@ -382,16 +388,60 @@ std::optional<KeyValueStore::Value> SqliteKeyValueStore::Read(std::string_view k
 
 void SqliteKeyValueStore::Write(std::string_view key, const Value& value) {
     std::lock_guard lock(_mutex);
-    if (!_inMemory) {
-        StatementUse use(_upsert.get());
-        BindText(_upsert.get(), 1, key);
-        sqlite3_bind_int(_upsert.get(), 2, static_cast<int>(value.index()));
-        BindValue(_upsert.get(), 3, value);
-        if (RunWrite(_upsert.get(), "store", key)) {
-            return;
-        }
+    if (!_inMemory && Upsert(key, value)) {
+        return;
     }
     _unsaved.insert_or_assign(std::string(key), value);
+}
+
+void SqliteKeyValueStore::WriteTogether(const std::vector<Entry>& entries) {
+    std::lock_guard lock(_mutex);
+    if (!_inMemory && StoreTogether(entries)) {
+        return;
+    }
+    for (const auto& [key, value] : entries) {
+        _unsaved.insert_or_assign(key, value);
+    }
+}
+
+bool SqliteKeyValueStore::StoreTogether(const std::vector<Entry>& entries) {
+    {
+        StatementUse use(_begin.get());
+        if (!RunWrite(_begin.get(), "begin storing", "several keys")) {
+            return false;
+        }
+    }
+    const auto rollBack = [this] {
+        // A failed COMMIT may leave the transaction open; a failed ROLLBACK means it is gone already.
+        StatementUse use(_rollback.get());
+        sqlite3_step(_rollback.get());
+    };
+    try {
+        bool stored = true;
+        for (auto entry = entries.begin(); stored && entry != entries.end(); ++entry) {
+            stored = Upsert(entry->first, entry->second);
+        }
+        if (stored) {
+            StatementUse use(_commit.get());
+            stored = RunWrite(_commit.get(), "commit", "several keys");
+        }
+        if (!stored) {
+            // Locked part way: none of it is on the file, all of it stays in memory.
+            rollBack();
+        }
+        return stored;
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+}
+
+bool SqliteKeyValueStore::Upsert(std::string_view key, const Value& value) {
+    StatementUse use(_upsert.get());
+    BindText(_upsert.get(), 1, key);
+    sqlite3_bind_int(_upsert.get(), 2, static_cast<int>(value.index()));
+    BindValue(_upsert.get(), 3, value);
+    return RunWrite(_upsert.get(), "store", key);
 }
 
 } // namespace Engine2D

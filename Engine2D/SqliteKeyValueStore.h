@@ -45,6 +45,8 @@ protected:
     // locked by another process past the busy time-out is the exception: the store says so once and keeps
     // this and later changes in memory, as it does when there is no file at all.
     void Write(std::string_view key, const Value& value) override;
+    // Throws std::runtime_error, with nothing of `entries` stored, when the transaction could not commit.
+    void WriteTogether(const std::vector<Entry>& entries) override;
 
 private:
     struct StatementDeleter {
@@ -69,6 +71,9 @@ private:
     // True once the file holds the change; false when the file was locked past the busy time-out and the
     // store now keeps changes in memory (the caller keeps this one there).
     bool RunWrite(sqlite3_stmt* statement, std::string_view verb, std::string_view key);
+    bool Upsert(std::string_view key, const Value& value);
+    // One transaction; false, with nothing of it on the file, when the file was found locked.
+    bool StoreTogether(const std::vector<Entry>& entries);
     void KeepInMemory();
     [[noreturn]] void Fail(std::string_view what) const;
     std::string LockedMessage() const;
@@ -79,6 +84,9 @@ private:
     Statement _upsert;
     Statement _delete;
     Statement _deleteAll;
+    Statement _begin;
+    Statement _commit;
+    Statement _rollback;
     mutable std::mutex _mutex;
     // Set once a write found the file locked by another process: from then on changes live in `_unsaved`
     // (nothing: deleted) for the rest of the run.

@@ -2,7 +2,6 @@
 #include "Native/Ads/AdOverlay.h"
 
 #include "Engine2D/Engine.h"
-#include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Native/Ads/BannerStrips.h"
@@ -24,9 +23,7 @@ constexpr float CURTAIN_ALPHA = 0.9F;
 } // namespace
 
 AdOverlay& AdOverlay::Install(Engine2D::SceneGraph& scene, std::weak_ptr<DesktopAdNetworks> networks) {
-    Engine2D::GameObject* root = scene.CreateObject("AdOverlay");
-    root->AddComponent<Engine2D::Canvas>()->SetSortingOrder(SORTING_ORDER);
-    scene.DontDestroyOnLoad(root);
+    Engine2D::GameObject* root = &OverlayCanvas(scene, "AdOverlay", SORTING_ORDER);
     // Banners first, so a full-screen ad covers them as it covers the game.
     root->AddComponent<BannerStrips>(networks);
     return *root->AddComponent<AdOverlay>(std::move(networks));
@@ -38,10 +35,7 @@ void AdOverlay::Awake() {
 }
 
 void AdOverlay::Build() {
-    _curtain = &Element(*GetGameObject(), "AdCurtain", {}, {});
-    Stretch(*_curtain);
-    // Catches every press, so nothing of the game under the ad can be touched.
-    _curtain->AddComponent<Engine2D::Image>()->SetColor(Engine2D::Color::Black().WithAlpha(CURTAIN_ALPHA));
+    _curtain = &Curtain(*GetGameObject(), "AdCurtain", CURTAIN_ALPHA);
 
     Engine2D::GameObject& panel = Element(*_curtain, "AdPanel", {}, PANEL_SIZE);
     panel.AddComponent<Engine2D::Image>(FRAME_PICTURE);

@@ -133,6 +133,27 @@ TEST(SqliteKeyValueStore, AValueWrittenJustBeforeTheProcessIsKilledIsKept) {
     EXPECT_EQ(reopened.GetString("key_version"), "0.1.0");
 }
 
+TEST(SqliteKeyValueStore, ValuesWrittenTogetherAreAllStoredOrNoneIs) {
+    ScratchFolder folder;
+    const auto path = folder / "prefs.sqlite3";
+    SqliteKeyValueStore store(path);
+    store.SetTogether({{"user_chip", std::int32_t{1150}}, {"iap_order_A", std::int32_t{1150}}});
+    EXPECT_EQ(SqliteKeyValueStore(path).GetInt("iap_order_A"), 1150);
+
+    // Another program holds the file: the write cannot commit and leaves neither value behind.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(store.SetTogether({{"user_chip", std::int32_t{1700}}, {"iap_order_B", std::int32_t{550}}}),
+                 std::runtime_error);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(store.GetInt("user_chip"), 1150);
+    EXPECT_FALSE(store.Has("iap_order_B"));
+    store.SetTogether({{"user_chip", std::int32_t{1700}}, {"iap_order_B", std::int32_t{550}}});
+    EXPECT_EQ(SqliteKeyValueStore(path).GetInt("user_chip"), 1700);
+}
+
 TEST(SqliteKeyValueStore, SqlLookingKeysAndValuesAreStoredAsTheyAre) {
     ScratchFolder folder;
     const auto path = folder / "prefs.sqlite3";
@@ -286,6 +307,9 @@ TEST(SqliteKeyValueStore, AFileLockedByAnotherProcessIsWaitedForThenLeftForMemor
         ScopedLogCapture log;
         SqliteKeyValueStore store(path);
         EXPECT_EQ(store.GetInt("user_chip"), 900) << "readers still read beside a writer";
+        store.SetTogether({{"user_chip", std::int32_t{940}}, {"user_win", std::int32_t{3}}});
+        EXPECT_EQ(store.GetInt("user_chip"), 940);
+        EXPECT_EQ(store.GetInt("user_win"), 3);
         store.SetInt("user_chip", 950);
         store.SetString("name", "kept");
         EXPECT_EQ(store.GetInt("user_chip"), 950);

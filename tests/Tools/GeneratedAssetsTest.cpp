@@ -61,6 +61,7 @@ std::vector<PictureCase> ExpectedPictures() {
     cases.push_back({"Images/NewImage/Table/felt", 360, 640, Look::Opaque});
     cases.push_back({"Images/NewImage/Frame/panel", 256, 96, Look::Translucent});
     cases.push_back({"Images/NewImage/Frame/dialog", 512, 384, Look::Framed});
+    cases.push_back({"Images/NewImage/Frame/card", 256, 256, Look::Framed});
     cases.push_back({"Images/NewImage/Frame/bar", 256, 24, Look::Framed});
     cases.push_back({"Images/NewImage/Frame/tray", 520, 300, Look::Framed});
     cases.push_back({"Images/NewImage/Frame/seat", 400, 56, Look::Translucent});

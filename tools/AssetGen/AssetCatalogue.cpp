@@ -40,6 +40,7 @@ std::vector<PictureAsset> Pictures() {
     pictures.push_back({"Images/NewImage/Table/felt", PaintFelt});
     pictures.push_back({"Images/NewImage/Frame/panel", PaintPanel});
     pictures.push_back({"Images/NewImage/Frame/dialog", PaintDialog});
+    pictures.push_back({"Images/NewImage/Frame/card", PaintCard});
     pictures.push_back({"Images/NewImage/Frame/bar", PaintBar});
     pictures.push_back({"Images/NewImage/Frame/tray", PaintTray});
     pictures.push_back({"Images/NewImage/Frame/seat", [] { return PaintSeatPanel(false); }});

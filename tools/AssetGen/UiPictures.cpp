@@ -194,6 +194,26 @@ Canvas PaintDialog() {
                              .bedLine = Hex(0x4A2E12, 0.8F)});
 }
 
+Canvas PaintCard() {
+    return PaintFramedBoard(CARD_SIZE, CARD_SIZE,
+                            {.lift = 2.0F,
+                             .frameInsetX = 6.0F,
+                             .frameInsetY = 7.0F,
+                             .frameRadius = 22.0F,
+                             .bedInsetX = 12.0F,
+                             .bedInsetY = 13.0F,
+                             .bedRadius = 16.0F,
+                             .shadowOpacity = 0.3F,
+                             .frameBevel = 4.0F,
+                             .bedBevel = 3.0F,
+                             .bedBevelStrength = 0.2F,
+                             .frameTop = Hex(0xE2C06A),
+                             .frameBottom = Hex(0xA97B2C),
+                             .bedTop = Hex(0xFFFBF0),
+                             .bedBottom = Hex(0xF4E7C9),
+                             .bedLine = Hex(0x8A5A2B, 0.5F)});
+}
+
 Canvas PaintWideButton(Colour colour) {
     Canvas canvas(WIDE_BUTTON_WIDTH, WIDE_BUTTON_HEIGHT);
     const Shape button =

@@ -14,6 +14,7 @@ inline constexpr int PANEL_WIDTH = 256;
 inline constexpr int PANEL_HEIGHT = 96;
 inline constexpr int DIALOG_WIDTH = 512;
 inline constexpr int DIALOG_HEIGHT = 384;
+inline constexpr int CARD_SIZE = 256;
 inline constexpr int WIDE_BUTTON_WIDTH = 256;
 inline constexpr int WIDE_BUTTON_HEIGHT = 88;
 
@@ -26,6 +27,8 @@ Canvas PaintShopPack(int picture);
 Canvas PaintFelt();
 Canvas PaintPanel();
 Canvas PaintDialog();
+// A light card with a thin gold rim, for the offers laid on a dialog (the shop's packs).
+Canvas PaintCard();
 Canvas PaintWideButton(Colour colour);
 
 } // namespace AssetGen

@@ -115,6 +115,17 @@ Engine2D::Button& DialogKit::ActionButton(GameObject& parent, const std::string&
     return button;
 }
 
+Engine2D::Button& DialogKit::CaptionButton(GameObject& parent, std::string_view name, Vector2 position,
+                                           Vector2 size, Engine2D::Text*& caption, ButtonStyle style) {
+    GameObject& object = Element(parent, name, position, size);
+    Engine2D::Button& button =
+        PressableImage(object, style == ButtonStyle::Primary ? PRIMARY_PICTURE : SECONDARY_PICTURE);
+    GameObject& label = Element(object, "Label", {}, {});
+    Stretch(label);
+    caption = &AddText(label, BUTTON_FONT, BUTTON_INK);
+    return button;
+}
+
 DialogKit::ChipCounter DialogKit::Counter(GameObject& parent, Vector2 position) {
     ChipCounter counter;
     counter.root = &Element(parent, "ChipCounter", position, COUNTER_SIZE);

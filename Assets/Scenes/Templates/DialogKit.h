@@ -74,6 +74,11 @@ public:
     static Engine2D::Button& ActionButton(Engine2D::GameObject& parent, const std::string& key,
                                           Engine2D::Vector2 position, std::function<void()> handler,
                                           ButtonStyle style = ButtonStyle::Primary);
+    // A button of `size` whose caption is set by code (a price), not translated.
+    static Engine2D::Button& CaptionButton(Engine2D::GameObject& parent, std::string_view name,
+                                           Engine2D::Vector2 position, Engine2D::Vector2 size,
+                                           Engine2D::Text*& caption,
+                                           ButtonStyle style = ButtonStyle::Primary);
     // The player's chips: the chip picture and the amount beside it.
     static ChipCounter Counter(Engine2D::GameObject& parent, Engine2D::Vector2 position);
 

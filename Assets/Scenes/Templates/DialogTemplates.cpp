@@ -3,6 +3,7 @@
 
 #include "Engine2D/Templates.h"
 #include "Scenes/Templates/DialogKit.h"
+#include "Scenes/Templates/ShopTemplate.h"
 #include "UI/Dialog/LoadingDialog.h"
 #include "UI/Dialog/NoAdDialog.h"
 #include "UI/Dialog/PurchaseFailDialog.h"
@@ -47,6 +48,7 @@ void DialogTemplates::Register(Engine2D::Templates& templates) {
         [](auto& scene) { return BuildNotice<WatchAdFailDialog>(scene, "WatchAdFailDialog"); });
     Add(templates, "PurchaseFailDialog",
         [](auto& scene) { return BuildNotice<PurchaseFailDialog>(scene, "PurchaseFailDialog"); });
+    Add(templates, ShopTemplate::NAME, ShopTemplate::Build);
 }
 
 } // namespace Dominoes::Scenes

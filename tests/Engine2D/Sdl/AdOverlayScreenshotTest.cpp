@@ -9,6 +9,7 @@
 #include "Runtime/Core/PluginManager.h"
 #include "Scenes/TableScene.h"
 #include "support/FakeEnvironment.h"
+#include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 
@@ -22,18 +23,6 @@ namespace {
 std::filesystem::path ScreenshotPath(const TestSupport::ScratchFolder& scratch) {
     const char* kept = std::getenv("DOMINOES_AD_SCREENSHOT");
     return kept != nullptr && *kept != '\0' ? std::filesystem::path(kept) : scratch / "interstitial.png";
-}
-
-// R, G, B of one pixel of a saved picture.
-std::array<int, 3> At(SDL_Surface& surface, int x, int y) {
-    Uint8 r = 0;
-    Uint8 g = 0;
-    Uint8 b = 0;
-    Uint32 pixel = 0;
-    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-    std::memcpy(&pixel, row + x * surface.format->BytesPerPixel, surface.format->BytesPerPixel);
-    SDL_GetRGB(pixel, surface.format, &r, &g, &b);
-    return {r, g, b};
 }
 
 TEST(AdOverlayScreenshot, AnInterstitialIsDrawnOverTheTable) {
@@ -67,12 +56,11 @@ TEST(AdOverlayScreenshot, AnInterstitialIsDrawnOverTheTable) {
     ASSERT_TRUE(frameUntil([&] { return services.AdNetworks()->Screen()->Current().has_value(); }));
     ASSERT_EQ(backend.Run({file, backend.GetEngine().GetTime().UnscaledTime() + 0.5}), 0);
 
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(file.string().c_str()),
-                                                                 SDL_FreeSurface);
+    const auto png = SdlTestSupport::LoadPicture(file);
     ASSERT_TRUE(png) << IMG_GetError();
-    const auto curtain = At(*png, 20, 20);
+    const auto curtain = SdlTestSupport::RgbAt(*png, {20.0F, 20.0F});
     EXPECT_LT(curtain[0] + curtain[1] + curtain[2], 90) << "the table is dimmed under the ad";
-    const auto panel = At(*png, 270, 560);
+    const auto panel = SdlTestSupport::RgbAt(*png, {270.0F, 560.0F});
     EXPECT_GT(panel[0] + panel[1] + panel[2], 400) << "the ad's panel is light";
     EXPECT_FALSE(show.IsCompleted()) << "the ad waits for the player";
     // The window closes with the ad still up: the services take it down safely. The table goes first: its

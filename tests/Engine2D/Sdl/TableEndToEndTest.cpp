@@ -15,6 +15,7 @@
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "support/OffscreenWindow.h"
+#include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 using namespace Engine2D;
 using Dominoes::Scenes::TableScene;
-using Rgb = std::array<int, 3>;
+using SdlTestSupport::Rgb;
 
 constexpr std::uint64_t seed = 11;
 // Real seconds: the window runs on the steady clock, as a player's does.
@@ -161,39 +162,23 @@ protected:
         return FramesUntil([&] { return OnLine() > laid; });
     }
 
-    // DOMINOES_TEST_SCREENSHOTS names a folder to keep the pictures in, to look at them by eye.
     void KeepForALook(std::initializer_list<const char*> names) const {
-        const char* folder = std::getenv("DOMINOES_TEST_SCREENSHOTS");
         for (const char* name : names) {
-            if (folder != nullptr) {
-                std::filesystem::copy_file(scratch / name, std::filesystem::path(folder) / name,
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
+            SdlTestSupport::KeepForALook(scratch / name);
         }
     }
     std::size_t OnLine() const {
         return game->history()->horizontalDominoes().size() + game->history()->verticalDominoes().size();
     }
 
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Screenshot(const char* name) {
+    SdlTestSupport::SavedPicture Screenshot(const char* name) {
         // The tiles' 0.3 s flights and the camera's growth settle first.
         FramesFor(0.6);
         const auto file = scratch / name;
         EXPECT_TRUE(backend.Window().SavePng(file));
-        return {IMG_Load(file.string().c_str()), SDL_FreeSurface};
+        return SdlTestSupport::LoadPicture(file);
     }
-    static Rgb At(const SDL_Surface& surface, Vector2 point) {
-        Uint8 r = 0;
-        Uint8 g = 0;
-        Uint8 b = 0;
-        const auto* row =
-            static_cast<const Uint8*>(surface.pixels) + static_cast<int>(point.y) * surface.pitch;
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, row + static_cast<int>(point.x) * surface.format->BytesPerPixel,
-                    surface.format->BytesPerPixel);
-        SDL_GetRGB(pixel, surface.format, &r, &g, &b);
-        return {r, g, b};
-    }
+    static Rgb At(const SDL_Surface& surface, Vector2 point) { return SdlTestSupport::RgbAt(surface, point); }
     // Every tile on the line shows its face around where the layout put it: pips are dark, so most of a
     // small patch around the centre (a quarter tile across) must be face-coloured.
     void ExpectLineWhereTheLayoutSays(const SDL_Surface& picture) const {
