@@ -58,7 +58,8 @@ std::string JsonLibraryConverter::Serialize(const PlainRecord& record) const {
     for (const auto& [key, value] : record) {
         std::visit([&](const auto& scalar) { document[key] = scalar; }, value);
     }
-    return document.dump();
+    // As the engine's converter does, bytes that are not UTF-8 are written as U+FFFD rather than failing.
+    return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace Ovra

@@ -27,10 +27,13 @@ void PrintTo(const Target& target, std::ostream* out) {
 constexpr int MUTATIONS_PER_SEED = 1500;
 constexpr std::uint32_t MUTATION_SEED = 19;
 
-// Pieces that break parsers: brackets, quotes, overflowing numbers, huge widths, invalid UTF-8.
-const std::vector<std::string> TOKENS = {"{",     "}",          "[",    "]",         "\"",   ",",   ":",
-                                         "7e522", "4294967373", "-0",   "1e400",     "{0:>", "}}",  "\\u",
-                                         "\xff",  "\xc3\x28",   "null", "999999999", "RIFF", "data"};
+// Pieces that break parsers: brackets, quotes, overflowing numbers, huge widths, invalid UTF-8, and the
+// separators and flags of a command line.
+const std::vector<std::string> TOKENS = {
+    "{",     "}",          "[",         "]",         "\"",   ",",    ":",
+    "7e522", "4294967373", "-0",        "1e400",     "{0:>", "}}",   "\\u",
+    "\xff",  "\xc3\x28",   "null",      "999999999", "RIFF", "data", std::string(1, '\0'),
+    "--",    "=",          "--simulate"};
 
 std::vector<Bytes> Corpus(const char* target) {
     std::vector<Bytes> seeds;
@@ -106,7 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzTwinTest,
                          testing::Values(Target{"AdsConfigFuzz", TestSupport::Fuzz::AdsConfig},
                                          Target{"TranslationTableFuzz", TestSupport::Fuzz::TranslationTable},
                                          Target{"WavFuzz", TestSupport::Fuzz::Wav},
-                                         Target{"TileRecordsFuzz", TestSupport::Fuzz::TileRecords}),
+                                         Target{"TileRecordsFuzz", TestSupport::Fuzz::TileRecords},
+                                         Target{"BridgePayloadFuzz", TestSupport::Fuzz::BridgePayload},
+                                         Target{"RemoteConfigRecordFuzz",
+                                                TestSupport::Fuzz::RemoteConfigRecord},
+                                         Target{"ConversionRecordFuzz", TestSupport::Fuzz::ConversionRecord},
+                                         Target{"BuildSettingsFuzz", TestSupport::Fuzz::BuildSettingsFile},
+                                         Target{"CommandLineFuzz", TestSupport::Fuzz::CommandLineArguments},
+                                         Target{"StoreProductsFuzz", TestSupport::Fuzz::StoreProducts}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

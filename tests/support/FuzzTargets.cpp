@@ -16,10 +16,6 @@ namespace TestSupport::Fuzz {
 
 namespace {
 
-std::string_view Text(Input input) {
-    return {reinterpret_cast<const char*>(input.data()), input.size()};
-}
-
 // What a filled text may add to its table's text: the widest field the tables allow, per argument.
 constexpr std::size_t ROOM_PER_FIELD = 128;
 

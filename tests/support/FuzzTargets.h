@@ -6,11 +6,16 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace TestSupport::Fuzz {
 
 using Input = std::span<const std::uint8_t>;
 using Finding = std::optional<std::string>;
+
+inline std::string_view Text(Input input) {
+    return {reinterpret_cast<const char*>(input.data()), input.size()};
+}
 
 // The ads configuration parser fails only with its two stated exceptions.
 Finding AdsConfig(Input input);
@@ -20,5 +25,21 @@ Finding TranslationTable(Input input);
 Finding Wav(Input input);
 // A stored tile record reads and writes back the same, or is refused with a reason.
 Finding TileRecords(Input input);
+
+// A native message body is refused only as malformed, and every typed read of it gives the value it holds.
+Finding BridgePayload(Input input);
+// The stored remote-configuration fetch record: both converters refuse it only as malformed, and what one
+// reads writes back to a text that both read the same.
+Finding RemoteConfigRecord(Input input);
+// The stored conversion counters load, read the same once loaded, and never count backwards.
+Finding ConversionRecord(Input input);
+
+// A build settings file over the built-in one: the settings load, either all from it or all built in.
+Finding BuildSettingsFile(Input input);
+// The desktop store's products file is refused as a whole or keeps only listings it can sell.
+Finding StoreProducts(Input input);
+// The command line (arguments split at NUL): parsed or refused with a short message, never thrown, and
+// every value it keeps is within its stated range.
+Finding CommandLineArguments(Input input);
 
 } // namespace TestSupport::Fuzz
