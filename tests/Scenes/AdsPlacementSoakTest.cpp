@@ -2,7 +2,8 @@
 // own interstitials (end of hand, the 180 s timer) and a player who keeps asking for the other placements,
 // over ad networks whose fills, latencies and outcomes are drawn at random. Every request is answered
 // exactly once, no two full-screen ads are ever on screen together, and the chips granted are the rewards
-// the completed videos earned.
+// the completed videos earned. The shop's video goes through a real shop over the table, which grants its
+// own chips; the other dialogs' grants are played by the test.
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
@@ -12,6 +13,7 @@
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Random.h"
+#include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/MultiAdsManager.h"
 #include "Native/Ads/DesktopAdNetworks.h"
@@ -27,6 +29,9 @@
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/PluginManager.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/ShopDialogV2.h"
+#include "UI/Items/ShopItemV2.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScopedMemoryStore.h"
 
@@ -128,6 +133,7 @@ class AdsPlacementSoakTest : public ::testing::Test {
 protected:
     AdsPlacementSoakTest() {
         DataManager::Reopen();
+        IAPManager::Reopen();
         Engine2D::Random::Shared().Seed(17);
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, STARTING_CHIPS);
         auto& engine = headless.GetEngine();
@@ -158,6 +164,7 @@ protected:
             MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives, 0, Configs::WIN_SCORE,
                       Configs::NUM_READY_PLAYER, 0);
         Dominoes::Scenes::TableScene::Register(engine.GetSceneManager());
+        Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
         engine.GetSceneManager().LoadScene(Dominoes::Scenes::TableScene::Name);
         headless.SetJumpAhead(true);
         headless.Step();
@@ -205,6 +212,10 @@ protected:
             return;
         }
         earnedPerVideo = placement.reward;
+        if (placement.category == Track::Category::dialog_shop) {
+            WatchInShop();
+            return;
+        }
         const auto grant = [reward = placement.reward] {
             auto& store = Engine2D::KeyValueStore::Current();
             store.SetInt(Prefs::user_chip, store.GetInt(Prefs::user_chip, 0) + reward);
@@ -217,6 +228,23 @@ protected:
                 goOn();
             },
             goOn);
+    }
+
+    // The shop as the pause dialog opens it (no menu under it), its free slot's watch button pressed.
+    void WatchInShop() {
+        shop = ShopDialogV2::Open(nullptr);
+        ASSERT_NE(shop, nullptr);
+        headless.Step();
+        ASSERT_TRUE(shop->coinPacks.front()->IsWatchAds());
+        shop->coinPacks.front()->OnWatchAdsClicked();
+    }
+    // Once the shop's video is answered the player closes the shop and the table goes on.
+    void CloseShopWhenAnswered() {
+        if (shop != nullptr && counting->Outstanding() == 0) {
+            shop->Hide();
+            shop = nullptr;
+            headless.GetEngine().GetTime().SetTimeScale(1.0F);
+        }
     }
 
     static constexpr std::int32_t STARTING_CHIPS = 10000;
@@ -232,6 +260,7 @@ protected:
     std::map<Track::Category, int> asked;
     std::int32_t earnedPerVideo = 0;
     double turnSince = 0.0;
+    ShopDialogV2* shop = nullptr;
 };
 
 TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExactlyTheVideosWatched) {
@@ -246,6 +275,7 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     while (Now() < SOAK_SECONDS) {
         headless.RunFor(PLAYER_PAUSE / 16.0);
         DriveHuman();
+        CloseShopWhenAnswered();
         const bool idle = counting->Outstanding() == 0 && headless.GetEngine().GetTime().TimeScale() == 1.0F;
         if (Now() >= nextAsk && idle) {
             AskForPlacement(player);

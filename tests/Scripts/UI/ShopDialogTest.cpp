@@ -95,11 +95,14 @@ TEST(ShopDialogTest, TheFreeVideoPays50EveryTimeWithoutADailyLimit) {
     EXPECT_EQ(scene.ShopCounter(), "200");
     EXPECT_EQ(menu.shown, (std::vector<std::int32_t>{50, 100, 150, 200}));
     std::size_t pairs = 0;
+    std::size_t adsAsked = 0;
     for (const auto& line : scene.purchases.analytics.Lines()) {
         pairs += line.starts_with("track_soft_currency dialog_shop success not_set source_chip chip 50 ") &&
                  line.ends_with(" get_hard_currency_by_ads");
+        adsAsked += line == "track_ad dialog_shop rewarded ad_start";
     }
     EXPECT_EQ(pairs, 4U);
+    EXPECT_EQ(adsAsked, 4U) << "each video is the shop's own rewarded placement";
 }
 
 TEST(ShopDialogTest, AVideoThatIsNotWatchedPaysNothingAndSaysWhy) {
