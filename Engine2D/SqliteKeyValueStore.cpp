@@ -310,13 +310,13 @@ void SqliteKeyValueStore::Fail(std::string_view what) const {
     throw StoreUnavailableError(message);
 }
 
-bool SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view verb, std::string_view key) {
+bool SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view verb,
+                                   std::string_view key) const {
     const int result = sqlite3_step(statement);
     if (result == SQLITE_DONE) {
         return true;
     }
     if (IsLocked(result)) {
-        KeepInMemory();
         return false;
     }
     throw std::runtime_error("Cannot " + std::string(verb) + " \"" + std::string(key) + "\" in the store \"" +
@@ -342,6 +342,7 @@ void SqliteKeyValueStore::Delete(std::string_view key) {
         if (RunWrite(_delete.get(), "delete", key)) {
             return;
         }
+        KeepInMemory();
     }
     _unsaved.insert_or_assign(std::string(key), std::nullopt);
 }
@@ -353,6 +354,7 @@ void SqliteKeyValueStore::DeleteAll() {
         if (RunWrite(_deleteAll.get(), "delete", "every key")) {
             return;
         }
+        KeepInMemory();
     }
     _unsaved.clear();
     _unsavedDeleteAll = true;
@@ -388,55 +390,44 @@ std::optional<KeyValueStore::Value> SqliteKeyValueStore::Read(std::string_view k
 
 void SqliteKeyValueStore::Write(std::string_view key, const Value& value) {
     std::lock_guard lock(_mutex);
-    if (!_inMemory && Upsert(key, value)) {
-        return;
+    if (!_inMemory) {
+        if (Upsert(key, value)) {
+            return;
+        }
+        KeepInMemory();
     }
     _unsaved.insert_or_assign(std::string(key), value);
 }
 
+// Values stored together (a purchase and its grant) are never left in memory alone: a caller that cannot
+// have them on the file must know, so the purchase comes again on a later run.
 void SqliteKeyValueStore::WriteTogether(const std::vector<Entry>& entries) {
     std::lock_guard lock(_mutex);
-    if (!_inMemory && StoreTogether(entries)) {
-        return;
-    }
-    for (const auto& [key, value] : entries) {
-        _unsaved.insert_or_assign(key, value);
-    }
-}
-
-bool SqliteKeyValueStore::StoreTogether(const std::vector<Entry>& entries) {
+    const auto requireStored = [this](bool stored) {
+        if (!stored) {
+            throw std::runtime_error(LockedMessage() + "; values that belong together were not stored");
+        }
+    };
+    requireStored(!_inMemory);
     {
         StatementUse use(_begin.get());
-        if (!RunWrite(_begin.get(), "begin storing", "several keys")) {
-            return false;
-        }
+        requireStored(RunWrite(_begin.get(), "begin storing", "several keys"));
     }
-    const auto rollBack = [this] {
+    try {
+        for (const auto& [key, value] : entries) {
+            requireStored(Upsert(key, value));
+        }
+        StatementUse use(_commit.get());
+        requireStored(RunWrite(_commit.get(), "commit", "several keys"));
+    } catch (...) {
         // A failed COMMIT may leave the transaction open; a failed ROLLBACK means it is gone already.
         StatementUse use(_rollback.get());
         sqlite3_step(_rollback.get());
-    };
-    try {
-        bool stored = true;
-        for (auto entry = entries.begin(); stored && entry != entries.end(); ++entry) {
-            stored = Upsert(entry->first, entry->second);
-        }
-        if (stored) {
-            StatementUse use(_commit.get());
-            stored = RunWrite(_commit.get(), "commit", "several keys");
-        }
-        if (!stored) {
-            // Locked part way: none of it is on the file, all of it stays in memory.
-            rollBack();
-        }
-        return stored;
-    } catch (...) {
-        rollBack();
         throw;
     }
 }
 
-bool SqliteKeyValueStore::Upsert(std::string_view key, const Value& value) {
+bool SqliteKeyValueStore::Upsert(std::string_view key, const Value& value) const {
     StatementUse use(_upsert.get());
     BindText(_upsert.get(), 1, key);
     sqlite3_bind_int(_upsert.get(), 2, static_cast<int>(value.index()));

@@ -45,7 +45,8 @@ protected:
     // locked by another process past the busy time-out is the exception: the store says so once and keeps
     // this and later changes in memory, as it does when there is no file at all.
     void Write(std::string_view key, const Value& value) override;
-    // Throws std::runtime_error, with nothing of `entries` stored, when the transaction could not commit.
+    // Throws std::runtime_error, with nothing of `entries` stored, when the transaction could not commit; a
+    // locked file too, as values that belong together are never kept in memory, where an exit loses them.
     void WriteTogether(const std::vector<Entry>& entries) override;
 
 private:
@@ -68,12 +69,10 @@ private:
     void MoveAside();
     Statement Prepare(const char* sql) const;
     void Execute(const char* sql) const;
-    // True once the file holds the change; false when the file was locked past the busy time-out and the
-    // store now keeps changes in memory (the caller keeps this one there).
-    bool RunWrite(sqlite3_stmt* statement, std::string_view verb, std::string_view key);
-    bool Upsert(std::string_view key, const Value& value);
-    // One transaction; false, with nothing of it on the file, when the file was found locked.
-    bool StoreTogether(const std::vector<Entry>& entries);
+    // True once the file holds the change; false when the file was locked past the busy time-out.
+    bool RunWrite(sqlite3_stmt* statement, std::string_view verb, std::string_view key) const;
+    bool Upsert(std::string_view key, const Value& value) const;
+    // From now on changes live in memory, said once in the log.
     void KeepInMemory();
     [[noreturn]] void Fail(std::string_view what) const;
     std::string LockedMessage() const;

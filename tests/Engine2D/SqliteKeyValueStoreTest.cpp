@@ -307,10 +307,12 @@ TEST(SqliteKeyValueStore, AFileLockedByAnotherProcessIsWaitedForThenLeftForMemor
         ScopedLogCapture log;
         SqliteKeyValueStore store(path);
         EXPECT_EQ(store.GetInt("user_chip"), 900) << "readers still read beside a writer";
-        store.SetTogether({{"user_chip", std::int32_t{940}}, {"user_win", std::int32_t{3}}});
-        EXPECT_EQ(store.GetInt("user_chip"), 940);
-        EXPECT_EQ(store.GetInt("user_win"), 3);
         store.SetInt("user_chip", 950);
+        // A purchase and its grant are refused rather than kept where an exit would lose them.
+        EXPECT_THROW(
+            store.SetTogether({{"user_chip", std::int32_t{1500}}, {"iap_order_A", std::int32_t{550}}}),
+            std::runtime_error);
+        EXPECT_FALSE(store.Has("iap_order_A"));
         store.SetString("name", "kept");
         EXPECT_EQ(store.GetInt("user_chip"), 950);
         EXPECT_EQ(store.GetString("name"), "kept");
