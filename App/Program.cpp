@@ -23,6 +23,7 @@
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Players/PlayerController.h"
 #include "Scenes/DemoScene.h"
+#include "Scenes/EconomyShowcaseScene.h"
 #include "Scenes/ShopShowcaseScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogShowcaseScene.h"
@@ -222,6 +223,7 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     auto& scenes = engine.GetSceneManager();
     Dominoes::Scenes::DemoScene::Register(scenes);
     Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
+    Dominoes::Scenes::EconomyShowcaseScene::Register(scenes);
     Dominoes::Scenes::ShopShowcase::Register(scenes);
     Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
     Dominoes::Scenes::TableScene::Register(scenes);

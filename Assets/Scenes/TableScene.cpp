@@ -63,6 +63,10 @@ constexpr float luckyBoardHiddenX = 15.0F;
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
 constexpr Vector2 buttonSize{110.0F, 56.0F};
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
+// The top seat's panel and notice in canvas units; side seats' panels stack below it.
+constexpr float topPanelY = -115.0F;
+constexpr Vector2 topNotice{-58.0F, -167.0F};
+constexpr float sidePanelStep = SeatPanel::SIZE.y + 8.0F;
 
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
     GameObject* object = scene.CreateObject(name);
@@ -120,25 +124,55 @@ void BuildLuckyBoard(SceneGraph& scene, GameController& game) {
     game.SetLuckyBoardTransform(&board->GetTransform());
 }
 
-// Who sits where: the human's name is translated, the computer seat's comes from its profile.
+// A computer seat's panel shows the name and a picture from its profile.
+void ShowProfile(UI::PlayerProfileController& panel, const PlayerController& bot) {
+    const auto& profile = bot.profile();
+    panel.SetPlayerName(profile.name);
+    const auto known = std::find(PlayerProfile::names.begin(), PlayerProfile::names.end(), profile.name);
+    panel.SetAvatar(1 + static_cast<std::int32_t>(known - PlayerProfile::names.begin()) %
+                            (UI::PlayerProfileController::AVATAR_COUNT - 1));
+}
+
+// Who sits where: the human's name is translated, the computer seats' come from their profiles. The side
+// seats of a three- or four-seat table stack their panels under the top seat's, clear of the side hands.
 void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game) {
+    using SitPosition = PlayerController::SitPosition;
     auto& bottom =
         SeatPanel::Build(scene, canvas, {"BottomPlayer", {0.5F, 0.0F}, {0.0F, 30.0F}, {0.0F, 230.0F}});
     bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
     bottom.SetAvatar(0);
     auto* facebookPicture = bottom.GetGameObject()->AddComponent<UI::FacebookAvatar>();
     facebookPicture->panel = &bottom;
-    auto& top =
-        SeatPanel::Build(scene, canvas, {"TopPlayer", {0.5F, 1.0F}, {58.0F, -115.0F}, {-58.0F, -167.0F}});
-    if (const auto* bot = game.blockingAI1()) {
-        const auto& profile = bot->profile();
-        top.SetPlayerName(profile.name);
-        const auto known = std::find(PlayerProfile::names.begin(), PlayerProfile::names.end(), profile.name);
-        top.SetAvatar(1 + static_cast<std::int32_t>(known - PlayerProfile::names.begin()) %
-                              (UI::PlayerProfileController::AVATAR_COUNT - 1));
+    game.SetSeatDisplay(static_cast<std::int32_t>(SitPosition::Bottom), &bottom);
+    const std::array<std::pair<const char*, SitPosition>, 3> others{{{"TopPlayer", SitPosition::Top},
+                                                                     {"RightPlayer", SitPosition::Right},
+                                                                     {"LeftPlayer", SitPosition::Left}}};
+    const std::array<PlayerController*, 3> bots{game.blockingAI1(), game.blockingAI2(), game.blockingAI3()};
+    for (std::size_t i = 0; i < others.size() && bots[i] != nullptr; ++i) {
+        const float y = topPanelY - static_cast<float>(i) * sidePanelStep;
+        auto& panel = SeatPanel::Build(scene, canvas, {others[i].first, {0.5F, 1.0F}, {58.0F, y}, topNotice});
+        ShowProfile(panel, *bots[i]);
+        game.SetSeatDisplay(static_cast<std::int32_t>(others[i].second), &panel);
     }
-    game.SetSeatDisplay(static_cast<std::int32_t>(PlayerController::SitPosition::Bottom), &bottom);
-    game.SetSeatDisplay(static_cast<std::int32_t>(PlayerController::SitPosition::Top), &top);
+}
+
+// The computer seats of the setup: one at a table of two, and the extra ones only when the setup asks for
+// them, so a table of two draws from the seeded source exactly as before.
+void BuildComputerSeats(SceneGraph& scene, GameController& game, PlayerController& human) {
+    constexpr std::int32_t mostSeats = 4;
+    const auto wanted = std::clamp(game.Info().numPlayer, Configs::NUM_READY_PLAYER, mostSeats);
+    std::array<AI::BlockingGreedyAIController*, 3> bots{};
+    for (std::int32_t i = 0; i + 1 < wanted; ++i) {
+        auto* bot =
+            scene.CreateObject(i == 0 ? std::string("BlockingAI") : "BlockingAI" + std::to_string(i + 1))
+                ->AddComponent<AI::BlockingGreedyAIController>();
+        bot->opponent = &human;
+        bot->SetLayoutHand([](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); });
+        bots[static_cast<std::size_t>(i)] = bot;
+    }
+    game.SetBlockingAI1(bots[0]);
+    game.SetBlockingAI2(bots[1]);
+    game.SetBlockingAI3(bots[2]);
 }
 
 PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* name) {
@@ -234,11 +268,8 @@ void TableScene::Build(SceneGraph& scene) {
     auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
     auto* input = human->GetGameObject()->AddComponent<HumanHandInput>();
     input->Attach(*human);
-    auto* bot = scene.CreateObject("BlockingAI")->AddComponent<AI::BlockingGreedyAIController>();
-    bot->opponent = human;
-    bot->SetLayoutHand([](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); });
     game->SetHumanPlayer1(human);
-    game->SetBlockingAI1(bot);
+    BuildComputerSeats(scene, *game, *human);
     PlaceSeatMarkers(scene, *game, *handCamera);
 
     auto* effects = controller->AddComponent<AllFivesEffects>();

@@ -2,12 +2,15 @@
 // table, then the thank-you dialog, and the count starts again only when that dialog is done.
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Data/Prefs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Random.h"
+#include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/Image.h"
 #include "Scenes/TableScene.h"
+#include "UI/Dialog/ThankYouDialog.h"
 #include "UI/TimeBar.h"
 #include "support/MatchTable.h"
 #include "support/OpenTable.h"
@@ -29,6 +32,7 @@ protected:
         ads->holdAnswers = true;
         TestSupport::OpenTable(headless, GameConfigs::GameMode::Draw, 5);
         bar = Graph().FindObjectOfType<TimeBar>();
+        tablesOpener = bar->openThankYou;
         bar->openThankYou = [this](GameController&, std::function<void()> closed) {
             ++thankYous;
             closeThankYou = std::move(closed);
@@ -51,6 +55,7 @@ protected:
     TimeBar* bar = nullptr;
     int thankYous = 0;
     std::function<void()> closeThankYou;
+    TimeBar::ThankYouOpener tablesOpener;
 };
 
 TEST_F(TableAdTimerTest, TheBarFillsOverThreeMinutesThenTheInterstitialFreezesTheTable) {
@@ -88,6 +93,26 @@ TEST_F(TableAdTimerTest, TheCountStartsAgainOnlyWhenTheThankYouDialogIsDone) {
     PlayFor(179.0);
     EXPECT_EQ(ads->shows, 1);
     PlayFor(1.5);
+    EXPECT_EQ(ads->shows, 2);
+}
+
+TEST_F(TableAdTimerTest, TheThankYouGiftOpensOnTheTableAndItsClaimStartsTheCountAgain) {
+    bar->openThankYou = tablesOpener;
+    PlayFor(180.5);
+    ads->AnswerPending(Ovra::AdResult::Completed);
+    auto* thanks = Graph().FindObjectOfType<ThankYouDialog>();
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_EQ(thanks->GetTransform()->Parent(),
+              Graph().FindObjectOfType<GameController>()->canvas()->GetTransform());
+    headless.RunFor(1.1);
+    EXPECT_EQ(headless.GetEngine().GetTime().TimeScale(), 0.0F) << "the gift freezes the table";
+    const auto chips = Prefs::GetInt(Prefs::user_chip);
+    thanks->OnClaimClicked();
+    EXPECT_EQ(Prefs::GetInt(Prefs::user_chip), chips + ThankYouDialog::CLAIM_CHIPS);
+    headless.RunFor(1.1);
+    EXPECT_EQ(Graph().FindObjectOfType<ThankYouDialog>(), nullptr);
+    EXPECT_LT(bar->countTimeBar, 0.5F) << "the count started again when the gift closed";
+    PlayFor(181.0);
     EXPECT_EQ(ads->shows, 2);
 }
 

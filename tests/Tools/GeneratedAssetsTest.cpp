@@ -69,6 +69,14 @@ std::vector<PictureCase> ExpectedPictures() {
     for (int avatar = 0; avatar < 6; ++avatar) {
         cases.push_back({"Images/NewImage/Avatar/" + std::to_string(avatar), 128, 128, Look::Framed});
     }
+    for (const char* name : {"arrow_left", "arrow_right", "tick", "coin", "video"}) {
+        cases.push_back({std::string("Images/NewImage/Button/") + name, 96, 96, Look::Framed});
+    }
+    cases.push_back({"Images/NewImage/Button/btn_option", 160, 120, Look::Framed});
+    cases.push_back({"Images/NewImage/Button/btn_grey", 256, 88, Look::Framed});
+    cases.push_back({"Images/NewImage/Gift/gift", 160, 160, Look::Framed});
+    cases.push_back({"Images/NewImage/LuckyDraw/card_back", 124, 166, Look::Framed});
+    cases.push_back({"Images/NewImage/LuckyDraw/card_face", 124, 166, Look::Framed});
     return cases;
 }
 

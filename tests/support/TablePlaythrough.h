@@ -19,6 +19,8 @@
 #include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/ThankYouDialog.h"
 #include "UI/MultilingualText.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/SetCensus.h"
@@ -41,6 +43,8 @@ public:
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
+        // The table opens dialogs (the ad timer's thank-you gift) from the templates the program registers.
+        Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         auto& scenes = headless.GetEngine().GetSceneManager();
@@ -97,8 +101,13 @@ public:
         for (int step = 0; step < stepLimit && gamesEnded < games; ++step) {
             const auto seen = LineSize();
             const auto seenHands = handsStarted;
-            if (!headless.RunUntil([&] { return Moved(seen, seenHands) || HumanToAct(); }, patience)) {
+            if (!headless.RunUntil([&] { return Moved(seen, seenHands) || HumanToAct() || ThankYouOpen(); },
+                                   patience)) {
                 return false;
+            }
+            if (ThankYouOpen()) {
+                ClaimThankYou();
+                continue;
             }
             if (Moved(seen, seenHands)) {
                 Check("after a play");
@@ -115,6 +124,7 @@ public:
     std::int32_t handsStarted = 0;
     std::int32_t drags = 0;
     std::int32_t picks = 0;
+    std::int32_t thankYous = 0;
 
     ScopedMemoryStore store;
     Engine2D::Headless headless;
@@ -176,6 +186,21 @@ private:
     // The draw board slides in for a second; a count-up on the top bar lasts 1 s plus 0.1 s a point.
     static constexpr double settle = 5.0;
     static constexpr float dragSteps = 6.0F;
+    static constexpr double settleStep = 0.1;
+
+    // The ad timer's thank-you gift freezes the table until the player takes it.
+    ThankYouDialog* ThankYouOpen() {
+        auto* thanks = Graph().FindObjectOfType<ThankYouDialog>();
+        return thanks != nullptr && !thanks->IsHiding() ? thanks : nullptr;
+    }
+    void ClaimThankYou() {
+        headless.RunFor(ThankYouDialog::BUTTONS_AFTER + settleStep);
+        if (auto* thanks = ThankYouOpen()) {
+            thanks->OnClaimClicked();
+        }
+        headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + settleStep);
+        ++thankYous;
+    }
 
     bool Moved(std::size_t seen, std::int32_t seenHands) const {
         return LineSize() != seen || handsStarted != seenHands;
@@ -235,6 +260,11 @@ private:
         if (human->isAutoPlay()) {
             Drag(*tile);
             headless.RunFor(1.0);
+            if (ThankYouOpen()) {
+                // The gift came up under the finger and took the drag; the play waits for the next turn.
+                ClaimThankYou();
+                return;
+            }
             if (human->isAutoPlay() || human->dominoControllers().size() != handBefore ||
                 LineSize() != lineBefore) {
                 Fault("the first drag after an automatic play did not just hand the tile back");
@@ -242,6 +272,10 @@ private:
             }
         }
         Drag(*tile);
+        if (ThankYouOpen()) {
+            ClaimThankYou();
+            return;
+        }
         if (human->dominoControllers().size() + 1 != handBefore || LineSize() != lineBefore + 1) {
             const auto& held = tile->GetTile();
             Fault("a long drag of [" + std::to_string(held.upperValue) + "|" +

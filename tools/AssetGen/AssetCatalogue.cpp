@@ -1,6 +1,7 @@
 // The catalogue of generated resources; the paths are the ones the game loads.
 #include "AssetCatalogue.h"
 
+#include "EconomyPictures.h"
 #include "SeatPictures.h"
 #include "Sounds.h"
 #include "TilePictures.h"
@@ -49,6 +50,7 @@ std::vector<PictureAsset> Pictures() {
         pictures.push_back(
             {"Images/NewImage/Avatar/" + std::to_string(avatar), [avatar] { return PaintAvatar(avatar); }});
     }
+    AddEconomyPictures(pictures);
     return pictures;
 }
 

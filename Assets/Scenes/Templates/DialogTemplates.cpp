@@ -3,6 +3,7 @@
 
 #include "Engine2D/Templates.h"
 #include "Scenes/Templates/DialogKit.h"
+#include "Scenes/Templates/EconomyTemplates.h"
 #include "Scenes/Templates/ShopTemplate.h"
 #include "UI/Dialog/LoadingDialog.h"
 #include "UI/Dialog/NoAdDialog.h"
@@ -48,6 +49,7 @@ void DialogTemplates::Register(Engine2D::Templates& templates) {
         [](auto& scene) { return BuildNotice<WatchAdFailDialog>(scene, "WatchAdFailDialog"); });
     Add(templates, "PurchaseFailDialog",
         [](auto& scene) { return BuildNotice<PurchaseFailDialog>(scene, "PurchaseFailDialog"); });
+    EconomyTemplates::Register(templates);
     Add(templates, ShopTemplate::NAME, ShopTemplate::Build);
 }
 

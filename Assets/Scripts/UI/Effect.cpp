@@ -45,11 +45,6 @@ Vector2 SpreadPoint(Vector2 from, Vector2 to) {
     return from + turned * (std::min(1.0F, length) / turned.Magnitude());
 }
 
-// Where `element`'s pivot lies on the canvas, in canvas units.
-Vector2 CanvasPoint(Engine2D::GameObject& element) {
-    return Engine2D::RectTransform::Of(element).LocalToCanvas({0.0F, 0.0F});
-}
-
 // A chip under `canvas`; its moves work on its anchored position, so `origin` tells where the canvas
 // point of anchored position zero lies.
 Engine2D::GameObject* NewChip(Engine2D::Canvas& canvas, Vector2 size, Vector2& origin) {
@@ -92,10 +87,17 @@ void Fly(Engine2D::GameObject& chip, Vector2 from, Vector2 to, float delay) {
 
 } // namespace
 
+Vector2 Effect::CanvasPoint(Engine2D::GameObject& element) {
+    return Engine2D::RectTransform::Of(element).LocalToCanvas({0.0F, 0.0F});
+}
+
 void Effect::CollectEffect(Engine2D::GameObject& counter, Engine2D::Canvas& canvas,
                            Engine2D::GameObject& target) {
+    CollectEffect(counter, canvas, CanvasPoint(target));
+}
+
+void Effect::CollectEffect(Engine2D::GameObject& counter, Engine2D::Canvas& canvas, Vector2 from) {
     const Vector2 size = Engine2D::RectTransform::Of(counter).rect().Size();
-    const Vector2 from = CanvasPoint(target);
     const Vector2 to = CanvasPoint(counter);
     for (int i = 0; i < CHIP_COUNT; ++i) {
         Vector2 origin;

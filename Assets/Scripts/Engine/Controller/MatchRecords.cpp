@@ -133,8 +133,11 @@ void MatchRecords::GetTotalScore() {
 }
 
 void MatchRecords::ResetTotalScore() {
-    SetTotalscore(userSeat, 0);
-    SetTotalscore(botSeat, 0);
+    // Every seat: at a three- or four-seat table a side seat's old total would end each new game at its
+    // first tile.
+    for (auto& seat : _seats) {
+        seat.totalscore = 0;
+    }
     Store().SetInt(_keys.userTotalScore, 0);
     Store().SetInt(_keys.botTotalScore, 0);
 }
