@@ -39,7 +39,8 @@ TEST_P(StopSignalsTest, TheRunShutsDownCleanlyAndSaysSo) {
     ProgramProcess program(folder.Path(), flags, {{"DOMINOES_FIREBASE_FETCH_LATENCY", "30"}});
     ASSERT_TRUE(ProgramProcess::WaitForText(folder / "stderr", c.started, 60s)) << c.name;
     program.Signal(c.signal);
-    const auto result = program.Wait(30s);
+    // Generous: a sanitized window run on a busy machine draws slowly, and the wait ends as soon as it exits.
+    const auto result = program.Wait(120s);
     ASSERT_TRUE(result.status.has_value()) << "ended by signal " << result.signal << "\n" << result.err;
     EXPECT_EQ(*result.status, c.status) << result.err;
     EXPECT_NE(result.err.find(c.logged), std::string::npos) << result.err;
