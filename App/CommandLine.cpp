@@ -282,7 +282,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
         {"--window", "WxH", "open the window at this size in points (default 540x960)", ApplyWindow},
         {"--screenshot", "FILE", "save a PNG of the picture to FILE, then exit", ApplyScreenshot},
         {"--after", "SECONDS", "take the screenshot after this much game time (default 0)", ApplyAfter},
-        {"--scene", "NAME", "open the scene NAME (such as DemoScene) instead of the game's first",
+        {"--scene", "NAME", "open the scene NAME (MenuScene, DemoScene, ...) at once, without the services",
          ApplyScene},
         {"--table", "draw|block|allfives", "sit at the table in this mode at once", ApplyTable},
         {"--bet", "N", "the stake of the --table game in chips (default 0)", ApplyBet},

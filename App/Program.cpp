@@ -2,6 +2,7 @@
 #include "App/Program.h"
 
 #include "App/CommandLine.h"
+#include "App/LaunchSummary.h"
 #include "App/ServicesBootstrap.h"
 #include "App/Simulation.h"
 #include "Data/BuildSettings.h"
@@ -24,10 +25,15 @@
 #include "Players/PlayerController.h"
 #include "Scenes/DemoScene.h"
 #include "Scenes/EconomyShowcaseScene.h"
-#include "Scenes/ShopShowcaseScene.h"
+#include "Scenes/LauncherScene.h"
+#include "Scenes/LoadingScene.h"
+#include "Scenes/MenuScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogShowcaseScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
+#include "UI/LaucherSceneController.h"
+#include "UI/TransitionUtils.h"
+#include "UI/Utilities.h"
 
 #if DOMINOES_WITH_SDL
 #include "Engine2D/Sdl/FontLocator.h"
@@ -43,6 +49,10 @@ namespace {
 
 // Long enough for a launch sequence's first timed steps, short enough to be instant on a virtual clock.
 constexpr double HEADLESS_RUN_SECONDS = 3.0;
+// Virtual seconds a headless launch may take to reach its first scene: the launcher's limit on the
+// services, its longest wait for a rewarded video, and room for the fade.
+constexpr double HEADLESS_LAUNCH_LIMIT = LaucherSceneController::DEFAULT_SERVICES_START_LIMIT +
+                                         LaucherSceneController::MAXIMUM_TIME_LOADING_ADS + 5.0;
 
 // Undoes what a run installed process-wide, so the process (or the next test) starts clean.
 class InstalledForRun {
@@ -117,6 +127,8 @@ int Program::Start(const ProgramOptions& options) {
     InstalledForRun installed;
     // The last run's engine took the shared progress with it.
     DataManager::Reopen();
+    Dominoes::Utilities::Reset();
+    TransitionUtils::Reset();
     const auto folder = PrepareDataFolder(options);
     _folder = folder;
     if (folder) {
@@ -224,13 +236,20 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     Dominoes::Scenes::DemoScene::Register(scenes);
     Dominoes::Scenes::DialogShowcaseScene::Register(scenes);
     Dominoes::Scenes::EconomyShowcaseScene::Register(scenes);
-    Dominoes::Scenes::ShopShowcase::Register(scenes);
     Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
     Dominoes::Scenes::TableScene::Register(scenes);
-    // Until there is a menu, the game opens on the table: in the mode asked for, else Draw for no stake.
-    if (!options.scene) {
+    Dominoes::Scenes::LauncherScene::Register(scenes);
+    Dominoes::Scenes::MenuScene::Register(scenes);
+    Dominoes::Scenes::LoadingScene::Register(scenes);
+    if (options.table) {
+        // The quick start: the launcher's start-up runs behind the table instead of before the menu.
         QuickStartTable(options);
+        LaucherSceneController::StartInBackground(engine.GetSceneGraph());
         scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
+        return true;
+    }
+    if (!options.scene) {
+        scenes.LoadScene(Dominoes::Scenes::LauncherScene::Name);
         return true;
     }
     if (!scenes.HasScene(*options.scene)) {
@@ -242,7 +261,7 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
 }
 
 void Program::QuickStartTable(const ProgramOptions& options) {
-    const std::string table = options.table.value_or("draw");
+    const std::string& table = *options.table;
     const auto mode = table == "draw"    ? GameConfigs::GameMode::Draw
                       : table == "block" ? GameConfigs::GameMode::Block
                                          : GameConfigs::GameMode::AllFives;
@@ -256,14 +275,34 @@ int Program::RunHeadless(const ProgramOptions& options) {
     if (!OpenScene(headless.GetEngine(), options)) {
         return CommandLine::USAGE_ERROR_STATUS;
     }
-    headless.RunUntil(&Engine2D::ShutdownSignals::Requested, HEADLESS_RUN_SECONDS);
-    const auto frames = headless.GetEngine().GetTime().FrameCount();
-    Engine2D::Log::Info(
-        fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, HEADLESS_RUN_SECONDS));
+    auto& engine = headless.GetEngine();
+    // A stop signal ends the run at the next frame, wherever it is.
+    const auto stopped = &Engine2D::ShutdownSignals::Requested;
     if (options.scene) {
+        headless.RunUntil(stopped, HEADLESS_RUN_SECONDS);
         _out << "dominoes: ran the scene " << *options.scene << " headless for " << HEADLESS_RUN_SECONDS
-             << " virtual seconds (" << frames << " frames, "
-             << headless.GetEngine().GetSceneGraph().ObjectCount() << " objects).\n";
+             << " virtual seconds (" << engine.GetTime().FrameCount() << " frames, "
+             << engine.GetSceneGraph().ObjectCount() << " objects).\n";
+        return 0;
+    }
+    const std::string destination(options.table ? std::string_view(Dominoes::Scenes::TableScene::Name)
+                                                : Configs::SCENE_MENU);
+    const bool reached =
+        headless.RunUntil(
+            [&] { return stopped() || engine.GetSceneManager().ActiveSceneName() == destination; },
+            HEADLESS_LAUNCH_LIMIT) &&
+        !stopped();
+    const double reachedAt = engine.GetTime().UnscaledTime();
+    headless.RunUntil(stopped, HEADLESS_RUN_SECONDS);
+    const double ran = engine.GetTime().UnscaledTime();
+    const auto frames = engine.GetTime().FrameCount();
+    Engine2D::Log::Info(fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, ran));
+    if (!options.table) {
+        _out << fmt::format("dominoes: ran the launcher and the menu headless for {:.2f} virtual seconds ({} "
+                            "frames): {}.\n",
+                            ran, frames,
+                            LaunchSummary::Describe(engine.GetSceneGraph(),
+                                                    reached ? std::optional(reachedAt) : std::nullopt));
         return 0;
     }
     const auto& match = DataManager::Instance()->matchInfo;
@@ -271,7 +310,7 @@ int Program::RunHeadless(const ProgramOptions& options) {
          << (match.betValue > 0 ? std::to_string(match.betValue) + " chips at stake"
                                 : std::string("no stake"))
          << ") headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
-         << " frames): " << TableSummary(headless.GetEngine().GetSceneGraph()) << ".\n";
+         << " frames): " << TableSummary(engine.GetSceneGraph()) << ".\n";
     return 0;
 }
 

@@ -40,14 +40,17 @@ private:
     OpenStore(const std::optional<Engine2D::DataFolder>& folder) const;
     void SeedRandom(const ProgramOptions& options) const;
     std::string ChooseLanguage(const ProgramOptions& options) const;
-    // Runs the engine on a virtual clock for a few seconds, in the scene asked for or else at the table,
-    // and says what happened.
+    // Runs the engine on a virtual clock for a few seconds (after the launch has reached its first scene),
+    // in the launcher and the menu, at the quick-start table, or in the scene asked for, and says what
+    // happened.
     int RunHeadless(const ProgramOptions& options);
     // Opens the window and plays until it is closed (or the screenshot is saved).
     int RunWindow(const ProgramOptions& options);
-    // Registers the scenes and loads the one asked for; false (with a message) for an unknown one.
+    // Registers the scenes and loads the first: the launcher, the --table quick start (with the launch's
+    // start-up behind it) or the --scene asked for (directly, without the services); false (with a
+    // message) for an unknown one.
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
-    // Fills the match setup the menu would: the --table mode and stake, Draw for no stake without it.
+    // Fills the match setup the menu would: the --table mode and stake.
     static void QuickStartTable(const ProgramOptions& options);
 
     std::ostream& _out;

@@ -1,4 +1,4 @@
-// Start-up and shut-down of the services package, in the order the services depend on each other.
+// What the services package runs on, set up before the launcher starts it, and taken down at exit.
 #include "App/ServicesBootstrap.h"
 
 #include "App/AdNetworkSettings.h"
@@ -6,16 +6,13 @@
 #include "App/StoreSettings.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
-#include "Data/Prefs.h"
 #include "Data/ServiceLocator.h"
 #include "Data/Singleton.h"
-#include "Data/StoreKeys.h"
-#include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
+#include "Engine2D/Screen.h"
 #include "Engine2D/ShutdownSignals.h"
-#include "Monetisation/EventConversionManager.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
-#include "Monetisation/MultiAdsManager.h"
+#include "Monetisation/IMultiAdsManager.h"
 #include "Native/Ads/AdOverlay.h"
 #include "Native/Ads/DesktopAdNetworks.h"
 #include "Native/Ads/WorkerTimeline.h"
@@ -29,27 +26,19 @@
 #include "Runtime/Ads/Adapters/UnityAds.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
 #include "Runtime/Core/MainThread.h"
-#include "Runtime/Core/Platform.h"
 #include "Runtime/Core/PluginManager.h"
-#include "Runtime/Core/ServiceLocator.h"
-#include "Runtime/Core/Utils.h"
 #include "Runtime/Services/Adjust.h"
 #include "Runtime/Services/AppsFlyer.h"
-#include "Runtime/Services/DefaultDataManager.h"
 #include "Runtime/Services/FirebaseAnalyticsManager.h"
 #include "Runtime/Services/FirebaseLogManager.h"
 #include "Runtime/Services/FirebaseManager.h"
 #include "Runtime/Services/FirebaseRemoteConfigManager.h"
 #include "Runtime/Services/FirebaseRuntime.h"
+#include "UI/LauncherServices.h"
 
 #include <thread>
 
 namespace {
-
-// The remote switches the game reads, with the values that hold until a fetched configuration is active.
-Ovra::RemoteConfigDefaults RemoteDefaults() {
-    return {{"ads_config", std::string("{}")}, {"time_loading_ads", 0.0}, {"starhaven_promotion", false}};
-}
 
 Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings) {
     if (const auto kind = Native::NativeSide::ParseKind(settings.NativeSide())) {
@@ -57,6 +46,16 @@ Native::NativeSideKind ChooseNativeSide(const Dominoes::BuildSettings& settings)
     }
     Engine2D::Log::Warning("The native_side setting must be desktop or none; using desktop");
     return Native::NativeSideKind::Desktop;
+}
+
+// The native view is the area the game draws into (the window's portrait area, or the headless pretend
+// screen): the banner is placed in its pixels, and the overlay draws it there.
+Native::DesktopOptions GameView() {
+    Native::DesktopOptions options;
+    options.viewSize = [] {
+        return Ovra::Internal::ViewSize{Engine2D::Screen::width(), Engine2D::Screen::height()};
+    };
+    return options;
 }
 
 void RegisterAdNetworks() {
@@ -103,13 +102,11 @@ std::shared_ptr<Native::DesktopStore> InstallStore(Engine2D::Engine& engine,
     return store;
 }
 
-// The first open of the app ever is reported once, with the app's signature.
-void TrackFirstOpen() {
-    // Saturates at the 32-bit limit, where a stored count of 2147483647 would wrap round.
-    const std::int32_t opened = Prefs::Increase(StoreKeys::app_open_count, 1);
-    if (opened == 1) {
-        Dominoes::FirebaseAnalyticsAgent::instance().TrackAppInfo(Ovra::Platform::GetSha1Signature());
-    }
+// A Firebase service of the launch that has not yet done what it began; stand-ins never have anything left.
+template <class Firebase, class Service, class Done>
+bool StillBusy(const std::shared_ptr<Service>& service, Done done) {
+    const auto firebase = std::dynamic_pointer_cast<Firebase>(service);
+    return firebase && !done(*firebase);
 }
 
 } // namespace
@@ -117,79 +114,37 @@ void TrackFirstOpen() {
 struct ServicesBootstrap::Run {
     std::shared_ptr<const Dominoes::BuildSettings> settings;
     std::optional<Native::NativeSide> native;
-    std::shared_ptr<Ovra::DefaultDataManager> data = std::make_shared<Ovra::DefaultDataManager>();
-    std::shared_ptr<Ovra::FirebaseLogManager> log = std::make_shared<Ovra::FirebaseLogManager>();
-    std::shared_ptr<Ovra::FirebaseAnalyticsManager> analytics =
-        std::make_shared<Ovra::FirebaseAnalyticsManager>();
-    std::shared_ptr<Ovra::FirebaseRemoteConfigManager> remoteConfig =
-        std::make_shared<Ovra::FirebaseRemoteConfigManager>(data, RemoteDefaults());
-    std::shared_ptr<Dominoes::MultiAdsManager> ads;
     // Null without a desktop native side.
     std::shared_ptr<Native::DesktopAdNetworks> adNetworks;
     Engine2D::GameObject* adOverlay = nullptr;
     std::shared_ptr<Native::DesktopStore> store;
     Engine2D::GameObject* storeSheet = nullptr;
-    // The background start has ended, well or not.
-    bool finished = false;
-    bool started = false;
 
-    static Ovra::Task<void> Start(std::shared_ptr<Run> run);
-    static void StartAds(Run& run);
     bool Settled() const;
 };
 
-// Each service starts after the one before it has, as the later ones log and report through the earlier.
-Ovra::Task<void> ServicesBootstrap::Run::Start(std::shared_ptr<Run> run) {
-    try {
-        // Each await stands in its own statement: resuming inside a condition freed the frame on GCC 12.
-        const bool logStarted = co_await run->log->Initialize();
-        const bool analyticsStarted = co_await run->analytics->Initialize();
-        const bool remoteStarted = co_await run->remoteConfig->Initialize();
-        if (!logStarted || !analyticsStarted || !remoteStarted) {
-            Engine2D::Log::Warning("A service reported a failed start; it keeps answering from its defaults");
-        }
-        Ovra::ServiceLocator::Provide(run->data);
-        Ovra::ServiceLocator::Provide(run->log);
-        Ovra::ServiceLocator::Provide(run->analytics);
-        Ovra::ServiceLocator::Provide(run->remoteConfig);
-        StartAds(*run);
-
-        const auto appsFlyer = Ovra::PluginManager::CreatePlugin<Ovra::IAppsFlyer>();
-        appsFlyer->Initialize(run->settings->AppsFlyerDevKey(), run->settings->AppStoreId());
-        appsFlyer->StartTracking();
-
-        Dominoes::FirebaseAnalyticsAgent::instance().Initialize();
-        Dominoes::EventConversionManager::Load();
-        TrackFirstOpen();
-        SocialServices::Start(*run->settings, *run->native);
-        run->started = true;
-    } catch (...) {
-        run->finished = true;
-        throw;
-    }
-    run->finished = true;
-}
-
-// The game's ads service reads its configuration from the remote values, so it comes after them.
-void ServicesBootstrap::Run::StartAds(Run& run) {
-    run.ads = std::make_shared<Dominoes::MultiAdsManager>(run.remoteConfig);
-    Dominoes::ServiceLocator::AddService<Dominoes::IMultiAdsManager>(run.ads);
-    run.ads->Initialize();
-    if (const auto& manager = run.ads->AdsManager()) {
-        Ovra::ServiceLocator::Provide(manager);
-    }
-}
-
-// Nothing the services started is still under way, or it never can end.
+// Nothing the launch started is still under way, or it never can end.
 bool ServicesBootstrap::Run::Settled() const {
-    if (!finished) {
-        return false;
-    }
-    const auto firebase = Ovra::FirebaseManager::Initialize();
-    if (firebase.IsCompleted() && (firebase.IsFaulted() || !firebase.Result())) {
+    const auto launch = Dominoes::UI::LauncherServices::Last();
+    if (!launch || launch->HasGivenUp()) {
         return true;
     }
-    return log->IsInitialized() && analytics->IsInitialized() && remoteConfig->IsFetched();
+    if (!launch->IsFinished()) {
+        return false;
+    }
+    const auto& services = launch->Registered();
+    const bool logBusy =
+        StillBusy<Ovra::FirebaseLogManager>(services.log, [](auto& s) { return s.IsInitialized(); });
+    const bool analyticsBusy = StillBusy<Ovra::FirebaseAnalyticsManager>(
+        services.analytics, [](auto& s) { return s.IsInitialized(); });
+    const bool remoteBusy = StillBusy<Ovra::FirebaseRemoteConfigManager>(
+        services.remoteConfig, [](auto& s) { return s.IsFetched(); });
+    if (!logBusy && !analyticsBusy && !remoteBusy) {
+        return true;
+    }
+    // Asked only once a Firebase service has started it: asking first would start it at exit.
+    const auto firebase = Ovra::FirebaseManager::Initialize();
+    return firebase.IsCompleted() && (firebase.IsFaulted() || !firebase.Result());
 }
 
 ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOptions& options,
@@ -202,12 +157,12 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     Ovra::Internal::ConnectionTest::SetProbeHost(_run->settings->ConnectionProbeHost());
 
     Ovra::Internal::MainThread::Install(engine);
-    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings));
+    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings), GameView());
     Ovra::AppsFlyer::RegisterFactories();
     Ovra::Adjust::RegisterFactories();
     RegisterAdNetworks();
+    // The launcher initialises the plugins over this native side.
     Ovra::PluginManager::SetNative(_run->native->Bindings());
-    Ovra::PluginManager::InitializePlugins();
     if (const auto& transport = _run->native->Desktop()) {
         _run->adNetworks = InstallAdNetworks(transport, *_run->settings);
         _run->adOverlay =
@@ -216,6 +171,7 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
         _run->storeSheet =
             Native::StoreSheetOverlay::Install(engine.GetSceneGraph(), _run->store->Sheet()).GetGameObject();
     }
+    SocialServices::Configure(*_run->settings, *_run->native);
     if (folder) {
         Native::FirebaseDesktop::Install(
             Native::FirebaseDesktopOptions::FromEnvironment(folder->Path(), environment));
@@ -224,7 +180,6 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
             "Without a data folder there is no Firebase: analytics are not recorded and remote "
             "values stay at their defaults");
     }
-    Ovra::Utils::NoAwait([run = _run] { return Run::Start(run); });
 }
 
 ServicesBootstrap::~ServicesBootstrap() {
@@ -238,9 +193,8 @@ ServicesBootstrap::~ServicesBootstrap() {
     _run->adNetworks.reset();
     Dominoes::FirebaseAnalyticsAgent::instance().Reset();
     SocialServices::Stop();
-    if (_run->ads) {
-        Dominoes::ServiceLocator::RemoveService<Dominoes::IMultiAdsManager>();
-    }
+    Dominoes::ServiceLocator::RemoveService<Dominoes::IMultiAdsManager>();
+    Dominoes::UI::LauncherServices::ForgetLast();
     // Nothing closing down may bring a shared object back.
     Singleton<DataManager>::OnApplicationQuit();
     Ovra::PluginManager::Shutdown();
@@ -252,7 +206,8 @@ ServicesBootstrap::~ServicesBootstrap() {
 }
 
 bool ServicesBootstrap::IsStarted() const {
-    return _run->started;
+    const auto launch = Dominoes::UI::LauncherServices::Last();
+    return launch && launch->IsReady();
 }
 
 std::shared_ptr<const Native::MessageRecorder> ServicesBootstrap::NativeMessages() const {

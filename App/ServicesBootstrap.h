@@ -1,6 +1,6 @@
-// Brings the services package up for a run (settings, main thread, native side, plugins, Firebase, the
-// background start of the services, the analytics agent, the ad networks and their overlay, the desktop
-// store and its sheet) and takes it down again at exit.
+// Brings up what the services package runs on for a run (settings, main thread, native side, the
+// adapters' factories, Firebase, the ad networks and their overlay, the desktop store and its sheet) and
+// takes it down again at exit. The services themselves are started by the launcher.
 #pragma once
 
 #include "App/ProgramOptions.h"
@@ -29,7 +29,7 @@ public:
     ServicesBootstrap(const ServicesBootstrap&) = delete;
     ServicesBootstrap& operator=(const ServicesBootstrap&) = delete;
 
-    // The background start has registered the services and initialised the analytics agent.
+    // The launcher has started the services (well, or with stand-ins for those that failed).
     bool IsStarted() const;
     // What was said to the native side (the attribution plugins' calls among it).
     std::shared_ptr<const Native::MessageRecorder> NativeMessages() const;

@@ -36,27 +36,22 @@ std::shared_ptr<Native::IFacebookSdk> DesktopSdk(const Dominoes::BuildSettings& 
         [dispatcher](std::function<void()> answer) { dispatcher->Dispatch(std::move(answer)); });
 }
 
-Engine2D::GameObject* activations = nullptr;
-
 } // namespace
 
-// The agent is started here: without it every login would be answered as failed.
-void Start(const Dominoes::BuildSettings& settings, const Native::NativeSide& native) {
+void Configure(const Dominoes::BuildSettings& settings, const Native::NativeSide& native) {
 #if DOMINOES_WITH_SDL
     Dominoes::DownloadHelper::Configure(Engine2D::SdlPictureDecoder::Decode);
 #endif
     Dominoes::FacebookAgent::SetSdk(native.Desktop() ? DesktopSdk(settings, native) : nullptr);
-    Dominoes::FacebookAgent::instance().Initialize();
-    activations = FacebookAppEvent::Install()->GetGameObject();
-    FacebookAppEvent::ReportActivation();
-    Dominoes::AdjustManager::GetInstacce().Initialize();
 }
 
 void Stop() {
-    if (activations != nullptr) {
-        Engine2D::GameObject::Destroy(activations);
+    if (Engine2D::Engine::HasCurrent()) {
+        if (auto* activations =
+                Engine2D::Engine::Current().GetSceneGraph().FindObjectOfType<FacebookAppEvent>()) {
+            Engine2D::GameObject::Destroy(activations->GetGameObject());
+        }
     }
-    activations = nullptr;
     Dominoes::AdjustManager::GetInstacce().Reset();
     Dominoes::FacebookAgent::instance().Reset();
     Dominoes::FacebookAgent::SetSdk(nullptr);

@@ -1,5 +1,5 @@
-// The Facebook SDK and the Adjust attribution of a run: the desktop SDK chosen from the settings, the
-// agent started, one activation at launch and one on every return to the foreground; all undone at exit.
+// The Facebook SDK and the picture decoder of a run: the desktop SDK chosen from the settings before the
+// launcher starts the agent, reports the activation and starts Adjust; all undone at exit.
 #pragma once
 
 #include "Data/BuildSettings.h"
@@ -7,8 +7,8 @@
 
 namespace SocialServices {
 
-// Needs the plugins initialised and the main thread installed.
-void Start(const Dominoes::BuildSettings& settings, const Native::NativeSide& native);
+// Needs the main thread installed.
+void Configure(const Dominoes::BuildSettings& settings, const Native::NativeSide& native);
 void Stop();
 
 } // namespace SocialServices

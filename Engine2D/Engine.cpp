@@ -72,6 +72,7 @@ void Engine::Frame() {
     _inFrame = true;
     _time.BeginFrame(_clock->Now());
     RoutePointerEvents();
+    Guarded("Text input", [&] { _textInput.Deliver(); });
     RunHooks();
     _timers.RunDue();
     _scene.RunUpdate();

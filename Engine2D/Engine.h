@@ -12,6 +12,7 @@
 #include "Engine2D/SceneManager.h"
 #include "Engine2D/Scheduler.h"
 #include "Engine2D/Templates.h"
+#include "Engine2D/TextInput.h"
 #include "Engine2D/Time.h"
 #include "Engine2D/TimerQueue.h"
 
@@ -44,8 +45,8 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame: pointer events, dispatch pumps, real-time timers, Update, routines and delayed calls,
-    // tweens, LateUpdate, deferred destruction, a pending scene load, drawing. Every callback that
+    // One frame: pointer events, typed text, dispatch pumps, real-time timers, Update, routines and delayed
+    // calls, tweens, LateUpdate, deferred destruction, a pending scene load, drawing. Every callback that
     // throws is logged and the frame goes on. A Frame() called from inside a frame is refused (logged):
     // the steps are not re-entrant.
     void Frame();
@@ -66,8 +67,13 @@ public:
     Templates& GetTemplates() { return _templates; }
     Resources& GetResources() { return _resources; }
     PointerInput& GetPointerInput() { return _input; }
+    TextInput& GetTextInput() { return _textInput; }
     // The built-in router, used until another is set.
     PointerRouter& GetDefaultPointerRouter() { return _defaultRouter; }
+
+    // Frames per second a window backend paces itself to; 0 or less: as fast as it can.
+    std::int32_t TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(std::int32_t framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
     // Non-owning; nullptr restores the default router / removes drawing.
     void SetPointerRouter(IPointerRouter* router) { _router = router != nullptr ? router : &_defaultRouter; }
@@ -94,6 +100,7 @@ private:
     Templates _templates;
     Resources _resources;
     PointerInput _input;
+    TextInput _textInput;
     PointerRouter _defaultRouter;
     IPointerRouter* _router = &_defaultRouter;
     IRenderer* _renderer = nullptr;
@@ -110,6 +117,7 @@ private:
     HookId _nextHookId = 1;
     Engine* _previous = nullptr;
     bool _inFrame = false;
+    std::int32_t _targetFrameRate = 60;
 };
 
 } // namespace Engine2D

@@ -5,6 +5,20 @@
 
 namespace Engine2D {
 
+void PointerInput::Push(const PointerEvent& event) {
+    if (!_multiTouch) {
+        if (_owner != -1 && event.pointerId != _owner) {
+            return;
+        }
+        if (event.phase == PointerPhase::Press) {
+            _owner = event.pointerId;
+        } else if (event.phase == PointerPhase::Release) {
+            _owner = -1;
+        }
+    }
+    _queue.push_back(event);
+}
+
 std::vector<PointerEvent> PointerInput::TakeAll() {
     std::vector<PointerEvent> events = std::exchange(_queue, {});
     for (const PointerEvent& event : events) {

@@ -1,10 +1,10 @@
 // SHA-1 (FIPS 180-4).
 #include "Native/Sha1.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace Native {
@@ -55,30 +55,62 @@ void Compress(std::array<std::uint32_t, 5>& h, const unsigned char* block) {
     h[4] += e;
 }
 
+// The digest fed in pieces, so a file is hashed as it is read instead of held whole in memory.
+class Digest {
+public:
+    void Add(const unsigned char* data, std::size_t size) {
+        _length += size;
+        while (size > 0) {
+            const std::size_t taken = std::min(size, _block.size() - _used);
+            std::copy_n(data, taken, _block.begin() + static_cast<std::ptrdiff_t>(_used));
+            _used += taken;
+            data += taken;
+            size -= taken;
+            if (_used == _block.size()) {
+                Compress(_h, _block.data());
+                _used = 0;
+            }
+        }
+    }
+
+    std::string Finish() {
+        const std::uint64_t bitLength = std::uint64_t{_length} * 8;
+        const unsigned char one = 0x80;
+        const unsigned char zero = 0;
+        Add(&one, 1);
+        while (_used != 56) {
+            Add(&zero, 1);
+        }
+        std::array<unsigned char, 8> length{};
+        for (std::size_t i = 0; i < length.size(); ++i) {
+            length[i] = static_cast<unsigned char>(bitLength >> (56 - 8 * i));
+        }
+        Add(length.data(), length.size());
+        static constexpr char digits[] = "0123456789abcdef";
+        std::string hex;
+        for (const std::uint32_t word : _h) {
+            for (int shift = 28; shift >= 0; shift -= 4) {
+                hex += digits[(word >> shift) & 0xF];
+            }
+        }
+        return hex;
+    }
+
+private:
+    std::array<std::uint32_t, 5> _h{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
+    std::array<unsigned char, 64> _block{};
+    std::size_t _used = 0;
+    std::uint64_t _length = 0;
+};
+
+constexpr std::size_t READ_CHUNK = 64 * 1024;
+
 } // namespace
 
 std::string Sha1::Hex(std::string_view data) {
-    std::array<std::uint32_t, 5> h{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
-    std::vector<unsigned char> message(data.begin(), data.end());
-    const std::uint64_t bitLength = std::uint64_t{data.size()} * 8;
-    message.push_back(0x80);
-    while (message.size() % 64 != 56) {
-        message.push_back(0);
-    }
-    for (int shift = 56; shift >= 0; shift -= 8) {
-        message.push_back(static_cast<unsigned char>(bitLength >> shift));
-    }
-    for (std::size_t offset = 0; offset < message.size(); offset += 64) {
-        Compress(h, message.data() + offset);
-    }
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const std::uint32_t word : h) {
-        for (int shift = 28; shift >= 0; shift -= 4) {
-            hex += digits[(word >> shift) & 0xF];
-        }
-    }
-    return hex;
+    Digest digest;
+    digest.Add(reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    return digest.Finish();
 }
 
 std::optional<std::string> Sha1::HexOfFile(const std::string& path) {
@@ -86,11 +118,19 @@ std::optional<std::string> Sha1::HexOfFile(const std::string& path) {
     if (!file) {
         return std::nullopt;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Digest digest;
+    std::vector<char> chunk(READ_CHUNK);
+    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
+        digest.Add(reinterpret_cast<const unsigned char*>(chunk.data()),
+                   static_cast<std::size_t>(file.gcount()));
+        if (file.eof()) {
+            break;
+        }
+    }
     if (file.bad()) {
         return std::nullopt;
     }
-    return Hex(bytes);
+    return digest.Finish();
 }
 
 } // namespace Native

@@ -24,11 +24,12 @@
 #include "Players/HumanHandInput.h"
 #include "Scenes/CanvasParts.h"
 #include "Scenes/SeatPanel.h"
+#include "Scenes/ShellSceneParts.h"
 #include "Scenes/TableAdTimer.h"
-#include "Scenes/TableDialogStandIns.h"
 #include "UI/FacebookAvatar.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
+#include "UI/TableDialogs.h"
 #include "UI/Widgets/FullscreenSprite.h"
 #include "UI/Widgets/NotificationBox.h"
 
@@ -227,7 +228,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
     TableAdTimer::Build(scene, *canvasObject, game);
-    TableDialogStandIns::Build(scene, *canvasObject, game);
+    UI::TableDialogs::Attach(game);
 }
 
 } // namespace
@@ -247,6 +248,7 @@ void TableScene::Build(SceneGraph& scene) {
     felt->SetSortingOrder(-GameConfigs::MAX_SORTING_ORDER);
     auto* background = backdrop->AddComponent<FullscreenSprite>();
 
+    ShellSceneParts::AddSoundManager(scene);
     GameObject* controller = scene.CreateObject("GameController");
     auto* game = controller->AddComponent<GameController>();
     game->SetMainCamera(mainCamera);

@@ -72,4 +72,12 @@ void Headless::Tap(Vector2 screenPoint, std::int32_t pointerId) {
     Release(screenPoint, pointerId);
 }
 
+void Headless::Type(const std::string& text) {
+    _engine.GetTextInput().Push({TextInputEvent::Kind::Text, text});
+}
+
+void Headless::PressBackspace() {
+    _engine.GetTextInput().Push({TextInputEvent::Kind::Backspace, {}});
+}
+
 } // namespace Engine2D

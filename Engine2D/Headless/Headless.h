@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine2D {
 
@@ -41,6 +42,9 @@ public:
     void Release(Vector2 screenPoint, std::int32_t pointerId = 0);
     // Press then release at one point, both delivered in the next frame.
     void Tap(Vector2 screenPoint, std::int32_t pointerId = 0);
+    // Typed text and keys for the focused field, delivered in the next frame.
+    void Type(const std::string& text);
+    void PressBackspace();
 
 private:
     Headless(std::unique_ptr<VirtualClock> clock, Resources resources);

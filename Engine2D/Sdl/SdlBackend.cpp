@@ -25,9 +25,10 @@ void PublishScreenSize(const SdlWindow& window) {
 } // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
-                       const std::optional<std::string>& fontSetting)
+                       const std::optional<std::string>& fontSetting, std::unique_ptr<IClock> clock)
     : _window(window), _fonts(OpenFonts(fontSetting)),
-      _engine(std::make_unique<Engine>(std::make_unique<SteadyClock>(), std::move(resources))),
+      _engine(std::make_unique<Engine>(clock ? std::move(clock) : std::make_unique<SteadyClock>(),
+                                       std::move(resources))),
       _renderer(std::make_unique<SdlRenderer>(_window, _engine->GetResources(), _fonts)),
       _pointer(_window.GetLetterbox()) {
     PublishScreenSize(_window);
@@ -35,6 +36,8 @@ SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
         Text::SetMeasurer(std::make_shared<SdlTextMeasurer>(_fonts));
     }
     _engine->SetRenderer(_renderer.get());
+    // Typed text reaches the game as UTF-8 whatever the keyboard layout; only a focused field takes it.
+    SDL_StartTextInput();
     Log::Info("Window open: " + std::to_string(window.width) + "x" + std::to_string(window.height) +
               " drawn by " + _window.DriverName());
 }
@@ -68,6 +71,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         _window.Refit();
         PublishScreenSize(_window);
+    } else if (event.type == SDL_TEXTINPUT) {
+        _engine->GetTextInput().Push({TextInputEvent::Kind::Text, event.text.text});
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) {
+        _engine->GetTextInput().Push({TextInputEvent::Kind::Backspace, {}});
+    } else if (event.type == SDL_KEYDOWN &&
+               (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
+        _engine->GetTextInput().Push({TextInputEvent::Kind::Return, {}});
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleFocus(event.window.event);
     } else if (const auto pointer = _pointer.Translate(event)) {
@@ -103,10 +113,11 @@ void SdlBackend::Present() {
 
 int SdlBackend::Run(const SdlRunOptions& options) {
     using Clock = std::chrono::steady_clock;
-    const auto target =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetFrameSeconds));
     auto nextFrame = Clock::now();
     while (!ShutdownSignals::Requested() && Frame()) {
+        const std::int32_t rate = _engine->TargetFrameRate();
+        const auto target = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0.0));
         // Unscaled, so a game paused at time scale 0 still gets its picture taken.
         if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds) {
             const bool saved = _window.SavePng(*options.screenshot);

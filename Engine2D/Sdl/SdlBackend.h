@@ -1,5 +1,5 @@
-// The window backend: SDL started, a window, its renderer and an engine on the steady clock, run at 60
-// frames per second until the window is closed (or a screenshot is taken).
+// The window backend: SDL started, a window, its renderer and an engine on the steady clock, run at the
+// engine's target frame rate until the window is closed (or a screenshot is taken).
 #pragma once
 
 #include "Engine2D/Engine.h"
@@ -25,14 +25,15 @@ struct SdlRunOptions {
 
 class SdlBackend {
 public:
-    static constexpr double TargetFrameSeconds = 1.0 / 60.0;
     // Exit status when the screenshot could not be saved.
     static constexpr int SCREENSHOT_FAILED_STATUS = 1;
 
     // Throws SdlUnavailableError when there is no display. `fontSetting` names another font (a file or
-    // a family); without any usable font the game runs with its texts left out, and says so.
+    // a family); without any usable font the game runs with its texts left out, and says so. The engine
+    // runs on the steady clock unless given another (a test's virtual clock, advanced frame by frame).
     explicit SdlBackend(const WindowOptions& window, Resources resources = Resources(),
-                        const std::optional<std::string>& fontSetting = std::nullopt);
+                        const std::optional<std::string>& fontSetting = std::nullopt,
+                        std::unique_ptr<IClock> clock = nullptr);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

@@ -48,7 +48,7 @@ TEST(Program, SetsUpTheDataFolderLogStoreSeedAndLanguage) {
     const auto result = RunProgram({"--headless", "--seed", "42"},
                                    {{"XDG_DATA_HOME", (home / "data").string()}, {"LANG", "vi_VN.UTF-8"}});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("(180 frames)"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("ran the launcher and the menu headless"), std::string::npos) << result.out;
     EXPECT_EQ(Engine2D::Random::Shared().SeedValue(), 42U);
     EXPECT_EQ(Engine2D::Device::Language(), "vi");
     EXPECT_NE(ReadFile(folder / "dominoes.log").find("starting headless"), std::string::npos);
@@ -73,14 +73,14 @@ TEST(Program, AnUnwritableDataFolderFallsBackToMemoryWithAWarning) {
     EXPECT_TRUE(log->Contains("data folder \"none\""));
 }
 
-// Without a scene the program sits at the table: Draw for no stake, or what --table and --bet ask for.
+// --table sits at the table at once, in the mode and for the stake asked for.
 TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
     struct Case {
         std::vector<std::string> flags;
         const char* setup;
     };
     const Case cases[] = {
-        {{}, "(draw, no stake)"},
+        {{"--table", "draw"}, "(draw, no stake)"},
         {{"--table", "allfives", "--bet", "50"}, "(allfives, 50 chips at stake)"},
         {{"--table", "block"}, "(block, no stake)"},
     };
@@ -96,6 +96,17 @@ TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
         EXPECT_NE(result.out.find("the computer holds"), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("on the line"), std::string::npos) << result.out;
     }
+}
+
+TEST(Program, HeadlessSceneFlagOpensTheMenuWithoutTheLauncher) {
+    ScratchFolder home;
+    const auto result =
+        RunProgram({"--headless", "--scene", "MenuScene", "--data-dir", (home / "d").string()}, {});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("ran the scene MenuScene headless"), std::string::npos) << result.out;
+    EXPECT_EQ(
+        RunProgram({"--headless", "--scene", "NoSuchScene", "--data-dir", (home / "d").string()}, {}).status,
+        CommandLine::USAGE_ERROR_STATUS);
 }
 
 TEST(Program, HelpAndVersionPrintAndExitWithoutSettingUp) {

@@ -1,5 +1,5 @@
-// The services package wired into the program: a headless run leaves its analytics behind and exits cleanly;
-// settings reach the package and no key reaches the log.
+// The services package wired into the program and started by the launcher: a headless run leaves its
+// analytics behind and exits cleanly; settings reach the package and no key reaches the log.
 #include "App/ServicesBootstrap.h"
 
 #include "App/Program.h"
@@ -13,6 +13,7 @@
 #include "support/FakeEnvironment.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
+#include "support/ShellScenes.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST_F(ServicesBootstrapTest, TheAttributionKeyAndStoreIdReachTheNativeSideButNo
     ServicesBootstrap services(headless.GetEngine(),
                                WithSettings({{"appsflyer_dev_key", DEV_KEY}, {"app_store_id", "1234567890"}}),
                                std::nullopt, TestSupport::FakeEnvironment({}));
-    ASSERT_TRUE(headless.RunUntil([&] { return services.IsStarted(); }, 10.0));
+    ASSERT_TRUE(TestSupport::LaunchToMenu(headless));
     const auto messages = services.NativeMessages()->Messages();
     const auto initialize = std::find_if(messages.begin(), messages.end(),
                                          [](const auto& m) { return m.tag == "AppsFlyerBridgeInitialize"; });
@@ -165,7 +166,7 @@ TEST_F(ServicesBootstrapTest, TheAdsManagerIsRegisteredAndTheDesktopNetworksTake
                                              {"ads_iron_source_outcome", "closed_early"},
                                              {"ads_admob_load_latency", "soon"}}),
                                std::nullopt, TestSupport::FakeEnvironment({}));
-    ASSERT_TRUE(headless.RunUntil([&] { return services.IsStarted(); }, 10.0));
+    ASSERT_TRUE(TestSupport::LaunchToMenu(headless));
     const auto ads = RegisteredAds();
     EXPECT_NE(ads, nullptr);
     EXPECT_NE(ads, earlier) << "this run's own manager";
@@ -185,7 +186,7 @@ TEST_F(ServicesBootstrapTest, WithoutANativeSideThereAreNoAdNetworksButStillAnAd
     const auto earlier = RegisteredAds();
     ServicesBootstrap services(headless.GetEngine(), WithSettings({{"native_side", "none"}}), std::nullopt,
                                TestSupport::FakeEnvironment({}));
-    ASSERT_TRUE(headless.RunUntil([&] { return services.IsStarted(); }, 10.0));
+    ASSERT_TRUE(TestSupport::LaunchToMenu(headless));
     EXPECT_EQ(services.AdNetworks(), nullptr);
     const auto ads = RegisteredAds();
     EXPECT_NE(ads, nullptr);

@@ -13,6 +13,7 @@
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Random.h"
+#include "Engine2D/WeakRef.h"
 #include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/MultiAdsManager.h"
@@ -30,7 +31,12 @@
 #include "Runtime/Core/PluginManager.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/EndRoundDialog.h"
+#include "UI/Dialog/LuckyDrawDialog.h"
+#include "UI/Dialog/ReRoundDialog.h"
+#include "UI/Dialog/ResultDialog.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "UI/Dialog/ThankYouDialog.h"
 #include "UI/Items/ShopItemV2.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScopedMemoryStore.h"
@@ -199,6 +205,34 @@ protected:
             human->AutoPlay();
         }
     }
+    // The table's dialogs are answered as soon as they open, and only while no ad is outstanding, so that
+    // the ads their answers ask for never take over another request's callbacks.
+    void DriveDialogs() {
+        if (counting->Outstanding() != 0) {
+            return;
+        }
+        auto& graph = headless.GetEngine().GetSceneGraph();
+        // The ad timer's thank-you gift holds the table until it is taken, once.
+        if (auto* thanks = graph.FindObjectOfType<ThankYouDialog>();
+            thanks != nullptr && !thanks->IsHiding() && claimed.Get() != thanks) {
+            claimed = Engine2D::WeakRef<ThankYouDialog>(thanks);
+            thanks->OnClaimClicked();
+            gifts += ThankYouDialog::CLAIM_CHIPS;
+        } else if (auto* offer = graph.FindObjectOfType<ReRoundDialog>();
+                   offer != nullptr && !offer->IsHiding()) {
+            offer->OnOutsidePressed();
+        } else if (auto* draw = graph.FindObjectOfType<LuckyDrawDialog>();
+                   draw != nullptr && !draw->IsHiding()) {
+            // Left without a pick: its chips are not a video's.
+            draw->OnContinueClicked();
+        } else if (auto* hand = graph.FindObjectOfType<EndRoundDialog>();
+                   hand != nullptr && !hand->IsHiding()) {
+            hand->OnContinueClicked();
+        } else if (auto* result = graph.FindObjectOfType<ResultDialog>();
+                   result != nullptr && !result->IsHiding()) {
+            result->HumanWon() ? result->OnBetValueClicked() : result->OnNewClicked();
+        }
+    }
     // A dialog asks for its video over a table it froze, and lets the table go on when the video ends.
     void AskForPlacement(Engine2D::Random& random) {
         const auto& placement =
@@ -261,6 +295,8 @@ protected:
     std::int32_t earnedPerVideo = 0;
     double turnSince = 0.0;
     ShopDialogV2* shop = nullptr;
+    Engine2D::WeakRef<ThankYouDialog> claimed;
+    std::int64_t gifts = 0;
 };
 
 TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExactlyTheVideosWatched) {
@@ -275,6 +311,7 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     while (Now() < SOAK_SECONDS) {
         headless.RunFor(PLAYER_PAUSE / 16.0);
         DriveHuman();
+        DriveDialogs();
         CloseShopWhenAnswered();
         const bool idle = counting->Outstanding() == 0 && headless.GetEngine().GetTime().TimeScale() == 1.0F;
         if (Now() >= nextAsk && idle) {
@@ -289,7 +326,8 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
               0)
         << "every request answered exactly once";
     EXPECT_EQ(networks->Screen()->Overlaps(), 0) << "never two full-screen ads at once";
-    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0) - STARTING_CHIPS, earned);
+    EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt(Prefs::user_chip, 0) - STARTING_CHIPS,
+              earned + gifts);
     for (const auto& placement : PLACEMENTS) {
         EXPECT_GE(asked[placement.category], 10) << Track::ToString(placement.category);
     }

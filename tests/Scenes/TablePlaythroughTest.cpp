@@ -1,5 +1,7 @@
-// Whole games on the real table scene in each mode against its blocking seat: every tile in one place after
-// every play, the top bar and the store in step with the seats, fresh hands, stakes taken and no error.
+// Whole games on the real table scene in each mode against its blocking seat, through the table's dialogs:
+// every tile in one place after every play, the top bar and the store in step with the seats, each hand
+// counted and continued, each result collected or a new game started, the chips in step with what was
+// staked and paid, and no error.
 #include "support/TablePlaythrough.h"
 
 #include "Engine2D/Log.h"

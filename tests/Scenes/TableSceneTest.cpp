@@ -20,7 +20,8 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
-#include "Scenes/TableDialogStandIns.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/PauseDialogV2.h"
 #include "UI/LanguageManager.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/Widgets/NotificationBox.h"
@@ -47,6 +48,7 @@ protected:
         DataManager::Reopen();
         Random::Shared().Seed(seed);
         TableScene::Register(headless.GetEngine().GetSceneManager());
+        Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, 0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         headless.GetEngine().GetSceneManager().LoadScene(TableScene::Name);
@@ -195,10 +197,9 @@ TEST_F(TableSceneTest, MasksFollowTheBottomMarkerAndTheTrayOutlivesTheDrawBoard)
     EXPECT_EQ(tray->GetTransform().Parent(), game->luckyBoardTransform()) << "the tray slides with the board";
 }
 
-// Until the pause dialog and the menu exist, both buttons hold the match; resume lets it go on.
+// Without a menu to go back to, both buttons open the pause dialog, which holds the match; resume lets it
+// go on from where it stood.
 TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
-    auto* standIns = game->GetGameObject()->GetComponent<Dominoes::Scenes::TableDialogStandIns>();
-    ASSERT_NE(standIns, nullptr);
     struct Hold {
         const char* button;
         const PlayerController* seat;
@@ -211,12 +212,19 @@ TEST_F(TableSceneTest, BackAndPauseHoldTheMatchUntilResumed) {
         ASSERT_TRUE(TurnOf(*held.seat)) << held.button;
         const auto laid = OnLine();
         TapCanvas(held.button);
-        ASSERT_TRUE(standIns->IsPaused()) << held.button;
+        headless.Step();
+        ASSERT_NE(Graph().FindObjectOfType<PauseDialogV2>(), nullptr) << held.button;
+        EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 0.0F);
+        game->OnPauseClicked();
+        headless.Step();
+        EXPECT_EQ(Graph().FindObjectsOfType<PauseDialogV2>().size(), 1U)
+            << "a second press opens no second pause";
         headless.RunFor(hold);
         EXPECT_EQ(OnLine(), laid) << held.button << ": the held seat played";
         EXPECT_TRUE(held.seat->IsMyTurn()) << held.button;
         TapCanvas("ResumeButton");
-        EXPECT_FALSE(standIns->IsPaused());
+        headless.Step();
+        EXPECT_EQ(Graph().FindObjectOfType<PauseDialogV2>(), nullptr);
         EXPECT_FLOAT_EQ(headless.GetEngine().GetTime().TimeScale(), 1.0F);
         EXPECT_TRUE(headless.RunUntil([&] { return !held.seat->IsMyTurn(); }, patience)) << held.button;
     }

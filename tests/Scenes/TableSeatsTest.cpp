@@ -2,6 +2,7 @@
 // order, and a blocked hand judged over every seat's pips.
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Engine/Controller/ContinuingMatchDialogs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/MatchTraceHooks.h"
 #include "Engine2D/GameObject.h"
@@ -62,6 +63,8 @@ protected:
         Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
         const auto hook = scenes.AddLoadedHook([this](const std::string&) {
             game = Graph().FindObjectOfType<GameController>();
+            // The seats are under test, not the dialogs: every hand and game goes straight on.
+            game->SetDialogs(&continuing);
             auto* hooks = Graph().CreateObject("Trace")->AddComponent<Dominoes::MatchTraceHooks>();
             hooks->AddListener(log);
             hooks->Attach(*game);
@@ -111,6 +114,7 @@ protected:
     ScopedMemoryStore store;
     Engine2D::Headless headless;
     GameController* game = nullptr;
+    ContinuingMatchDialogs continuing;
     TurnLog log;
 };
 

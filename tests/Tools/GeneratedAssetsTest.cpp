@@ -69,6 +69,15 @@ std::vector<PictureCase> ExpectedPictures() {
     for (int avatar = 0; avatar < 6; ++avatar) {
         cases.push_back({"Images/NewImage/Avatar/" + std::to_string(avatar), 128, 128, Look::Framed});
     }
+    cases.push_back({"Images/NewImage/Menu/background", 360, 640, Look::Opaque});
+    cases.push_back({"Images/NewImage/Logo/logo", 320, 320, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/btn_mode", 360, 100, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/btn_mode_locked", 360, 100, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/lock", 64, 64, Look::Framed});
+    cases.push_back({"Images/NewImage/Menu/chip_bar", 250, 66, Look::Translucent});
+    cases.push_back({"Images/NewImage/Button/btn_setting", 128, 128, Look::Framed});
+    cases.push_back({"Images/NewImage/Button/btn_shop", 128, 128, Look::Framed});
+    cases.push_back({"Images/NewImage/Promotion/starhaven", 380, 214, Look::Framed});
     for (const char* name : {"arrow_left", "arrow_right", "tick", "coin", "video"}) {
         cases.push_back({std::string("Images/NewImage/Button/") + name, 96, 96, Look::Framed});
     }

@@ -3,11 +3,28 @@
 
 #include "EconomyPictures.h"
 #include "SeatPictures.h"
+#include "ShellPictures.h"
 #include "Sounds.h"
 #include "TilePictures.h"
 #include "UiPictures.h"
 
 namespace AssetGen {
+
+namespace {
+
+void AddShellPictures(std::vector<PictureAsset>& pictures) {
+    pictures.push_back({"Images/NewImage/Menu/background", PaintMenuBackdrop});
+    pictures.push_back({"Images/NewImage/Logo/logo", PaintLogo});
+    pictures.push_back({"Images/NewImage/Menu/btn_mode", [] { return PaintModeButton(false); }});
+    pictures.push_back({"Images/NewImage/Menu/btn_mode_locked", [] { return PaintModeButton(true); }});
+    pictures.push_back({"Images/NewImage/Menu/lock", PaintLock});
+    pictures.push_back({"Images/NewImage/Menu/chip_bar", PaintChipBar});
+    pictures.push_back({"Images/NewImage/Button/btn_setting", PaintSettingButton});
+    pictures.push_back({"Images/NewImage/Button/btn_shop", PaintShopButton});
+    pictures.push_back({"Images/NewImage/Promotion/starhaven", PaintPromotion});
+}
+
+} // namespace
 
 std::vector<PictureAsset> Pictures() {
     std::vector<PictureAsset> pictures;
@@ -50,6 +67,7 @@ std::vector<PictureAsset> Pictures() {
         pictures.push_back(
             {"Images/NewImage/Avatar/" + std::to_string(avatar), [avatar] { return PaintAvatar(avatar); }});
     }
+    AddShellPictures(pictures);
     AddEconomyPictures(pictures);
     return pictures;
 }

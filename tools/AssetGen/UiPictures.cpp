@@ -17,20 +17,6 @@ const Colour WHITE = Hex(0xFFFFFF);
 const Colour ON_COLOUR = Hex(0x2E9E5B);
 const Colour OFF_COLOUR = Hex(0x8A8F96);
 
-// A disc that is lighter at the top, with a bevelled rim and a soft shadow.
-void PaintGlossyDisc(Canvas& canvas, Colour colour) {
-    const float c = canvas.Width() / 2.0F;
-    const float r = c - 8.0F;
-    const Shape disc = Circle(c, c - 2.0F, r);
-    canvas.Shadow(disc, 0.0F, 4.0F, 4.0F, 0.4F);
-    canvas.Fill(disc, [=](float, float y, float) {
-        const float t = std::clamp((y - (c - r)) / (2.0F * r), 0.0F, 1.0F);
-        return Mix(Scale(colour, 1.18F), Scale(colour, 0.78F), t);
-    });
-    canvas.Bevel(disc, 7.0F, 0.5F);
-    canvas.Fill(Outline(disc, 1.0F), Scale(colour, 0.55F));
-}
-
 Shape Speaker(float c) {
     const Shape box = RoundedRect(c - 22.0F, c - 2.0F, 7.0F, 9.0F, 2.0F);
     const Shape cone = Polygon(
@@ -60,6 +46,22 @@ Shape Note(float c) {
     return Union(Union(heads, stems), beam);
 }
 
+} // namespace
+
+// A disc that is lighter at the top, with a bevelled rim and a soft shadow.
+void PaintGlossyDisc(Canvas& canvas, Colour colour) {
+    const float c = canvas.Width() / 2.0F;
+    const float r = c - 8.0F;
+    const Shape disc = Circle(c, c - 2.0F, r);
+    canvas.Shadow(disc, 0.0F, 4.0F, 4.0F, 0.4F);
+    canvas.Fill(disc, [=](float, float y, float) {
+        const float t = std::clamp((y - (c - r)) / (2.0F * r), 0.0F, 1.0F);
+        return Mix(Scale(colour, 1.18F), Scale(colour, 0.78F), t);
+    });
+    canvas.Bevel(disc, 7.0F, 0.5F);
+    canvas.Fill(Outline(disc, 1.0F), Scale(colour, 0.55F));
+}
+
 // A symbol in white with a faint drop shadow so it reads on any button colour.
 void PaintSymbol(Canvas& canvas, const Shape& symbol) {
     canvas.Fill(Translate(symbol, 0.0F, 1.5F), Hex(0x000000, 0.25F));
@@ -83,8 +85,6 @@ void PaintChipAt(Canvas& canvas, float cx, float cy, float r, Colour colour) {
     canvas.Bevel(disc, r * 0.16F, 0.45F);
     canvas.Fill(Outline(disc, 0.8F), Scale(colour, 0.5F));
 }
-
-} // namespace
 
 Canvas PaintSoundButton(bool on) {
     Canvas canvas(BUTTON_SIZE, BUTTON_SIZE);

@@ -18,6 +18,12 @@ inline constexpr int CARD_SIZE = 256;
 inline constexpr int WIDE_BUTTON_WIDTH = 256;
 inline constexpr int WIDE_BUTTON_HEIGHT = 88;
 
+// The round glossy button face in `colour`, filling the canvas, and a white symbol for it.
+void PaintGlossyDisc(Canvas& canvas, Colour colour);
+void PaintSymbol(Canvas& canvas, const Shape& symbol);
+// A casino chip of radius `r` centred at (cx, cy).
+void PaintChipAt(Canvas& canvas, float cx, float cy, float r, Colour colour);
+
 Canvas PaintSoundButton(bool on);
 Canvas PaintMusicButton(bool on);
 Canvas PaintChip();

@@ -4,6 +4,8 @@
 #include "Engine2D/Templates.h"
 #include "Scenes/Templates/DialogKit.h"
 #include "Scenes/Templates/EconomyTemplates.h"
+#include "Scenes/Templates/MatchDialogTemplates.h"
+#include "Scenes/Templates/ShellDialogTemplates.h"
 #include "Scenes/Templates/ShopTemplate.h"
 #include "UI/Dialog/LoadingDialog.h"
 #include "UI/Dialog/NoAdDialog.h"
@@ -36,11 +38,12 @@ Engine2D::GameObject* BuildLoading(Engine2D::SceneGraph& scene) {
     return dialog.GetGameObject();
 }
 
-void Add(Engine2D::Templates& templates, const char* name, Engine2D::Templates::Builder builder) {
-    templates.Register(std::string(Dialog::TEMPLATE_FOLDER) + name, std::move(builder));
-}
-
 } // namespace
+
+void DialogTemplates::Add(Engine2D::Templates& templates, std::string_view name,
+                          Engine2D::Templates::Builder builder) {
+    templates.Register(std::string(Dialog::TEMPLATE_FOLDER) + std::string(name), std::move(builder));
+}
 
 void DialogTemplates::Register(Engine2D::Templates& templates) {
     Add(templates, "LoadingDialog", BuildLoading);
@@ -51,6 +54,8 @@ void DialogTemplates::Register(Engine2D::Templates& templates) {
         [](auto& scene) { return BuildNotice<PurchaseFailDialog>(scene, "PurchaseFailDialog"); });
     EconomyTemplates::Register(templates);
     Add(templates, ShopTemplate::NAME, ShopTemplate::Build);
+    MatchDialogTemplates::Register(templates);
+    ShellDialogTemplates::Register(templates);
 }
 
 } // namespace Dominoes::Scenes

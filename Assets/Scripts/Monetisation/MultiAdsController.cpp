@@ -152,6 +152,11 @@ void MultiAdsController::ShowBannerAd() {
 void MultiAdsController::HideBannerAd() {
     Service().HideBannerAd();
 }
+void MultiAdsController::ShowOpenAd() {
+    if (!IsRequestPending()) {
+        Service().ShowOpenAd();
+    }
+}
 bool MultiAdsController::IsLoadedRewardedVideoAd() {
     return Service().IsLoadedRewardedVideoAd();
 }

@@ -30,6 +30,8 @@ public:
                         Action closeRewardCallback);
     void ShowBannerAd();
     void HideBannerAd();
+    // The app-open ad, its result ignored; skipped while another full-screen ad is asked for or showing.
+    void ShowOpenAd();
     bool IsLoadedRewardedVideoAd();
     // A show was asked for and its result has not come yet. A new request would take over its callbacks,
     // so a screen that asks on its own (the table's ad timer) waits for this to clear.

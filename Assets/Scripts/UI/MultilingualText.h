@@ -34,6 +34,12 @@ public:
         setKey(key, std::vector<std::string>{ToParam(keyParams)...});
     }
     void updateText();
+    // setKey on a label that a template may leave out.
+    static void SetKeyOf(MultilingualText* label, const std::string& key) {
+        if (label != nullptr) {
+            label->setKey(key);
+        }
+    }
 
     const std::string& text() const { return _text; }
     void SetText(std::string text);

@@ -17,6 +17,8 @@ void SoundManager::Awake() {
     efxSource = object->AddComponent<Engine2D::AudioSource>();
     musicSource = object->AddComponent<Engine2D::AudioSource>();
     musicSource->SetLoop(true);
+    // The stored settings hold from the first sound, also on a run that skips the menu.
+    UpdateVolume();
 }
 
 void SoundManager::OnDestroy() {

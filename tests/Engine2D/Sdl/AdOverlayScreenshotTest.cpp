@@ -34,6 +34,8 @@ TEST(AdOverlayScreenshot, AnInterstitialIsDrawnOverTheTable) {
     ProgramOptions options;
     options.settings = {{"ads_admob_load_latency", "0.05"}, {"connection_probe_host", ""}};
     ServicesBootstrap services(backend.GetEngine(), options, std::nullopt, TestSupport::FakeEnvironment({}));
+    // What the launcher would have done first; this test opens the table without it.
+    Ovra::PluginManager::InitializePlugins();
     Dominoes::Scenes::TableScene::Register(backend.GetEngine().GetSceneManager());
     backend.GetEngine().GetSceneManager().LoadScene(Dominoes::Scenes::TableScene::Name);
 

@@ -1,6 +1,7 @@
 // End to end in a window on the offscreen driver, with the program's services and the desktop store:
-// the shop button opens the shop, a pack's buy brings up the store's sheet, its Buy grants the chips, all
-// by SDL mouse events through the window's queue; screenshots are checked at each point.
+// the launcher opens the menu, the menu's shop button opens the shop, a pack's buy brings up the store's
+// sheet, its Buy grants the chips, all by SDL mouse events through the window's queue; screenshots are
+// checked at each point.
 #include "App/ProgramOptions.h"
 #include "App/ServicesBootstrap.h"
 #include "Data/DataManager.h"
@@ -10,15 +11,16 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Monetisation/IAPManager.h"
 #include "Native/Store/StoreSheetOverlay.h"
-#include "Scenes/ShopShowcaseScene.h"
-#include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "UI/Fader.h"
 #include "UI/Items/ShopItemV2.h"
+#include "UI/MenuSceneController.h"
 #include "support/FakeEnvironment.h"
 #include "support/OffscreenWindow.h"
 #include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
+#include "support/ShellScenes.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -61,9 +63,10 @@ protected:
             {"store_latency", "0.05"}, {"store_outcome", "player"}, {"connection_probe_host", ""}};
         services = std::make_unique<ServicesBootstrap>(
             backend.GetEngine(), options, DataFolder(scratch.Path()), TestSupport::FakeEnvironment({}));
-        Dominoes::Scenes::DialogTemplates::Register(backend.GetEngine().GetTemplates());
-        Dominoes::Scenes::ShopShowcase::Register(backend.GetEngine().GetSceneManager());
-        backend.GetEngine().GetSceneManager().LoadScene(Dominoes::Scenes::ShopShowcase::Name);
+        // The menu's own dialogs (the welcome gift) stay out of the way.
+        store->SetInt(Prefs::welcom_gift, 1);
+        TestSupport::RegisterShellScenes(backend.GetEngine());
+        backend.GetEngine().GetSceneManager().LoadScene(Dominoes::Scenes::LauncherScene::Name);
     }
     void TearDown() override {
         backend.GetEngine().GetSceneGraph().DestroyAllButSurvivors();
@@ -121,9 +124,11 @@ protected:
 };
 
 TEST_F(ShopWindowTest, TheShopsBuyAndTheStoresSheetPutTheChipsOnTheCounters) {
-    auto* showcase = Find<Dominoes::Scenes::ShopShowcase>();
-    ASSERT_TRUE(FramesUntil([&] { return (showcase = Find<Dominoes::Scenes::ShopShowcase>()) != nullptr; }));
-    const auto before = Screenshot("showcase.png");
+    MenuSceneController* menu = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        return (menu = Find<MenuSceneController>()) != nullptr && !Find<Fader>();
+    })) << "the launcher opens the menu";
+    const auto before = Screenshot("menu.png");
     ASSERT_TRUE(before) << IMG_GetError();
 
     Click(*backend.GetEngine().GetSceneGraph().Find("ShopButton")->GetComponent<RectTransform>());
@@ -156,7 +161,7 @@ TEST_F(ShopWindowTest, TheShopsBuyAndTheStoresSheetPutTheChipsOnTheCounters) {
     ASSERT_TRUE(FramesUntil([&] { return shop->chipText->text() == "550"; }))
         << "the chips reach the counter";
     EXPECT_EQ(Prefs::GetInt(Prefs::user_chip), 550);
-    EXPECT_EQ(showcase->chipText->text(), "550");
+    EXPECT_EQ(menu->chipText->text(), "550") << "the menu's chip bar follows";
     const auto after = Screenshot("granted.png");
     ASSERT_TRUE(after) << IMG_GetError();
     EXPECT_FALSE(Orange(At(*after, SHEET_CANCEL))) << "the sheet is gone";

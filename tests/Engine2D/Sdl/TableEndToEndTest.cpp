@@ -1,19 +1,25 @@
 // End to end in a window: the All Fives table on the offscreen driver, the human's tiles dragged onto the
 // line with mouse events through SDL's queue, and screenshots whose pixels show the laid tiles where the
-// board layout put them, before and after the line bends.
+// board layout put them, before and after the line bends, and a hand played to its end-of-hand dialog,
+// whose count-up the pixels show moving.
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/PointAllFives.h"
 #include "Engine2D/Camera.h"
+#include "Engine2D/Clock.h"
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/Screen.h"
 #include "Engine2D/Sdl/SdlBackend.h"
 #include "Engine2D/Ui/RectTransform.h"
+#include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
+#include "Scenes/Templates/DialogTemplates.h"
+#include "UI/Dialog/EndRoundDialog.h"
+#include "UI/MultilingualText.h"
 #include "support/OffscreenWindow.h"
 #include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
@@ -37,8 +43,10 @@ using Dominoes::Scenes::TableScene;
 using SdlTestSupport::Rgb;
 
 constexpr std::uint64_t seed = 11;
-// Real seconds: the window runs on the steady clock, as a player's does.
+// Seconds on the window's clock, which moves a twentieth of a second each frame: the table's delays pass
+// as fast as the frames are drawn, and every tween and count still ends where a player's clock has it.
 constexpr double patience = 40.0;
+constexpr double frameSeconds = 0.05;
 
 bool Felt(const Rgb& c) {
     return c[1] > c[0] + 30 && c[1] > c[2] + 10 && c[1] < 200;
@@ -53,6 +61,7 @@ protected:
         DataManager::Reopen();
         Random::Shared().Seed(seed);
         TableScene::Register(backend.GetEngine().GetSceneManager());
+        Dominoes::Scenes::DialogTemplates::Register(backend.GetEngine().GetTemplates());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives, 0, Configs::WIN_SCORE,
                       Configs::NUM_READY_PLAYER, 0);
@@ -65,6 +74,7 @@ protected:
     }
 
     void Frame() {
+        clock->Advance(frameSeconds);
         ASSERT_TRUE(backend.Frame());
         backend.Present();
     }
@@ -220,9 +230,31 @@ protected:
         return (*high)->GetTransform()->Position().y - (*low)->GetTransform()->Position().y > 1.0F;
     }
 
+    EndRoundDialog* EndRound() const {
+        return game->GetGameObject()->Graph().FindObjectOfType<EndRoundDialog>();
+    }
+    // Every pixel of the text's box that differs between two pictures.
+    static int Changed(const SDL_Surface& a, const SDL_Surface& b, const Text& text) {
+        const Rect box = RectTransform::Of(*text.GetGameObject()).ScreenRect();
+        int changed = 0;
+        for (float x = box.x; x < box.x + box.width; x += 1.0F) {
+            for (float y = box.y; y < box.y + box.height; y += 1.0F) {
+                changed += At(a, {x, y}) != At(b, {x, y}) ? 1 : 0;
+            }
+        }
+        return changed;
+    }
+
+    std::unique_ptr<IClock> FrameClock() {
+        auto owned = std::make_unique<VirtualClock>();
+        clock = owned.get();
+        return owned;
+    }
+
     ScopedMemoryStore store;
     TestSupport::ScratchFolder scratch;
-    SdlBackend backend{SdlTestSupport::OffscreenOptions()};
+    VirtualClock* clock = nullptr;
+    SdlBackend backend{SdlTestSupport::OffscreenOptions(), Resources(), std::nullopt, FrameClock()};
     GameController* game = nullptr;
     Camera* mainCamera = nullptr;
     Camera* handCamera = nullptr;
@@ -251,6 +283,48 @@ TEST_F(TableEndToEndTest, DraggedTilesLandWhereTheLayoutSaysBeforeAndAfterABend)
     ASSERT_TRUE(bent) << IMG_GetError();
     ExpectLineWhereTheLayoutSays(*bent);
     KeepForALook({"first-play.png", "after-bend.png"});
+}
+
+// The hand played by mouse to its end: the end-of-hand dialog opens over a dimmed table and its numbers
+// count up on screen.
+TEST_F(TableEndToEndTest, AHandPlayedByMouseEndsInItsCountUpDialog) {
+    ASSERT_NE(game, nullptr);
+    auto& human = *game->humanPlayer1();
+    for (int play = 0; play < 40 && EndRound() == nullptr; ++play) {
+        ASSERT_TRUE(FramesUntil([&] {
+            return EndRound() != nullptr || (human.IsMyTurn() && !game->IsEndingRoutineRunning());
+        })) << "the hand neither went on nor ended";
+        if (EndRound() == nullptr && !PlayOneTile()) {
+            Frame();
+        }
+    }
+    EndRoundDialog* dialog = EndRound();
+    ASSERT_NE(dialog, nullptr) << "the hand ended in its dialog";
+    Frame();
+    const std::int32_t w = game->winner() == &human ? 0 : 1;
+    const std::string early = dialog->total[static_cast<std::size_t>(w)]->text();
+    const auto first = scratch / "count-up-early.png";
+    ASSERT_TRUE(backend.Window().SavePng(first));
+    // A step lasts at least a frame, so the count takes as long as the window's frames make it.
+    const std::string total = std::to_string(game->GetTotalScoreOfPlayer(w));
+    ASSERT_TRUE(FramesUntil([&] { return dialog->total[static_cast<std::size_t>(w)]->text() == total; }))
+        << "the count-up reaches the total";
+    Frame();
+    const auto second = scratch / "count-up-done.png";
+    ASSERT_TRUE(backend.Window().SavePng(second));
+    const auto before = SdlTestSupport::LoadPicture(first);
+    const auto after = SdlTestSupport::LoadPicture(second);
+    ASSERT_TRUE(before && after) << IMG_GetError();
+
+    ASSERT_NE(early, dialog->total[static_cast<std::size_t>(w)]->text()) << "the first picture is mid-count";
+    EXPECT_GT(Changed(*before, *after, *dialog->total[static_cast<std::size_t>(w)]), 20)
+        << "the winner's total moved on screen";
+    const Rect panel = RectTransform::Of(*dialog->textTitle->GetGameObject()).ScreenRect();
+    EXPECT_FALSE(Felt(At(*after, {panel.x - 10.0F, panel.y + panel.height * 0.5F})))
+        << "the panel, not the felt, behind the title";
+    const Rgb corner = At(*after, {4.0F, 480.0F});
+    EXPECT_LT(corner[1], 110) << "the backdrop dims the table";
+    KeepForALook({"count-up-early.png", "count-up-done.png"});
 }
 
 } // namespace

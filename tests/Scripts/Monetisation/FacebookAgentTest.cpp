@@ -12,6 +12,7 @@
 #include "Runtime/Core/PluginManager.h"
 #include "Runtime/Services/Adjust.h"
 #include "support/OvraTestHost.h"
+#include "support/ScriptedFacebookSdk.h"
 
 #include <gtest/gtest.h>
 
@@ -20,39 +21,7 @@ namespace {
 using Dominoes::FacebookAgent;
 using Native::DesktopFacebookSdk;
 
-// Answers when the test says so, and counts what it was asked.
-class ScriptedSdk final : public Native::IFacebookSdk {
-public:
-    void Init(std::function<void()> onInitComplete) override {
-        ++inits;
-        initialized = true;
-        onInitComplete();
-    }
-    bool IsInitialized() const override { return initialized; }
-    void ActivateApp() override { ++activations; }
-    void LogInWithReadPermissions(const std::vector<std::string>& permissions,
-                                  LoginHandler handler) override {
-        asked = permissions;
-        ++logins;
-        pending = std::move(handler);
-    }
-    void LogOut() override {
-        ++logouts;
-        token.reset();
-    }
-    bool IsLoggedIn() const override { return token.has_value(); }
-    std::optional<Native::FacebookAccessToken> CurrentAccessToken() const override { return token; }
-    void Answer(std::optional<Native::FacebookLoginResult> result) { pending(std::move(result)); }
-
-    bool initialized = false;
-    int inits = 0;
-    int activations = 0;
-    int logins = 0;
-    int logouts = 0;
-    std::vector<std::string> asked;
-    std::optional<Native::FacebookAccessToken> token;
-    LoginHandler pending;
-};
+using ScriptedSdk = TestSupport::ScriptedFacebookSdk;
 
 class FacebookAgentTest : public ::testing::Test {
 protected:

@@ -121,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(Settings, SoundManagerVolumeTest,
                                            // Only 1 means on.
                                            VolumeCase{2, -1, 0.0f, 0.0f}));
 
+// A run that opens the table without the menu (the quick start) must still honour the stored settings.
+TEST(SoundManagerStart, ANewManagerTakesTheStoredVolumesBeforeItsFirstSound) {
+    ScopedMemoryStore store;
+    TestSupport::ScopedSilentAudio audio;
+    Engine2D::Headless headless;
+    store->SetInt(Prefs::sound, 0);
+    store->SetInt(Prefs::music, 0);
+    auto* manager =
+        headless.GetEngine().GetSceneGraph().CreateObject("SoundManager")->AddComponent<SoundManager>();
+    manager->SetBackgroundClip(SquareClip("music", 0.5));
+    manager->SetClickClip(SquareClip("click", 0.2));
+    ASSERT_EQ(audio->Played().size(), 2U);
+    for (const auto& played : audio->Played()) {
+        EXPECT_FLOAT_EQ(played.settings.volume, 0.0f) << played.clip;
+    }
+}
+
 TEST_F(SoundManagerTest, SoundBackOnMakesTheNextEffectAudible) {
     store->SetInt(Prefs::sound, 0);
     manager->UpdateVolume();

@@ -1,6 +1,7 @@
 // The flow of a match: seating, games, hands, turns, plays, passes and the timed ends.
 #include "Engine/Controller/GameController.h"
 
+#include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
 #include "Engine/Controller/HistoryController.h"
@@ -16,8 +17,10 @@
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
+#include "UI/ButtonLog.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/SoundManager.h"
+#include "UI/TransitionUtils.h"
 #include "UI/Widgets/FullscreenSprite.h"
 
 #include <algorithm>
@@ -148,7 +151,8 @@ void GameController::NewGame() {
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
-    _records->KeepTotalsBefore();
+    // The first hand of a visit counts up from 0, a continued game's saved total included.
+    _records->ClearTotalsBefore();
     PrepareHand();
     _newGame = true;
     DistributeTile();
@@ -534,22 +538,16 @@ const Engine2D::Transform* GameController::playerPos(std::int32_t index) const {
 }
 
 void GameController::OnBackClicked() {
-    Engine2D::Log::Info("OnBackClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     if (_endGame || _endRound) {
         return;
     }
     Progress()->IncreaseUserGameLose(1);
-    Engine2D::Engine::Current().GetSceneManager().LoadScene("MenuScene");
+    TransitionUtils::openScene(Configs::SCENE_MENU);
 }
 
 void GameController::OnPauseClicked() {
-    Engine2D::Log::Info("OnPauseClicked");
-    if (auto* sounds = Sounds()) {
-        sounds->PlaySoundClick();
-    }
+    BUTTON_CLICK();
     Dialogs().ShowPauseDialog(*this);
 }
 

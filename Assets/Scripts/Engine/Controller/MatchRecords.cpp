@@ -88,6 +88,12 @@ void MatchRecords::KeepTotalsBefore() {
     }
 }
 
+void MatchRecords::ClearTotalsBefore() {
+    for (auto& seat : _seats) {
+        seat.totalscoreBefore = 0;
+    }
+}
+
 void MatchRecords::CountFinishedHand() {
     _roundCount += 1;
     SaveTotalScore();
@@ -171,6 +177,14 @@ void MatchRecords::UpdateTopBar() {
 
 void MatchRecords::ResetReRountCount() {
     Store().SetInt(_keys.reroundCount, 0);
+}
+
+void MatchRecords::ResetInfo() {
+    // The seats keep their numbers on screen; only the record of a game to continue goes.
+    Store().SetInt(_keys.userTotalScore, 0);
+    Store().SetInt(_keys.botTotalScore, 0);
+    Store().SetInt(_keys.roundCount, 0);
+    Store().SetInt(_keys.time, 0);
 }
 
 void MatchRecords::DebugSaveGame(std::span<const DebugTile> stock) {

@@ -45,8 +45,12 @@ public:
     void ResetScore(std::int32_t seat);
     // Every seat's total is its total before the hand about to be played.
     void KeepTotalsBefore();
+    // Every seat's total before the hand is 0: the first hand of a visit to the table.
+    void ClearTotalsBefore();
 
     std::int32_t roundCount() const { return _roundCount; }
+    // A hand taken back: the counter is set, to be saved with SaveRoundCount.
+    void SetRoundCount(std::int32_t value) { _roundCount = value; }
     // A hand has finished: the counter grows, the totals and the counter are saved.
     void CountFinishedHand();
     std::int32_t timePoint() const { return _timePoint; }
@@ -62,6 +66,8 @@ public:
     // Shows what the store holds, not the seats, so the bar matches what a continued game resumes.
     void UpdateTopBar();
     void ResetReRountCount();
+    // The game is over: the mode keeps no saved game (stored totals, hand counter and time all 0).
+    void ResetInfo();
 
     void DebugSaveGame(std::span<const DebugTile> stock);
     void DebugLogHistory(std::span<const DebugTile> history);

@@ -199,8 +199,7 @@ TEST(GameControllerTest, BackButtonIsIgnoredWhileAWonHandEndsButLeavesDuringABlo
     table.Rig({{3, 4}}, {{5, 5}});
     table.PlayHuman({3, 4});
     table.game->OnBackClicked();
-    table.headless.Step();
-    EXPECT_FALSE(menuLoaded);
+    EXPECT_FALSE(table.RunUntil([&] { return menuLoaded; }, 2.0));
     EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt("user_lose"), 0);
 
     table.Rig({{6, 6}, {0, 1}}, {{2, 3}});
@@ -208,8 +207,7 @@ TEST(GameControllerTest, BackButtonIsIgnoredWhileAWonHandEndsButLeavesDuringABlo
     ASSERT_TRUE(table.RunUntil([&] { return table.game->IsEndingRoutineRunning(); }, 3.0));
     EXPECT_FALSE(table.game->endRound());
     table.game->OnBackClicked();
-    table.headless.Step();
-    EXPECT_TRUE(menuLoaded);
+    EXPECT_TRUE(table.RunUntil([&] { return menuLoaded; }, 2.0)) << "the menu comes after the fade";
     EXPECT_EQ(Engine2D::KeyValueStore::Current().GetInt("user_lose"), 1);
 }
 
