@@ -102,7 +102,8 @@ TEST_P(HostileFilesTest, TheGameStartsAndPlaysAndTheLogNamesTheFileLeftAside) {
     std::ofstream(file, std::ios::binary) << hostile.content;
 
     const auto run = ProgramProcess::Run(
-        folder.Path(), {"--headless", "--seed", "5", "--lang", "en", "--data-dir", data.string()},
+        folder.Path(),
+        {"--headless", "--table", "draw", "--seed", "5", "--lang", "en", "--data-dir", data.string()},
         {{"DOMINOES_RESOURCES", resources.string()}, {"DOMINOES_FIREBASE_FETCH_LATENCY", "0"}});
     ASSERT_EQ(run.status, 0) << "signal " << run.signal << "\n" << run.err;
     EXPECT_NE(run.out.find("played the table"), std::string::npos) << run.out;
