@@ -4,6 +4,7 @@
 #include "Engine2D/Engine.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Screen.h"
+#include "Engine2D/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,8 +63,7 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras(const SceneGraph& scene) {
     std::vector<Camera*> cameras = scene.FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->Enabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    StableSortBy(cameras, [](const Camera* camera) { return camera->depth(); });
     return cameras;
 }
 

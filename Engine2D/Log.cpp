@@ -53,11 +53,6 @@ void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::ClearSinks() {
-    std::lock_guard lock(Sinks().mutex);
-    Sinks().sinks.clear();
-}
-
 void Log::ResetToDefault() {
     std::lock_guard lock(Sinks().mutex);
     Sinks().sinks = {std::make_shared<StderrLogSink>()};

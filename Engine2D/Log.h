@@ -32,8 +32,6 @@ public:
 
     static void AddSink(std::shared_ptr<ILogSink> sink);
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
-    // Drops every sink, the standard-error one included (tests that want a quiet log call this).
-    static void ClearSinks();
     // The sinks a fresh process starts with: standard error only.
     static void ResetToDefault();
     // Installs `sinks` in place of the current ones and returns those.

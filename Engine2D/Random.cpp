@@ -50,10 +50,4 @@ float Random::Range(float min, float max) {
     return min + (max - min) * Value();
 }
 
-double Random::NextDouble() {
-    const std::uint64_t hi = NextUInt() >> 5U;
-    const std::uint64_t lo = NextUInt() >> 6U;
-    return static_cast<double>((hi << 26U) | lo) / 9007199254740992.0;
-}
-
 } // namespace Engine2D

@@ -23,8 +23,6 @@ public:
     float Range(float min, float max);
     // A float in [0, 1].
     float Value();
-    // A double in [0, 1).
-    double NextDouble();
 
 private:
     std::uint64_t _state = 0;

@@ -61,10 +61,6 @@ std::vector<fs::path> Resources::DefaultRoots() {
     return roots;
 }
 
-void Resources::PrependRoot(fs::path root) {
-    _roots.insert(_roots.begin(), std::move(root));
-}
-
 std::optional<fs::path> Resources::Find(std::string_view path,
                                         std::initializer_list<std::string_view> extensions) const {
     auto found = FindAll(path, extensions);

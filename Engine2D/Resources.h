@@ -25,8 +25,6 @@ public:
 
     const std::vector<std::filesystem::path>& Roots() const { return _roots; }
     void SetRoots(std::vector<std::filesystem::path> roots) { _roots = std::move(roots); }
-    // A setting's folder, searched before all others.
-    void PrependRoot(std::filesystem::path root);
 
     // `path` is relative, '/'-separated, without extension (an exact name with one is tried first).
     // Paths that are absolute or climb out with ".." are refused: they find nothing.

@@ -124,12 +124,6 @@ std::optional<std::string> Translator::ReadResourceTable(const std::string& lang
     }
 }
 
-void Translator::SetTableSource(TableSource source) {
-    std::lock_guard lock(_mutex);
-    _source = std::move(source);
-    _tables.clear();
-}
-
 void Translator::SetLanguage(const std::string& language) {
     std::lock_guard lock(_mutex);
     _language = language;

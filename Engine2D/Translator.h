@@ -29,8 +29,6 @@ public:
     // Reads "Localization/<language>.json" from the source tree's resources.
     static std::optional<std::string> ReadResourceTable(const std::string& language);
 
-    void SetTableSource(TableSource source);
-
     // Makes `language` current; its table is read from the source the first time it is needed.
     void SetLanguage(const std::string& language);
     std::string Language() const;

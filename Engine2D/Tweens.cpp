@@ -50,19 +50,10 @@ Tweens::Handle<float> Tweens::MoveLocalX(Transform& transform, float end, float 
                 duration);
 }
 
-Tweens::Handle<float> Tweens::MoveLocalY(Transform& transform, float end, float duration) {
-    return Axis(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::y, end,
-                duration);
-}
-
 Tweens::Handle<Vector3> Tweens::MoveBy(Transform& transform, Vector3 change, float duration) {
     auto tween = MoveLocal(transform, change, duration);
     tween->SetBlendable(true);
     return tween;
-}
-
-Tweens::Handle<float> Tweens::Rotate(Transform& transform, float endZ, float duration) {
-    return Axis(transform, &Transform::EulerAngles, &Transform::SetEulerAngles, &Vector3::z, endZ, duration);
 }
 
 Tweens::Handle<float> Tweens::RotateLocal(Transform& transform, float endZ, float duration) {

@@ -20,11 +20,9 @@ public:
     static Handle<Vector3> Move(Transform& transform, Vector3 end, float duration);
     static Handle<Vector3> MoveLocal(Transform& transform, Vector3 end, float duration);
     static Handle<float> MoveLocalX(Transform& transform, float end, float duration);
-    static Handle<float> MoveLocalY(Transform& transform, float end, float duration);
     // Adds `change` to the local position over time; blends with other moves of the object.
     static Handle<Vector3> MoveBy(Transform& transform, Vector3 change, float duration);
-    // Euler z in degrees, taken literally: from 350 to 0 turns back 350 degrees, not on by 10.
-    static Handle<float> Rotate(Transform& transform, float endZ, float duration);
+    // Local euler z in degrees, taken literally: from 350 to 0 turns back 350 degrees, not on by 10.
     static Handle<float> RotateLocal(Transform& transform, float endZ, float duration);
     // Local scale.
     static Handle<Vector3> Scale(Transform& transform, Vector3 end, float duration);

@@ -166,8 +166,10 @@ Ovra::ConfigInfo FirebaseDesktop::RemoteConfigInfo() {
 
 Ovra::Task<void> FirebaseDesktop::SetDefaultsAsync(const Ovra::RemoteConfigDefaults& defaults) {
     json values = json::object();
-    for (const auto& [key, value] : defaults) {
-        std::visit([&](const auto& v) { values[key] = v; }, value);
+    for (const auto& entry : defaults) {
+        // A named entry, not a structured binding: clang before 16 cannot capture a binding in a lambda.
+        auto& slot = values[entry.first];
+        std::visit([&slot](const auto& v) { slot = v; }, entry.second);
     }
     Ovra::TaskCompletionSource<void> done;
     _worker->Post([this, done, values] {

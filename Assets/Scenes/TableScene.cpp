@@ -64,10 +64,15 @@ constexpr float luckyBoardHiddenX = 15.0F;
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
 constexpr Vector2 buttonSize{110.0F, 56.0F};
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
-// The top seat's panel and notice in canvas units; side seats' panels stack below it.
-constexpr float topPanelY = -115.0F;
+// The top seat's panel and notice in canvas units. The side seats' panels are smaller and stack under the
+// top seat's hand, between the side hands, each leaning towards its own side; each one's notice lies over
+// its own panel.
+constexpr Vector2 topPanel{58.0F, -115.0F};
 constexpr Vector2 topNotice{-58.0F, -167.0F};
-constexpr float sidePanelStep = SeatPanel::SIZE.y + 8.0F;
+constexpr float sidePanelScale = 0.65F;
+constexpr Vector2 rightPanel{96.0F, -263.0F};
+constexpr Vector2 leftPanel{-96.0F, rightPanel.y - SeatPanel::SIZE.y* sidePanelScale - 6.0F};
+constexpr Vector2 sideNotice{0.0F, 0.0F};
 
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
     GameObject* object = scene.CreateObject(name);
@@ -134,8 +139,7 @@ void ShowProfile(UI::PlayerProfileController& panel, const PlayerController& bot
                             (UI::PlayerProfileController::AVATAR_COUNT - 1));
 }
 
-// Who sits where: the human's name is translated, the computer seats' come from their profiles. The side
-// seats of a three- or four-seat table stack their panels under the top seat's, clear of the side hands.
+// Who sits where: the human's name is translated, the computer seats' come from their profiles.
 void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game) {
     using SitPosition = PlayerController::SitPosition;
     auto& bottom =
@@ -150,8 +154,13 @@ void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game
                                                                      {"LeftPlayer", SitPosition::Left}}};
     const std::array<PlayerController*, 3> bots{game.blockingAI1(), game.blockingAI2(), game.blockingAI3()};
     for (std::size_t i = 0; i < others.size() && bots[i] != nullptr; ++i) {
-        const float y = topPanelY - static_cast<float>(i) * sidePanelStep;
-        auto& panel = SeatPanel::Build(scene, canvas, {others[i].first, {0.5F, 1.0F}, {58.0F, y}, topNotice});
+        const bool side = i > 0;
+        const Vector2 at = !side ? topPanel : others[i].second == SitPosition::Right ? rightPanel : leftPanel;
+        auto& panel = SeatPanel::Build(scene, canvas,
+                                       {others[i].first, {0.5F, 1.0F}, at, side ? sideNotice : topNotice});
+        if (side) {
+            panel.GetGameObject()->GetTransform().SetLocalScale({sidePanelScale, sidePanelScale, 1.0F});
+        }
         ShowProfile(panel, *bots[i]);
         game.SetSeatDisplay(static_cast<std::int32_t>(others[i].second), &panel);
     }

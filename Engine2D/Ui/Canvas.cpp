@@ -5,6 +5,7 @@
 #include "Engine2D/PointerDispatcher.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/Screen.h"
+#include "Engine2D/StableSort.h"
 #include "Engine2D/Ui/RectTransform.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@ void Canvas::Awake() {
     RectTransform::Of(*GetGameObject());
     // A canvas is pointer-ready on its own: the dispatcher comes with the first canvas or collider.
     PointerDispatcher::EnsureFor(*GetGameObject());
-}
-
-void Canvas::SetReferenceResolution(Vector2 reference) {
-    if (!(reference.x > 0.0F && reference.y > 0.0F)) {
-        Log::Warning("Canvas reference resolution must be positive; keeping the old one");
-        return;
-    }
-    _reference = reference;
 }
 
 float Canvas::scaleFactor() const {
@@ -47,8 +40,7 @@ Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint) const {
 std::vector<Canvas*> Canvas::AllCanvases(const SceneGraph& scene) {
     std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
     std::erase_if(canvases, [](const Canvas* c) { return !c->Enabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    StableSortBy(canvases, [](const Canvas* canvas) { return canvas->sortingOrder(); });
     return canvases;
 }
 

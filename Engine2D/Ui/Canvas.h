@@ -18,8 +18,6 @@ public:
     static constexpr float ReferenceHeight = 960.0F;
 
     Vector2 referenceResolution() const { return _reference; }
-    // Sizes of zero or less are refused and keep the old one.
-    void SetReferenceResolution(Vector2 reference);
     // Canvases with a higher order draw later, on top, and take the pointer first.
     std::int32_t sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(std::int32_t order) { _sortingOrder = order; }

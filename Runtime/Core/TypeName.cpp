@@ -7,11 +7,15 @@
 
 namespace Ovra::Internal {
 
-std::string SimpleTypeName(std::type_index type) {
+std::string QualifiedTypeName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    const std::string full = status == 0 && demangled ? demangled.get() : type.name();
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+
+std::string SimpleTypeName(std::type_index type) {
+    const std::string full = QualifiedTypeName(type);
     // The last "::" outside template brackets starts the simple name.
     std::size_t start = 0;
     int depth = 0;

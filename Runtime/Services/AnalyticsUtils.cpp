@@ -15,38 +15,18 @@ AnalyticsParameters AnalyticsUtils::ParseParameter(const DynamicAnalyticsEvent& 
 std::string AnalyticsUtils::ParseAdFormat(AdFormat format) {
     switch (format) {
     case AdFormat::AppOpen:
-        return "app_open";
     case AdFormat::Interstitial:
-        return "interstitial";
     case AdFormat::RewardedInterstitial:
-        return "rewarded_interstitial";
     case AdFormat::Rewarded:
-        return "rewarded";
+        return EnumNames::SnakeCase(ToString(format));
     default:
         return "null";
     }
 }
 
 std::string AnalyticsUtils::ParseAdResult(AdResult result) {
-    switch (result) {
-    case AdResult::Failed:
-        return "failed";
-    case AdResult::Canceled:
-        return "canceled";
-    case AdResult::Completed:
-        return "completed";
-    case AdResult::NotInitialized:
-        return "not_initialized";
-    case AdResult::NotConfigured:
-        return "not_configured";
-    case AdResult::Capped:
-        return "capped";
-    case AdResult::NoInternet:
-        return "no_internet";
-    case AdResult::NotLoaded:
-        return "not_loaded";
-    }
-    return "null";
+    const auto name = ToString(result);
+    return name == "null" ? std::string(name) : EnumNames::SnakeCase(name);
 }
 
 } // namespace Ovra

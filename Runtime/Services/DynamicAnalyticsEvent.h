@@ -4,7 +4,9 @@
 #include "Runtime/Services/AnalyticsParameterAttribute.h"
 #include "Runtime/Services/IAnalyticsEvent.h"
 
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Ovra {
 
@@ -16,6 +18,11 @@ public:
         explicit ParameterList(AnalyticsParameters& target) : _target(target) {}
         ParameterList& Add(std::string_view memberName, AnalyticsValue value) {
             return Add(AnalyticsParameterAttribute{}, memberName, std::move(value));
+        }
+        // A named enumeration is sent as its member's name (the ToString declared beside it).
+        template <class E>
+        requires std::is_enum_v<E> ParameterList& Add(std::string_view memberName, E value) {
+            return Add(memberName, AnalyticsValue(std::string(ToString(value))));
         }
         ParameterList& Add(const AnalyticsParameterAttribute& attribute, std::string_view memberName,
                            AnalyticsValue value) {

@@ -1,6 +1,8 @@
 // The values the Firebase SDK's operations exchange with the package.
 #pragma once
 
+#include "Runtime/Core/NamedEnum.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,18 +12,10 @@
 
 namespace Ovra {
 
-enum class DependencyStatus {
-    Available,
-    UnavailableDisabled,
-    UnavailableInvalid,
-    UnavailableMissing,
-    UnavailablePermission,
-    UnavailableUpdaterequired,
-    UnavailableUpdating,
-    UnavailableOther,
-};
-
-std::string_view ToString(DependencyStatus status);
+// Named as the SDK's start-up log line shows them; a value outside the list reads as UnavailableOther.
+OVRA_NAMED_ENUM(DependencyStatus, "UnavailableOther", Available, UnavailableDisabled, UnavailableInvalid,
+                UnavailableMissing, UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating,
+                UnavailableOther)
 
 enum class LastFetchStatus {
     Success,

@@ -29,6 +29,7 @@
 #include "Runtime/Bridge/MessageBridge.h"
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/PluginManager.h"
+#include "Scenes/LoadingScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/EndRoundDialog.h"
@@ -37,6 +38,7 @@
 #include "UI/Dialog/ResultDialog.h"
 #include "UI/Dialog/ShopDialogV2.h"
 #include "UI/Dialog/ThankYouDialog.h"
+#include "UI/Fader.h"
 #include "UI/Items/ShopItemV2.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScopedMemoryStore.h"
@@ -170,6 +172,8 @@ protected:
             MatchInfo(Configs::NUM_READY_PLAYER, GameConfigs::GameMode::AllFives, 0, Configs::WIN_SCORE,
                       Configs::NUM_READY_PLAYER, 0);
         Dominoes::Scenes::TableScene::Register(engine.GetSceneManager());
+        // A new game after a result comes through the loading scene.
+        Dominoes::Scenes::LoadingScene::Register(engine.GetSceneManager());
         Dominoes::Scenes::DialogTemplates::Register(engine.GetTemplates());
         engine.GetSceneManager().LoadScene(Dominoes::Scenes::TableScene::Name);
         headless.SetJumpAhead(true);
@@ -182,13 +186,22 @@ protected:
         Ovra::Internal::ConnectionTest::SetProbeHost("");
     }
     double Now() { return headless.GetEngine().GetTime().RealTime(); }
-    GameController& Game() {
-        return *headless.GetEngine().GetSceneGraph().FindObjectOfType<GameController>();
+    bool AtTheTable() {
+        auto& engine = headless.GetEngine();
+        return engine.GetSceneManager().ActiveSceneName() == Dominoes::Scenes::TableScene::Name &&
+               engine.GetSceneGraph().FindObjectOfType<Fader>() == nullptr;
+    }
+    // The table in play; none while the loading scene stands between two games.
+    GameController* Table() {
+        return headless.GetEngine().GetSceneGraph().FindObjectOfType<GameController>();
     }
     // The human plays by itself once its turn has lasted a while: a pick on the draw board, else the
     // automatic play.
     void DriveHuman() {
-        auto& game = Game();
+        if (Table() == nullptr) {
+            return;
+        }
+        auto& game = *Table();
         auto* human = game.humanPlayer1();
         const double gameTime = headless.GetEngine().GetTime().GameTime();
         if (!human->IsMyTurn() || game.endRound() || game.IsEndingRoutineRunning()) {
@@ -208,7 +221,7 @@ protected:
     // The table's dialogs are answered as soon as they open, and only while no ad is outstanding, so that
     // the ads their answers ask for never take over another request's callbacks.
     void DriveDialogs() {
-        if (counting->Outstanding() != 0) {
+        if (counting->Outstanding() != 0 || shop != nullptr) {
             return;
         }
         auto& graph = headless.GetEngine().GetSceneGraph();
@@ -311,9 +324,11 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     while (Now() < SOAK_SECONDS) {
         headless.RunFor(PLAYER_PAUSE / 16.0);
         DriveHuman();
-        DriveDialogs();
         CloseShopWhenAnswered();
-        const bool idle = counting->Outstanding() == 0 && headless.GetEngine().GetTime().TimeScale() == 1.0F;
+        DriveDialogs();
+        // Placements are asked for at the table only: a dialog opened in the loading scene would go with it.
+        const bool idle = counting->Outstanding() == 0 &&
+                          headless.GetEngine().GetTime().TimeScale() == 1.0F && AtTheTable();
         if (Now() >= nextAsk && idle) {
             AskForPlacement(player);
             nextAsk = Now() + player.Range(0.5F, static_cast<float>(PLAYER_PAUSE));
@@ -321,7 +336,8 @@ TEST_F(AdsPlacementSoakTest, HalfAnHourOfPlayAnswersEveryRequestOnceAndPaysExact
     }
     ASSERT_TRUE(headless.RunUntil([&] { return counting->Outstanding() == 0; }, 120.0));
 
-    const auto* game = &Game();
+    ASSERT_TRUE(headless.RunUntil([&] { return Table() != nullptr; }, 10.0));
+    const auto* game = Table();
     EXPECT_EQ(std::count_if(counting->answers.begin(), counting->answers.end(), [](int n) { return n != 1; }),
               0)
         << "every request answered exactly once";

@@ -27,6 +27,7 @@
 #include "UI/Widgets/NotificationBox.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/SetCensus.h"
+#include "support/TileOnScreen.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -65,25 +66,7 @@ protected:
                                  patience);
     }
 
-    // The box around every picture of the tile, in screen pixels (top-left origin) through the hand camera.
-    Rect OnScreen(const DominoController& tile) const {
-        Vector2 low{1e9F, 1e9F};
-        Vector2 high{-1e9F, -1e9F};
-        std::vector<SpriteRenderer*> pictures = tile.GetGameObject()->GetComponents<SpriteRenderer>();
-        for (auto* child : tile.GetTransform()->Children()) {
-            for (auto* picture : child->GetGameObject()->GetComponents<SpriteRenderer>()) {
-                pictures.push_back(picture);
-            }
-        }
-        for (const auto* picture : pictures) {
-            for (const Vector2 corner : picture->WorldQuad().corners) {
-                const Vector3 at = handCamera->WorldToScreenPoint(Vector3(corner));
-                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-            }
-        }
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
+    Rect OnScreen(const DominoController& tile) const { return TestSupport::TileOnScreen(tile, *handCamera); }
 
     // Panels and bubbles must never hide a tile of the seat's hand.
     void ExpectClearOf(const Rect& screen, const PlayerController& seat, const std::string& what) const {

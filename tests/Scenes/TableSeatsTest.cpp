@@ -1,10 +1,11 @@
-// The real table seating three and four: every seat dealt and shown, the turn going round in ascending seat
-// order, and a blocked hand judged over every seat's pips.
+// The real table seating three and four: every seat dealt and shown clear of every hand, the turn going
+// round in ascending seat order, and a blocked hand judged over every seat's pips.
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Engine/Controller/ContinuingMatchDialogs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/MatchTraceHooks.h"
+#include "Engine2D/Camera.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Random.h"
@@ -16,6 +17,7 @@
 #include "UI/Dialog/ThankYouDialog.h"
 #include "UI/PlayerProfileController.h"
 #include "support/ScopedMemoryStore.h"
+#include "support/TileOnScreen.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -135,6 +137,25 @@ TEST_P(TableSeatsTest, EverySeatIsDealtAndShownAtItsOwnPlace) {
     EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end()) << "two seats share a place";
     ASSERT_FALSE(log.dealt.empty());
     EXPECT_EQ(log.dealt.front(), seats);
+}
+
+TEST_P(TableSeatsTest, NoPanelCoversATileOfAnyHand) {
+    headless.RunFor(1.0);
+    const auto& camera = *Graph().FindWithTag(TableScene::PlayerCameraTag)->GetComponent<Engine2D::Camera>();
+    for (const auto* seat : game->players()) {
+        const auto* panel = dynamic_cast<const Dominoes::UI::PlayerProfileController*>(seat->controller());
+        ASSERT_NE(panel, nullptr);
+        const auto area = Engine2D::RectTransform::Of(*panel->GetGameObject()).ScreenRect();
+        for (const auto* other : game->players()) {
+            for (const auto* tile : other->dominoControllers()) {
+                const auto overlap = area.Intersect(TestSupport::TileOnScreen(*tile, camera));
+                EXPECT_FALSE(overlap.width > 0.0F && overlap.height > 0.0F)
+                    << panel->GetGameObject()->Name() << " (" << area.x << ", " << area.y << ", "
+                    << area.width << " x " << area.height << ") covers a tile of "
+                    << other->GetGameObject()->Name();
+            }
+        }
+    }
 }
 
 TEST_P(TableSeatsTest, TheTurnGoesRoundInSeatOrderAndABlockedHandIsJudgedOverEverySeat) {

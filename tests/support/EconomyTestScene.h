@@ -11,9 +11,11 @@
 #include "Engine2D/SceneManager.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Monetisation/MultiAdsController.h"
+#include "Scenes/LoadingScene.h"
 #include "Scenes/Templates/DialogKit.h"
 #include "UI/Dialog.h"
 #include "UI/MenuSceneView.h"
+#include "UI/TransitionUtils.h"
 #include "support/DialogTestScene.h"
 #include "support/MatchTable.h"
 #include "support/RecordedAnalytics.h"
@@ -55,10 +57,21 @@ public:
         menu->counter =
             Dominoes::Scenes::DialogKit::Counter(*dialogs.Canvas().GetGameObject(), {0.0F, 430.0F});
         menu->chip = chips;
-        // The table itself is not built here: its loading is counted.
-        dialogs.Headless().GetEngine().GetSceneManager().RegisterScene(
-            std::string(Configs::SCENE_GAME_OFFLINE), [this](Engine2D::SceneGraph&) { ++tableLoads; });
+        // The table itself is not built here: its loading is counted. The loading scene is the real one,
+        // with its interstitial.
+        auto& scenes = dialogs.Headless().GetEngine().GetSceneManager();
+        scenes.RegisterScene(std::string(Configs::SCENE_GAME_OFFLINE),
+                             [this](Engine2D::SceneGraph&) { ++tableLoads; });
+        Dominoes::Scenes::LoadingScene::Register(scenes);
+        TransitionUtils::Reset();
     }
+
+    // Runs until the table has loaded, or a few seconds (the fades) when it does not.
+    int TableLoadsAfterTheFades() {
+        dialogs.Headless().RunUntil([this] { return tableLoads > 0; }, FADES);
+        return tableLoads;
+    }
+    static constexpr double FADES = 4.0;
 
     // Shows `dialog` on the menu's canvas and runs until it has started and popped in (a popping dialog
     // is smaller than the screen, so its backdrop misses the corners).

@@ -18,6 +18,7 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Players/PlayerController.h"
+#include "Scenes/LoadingScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/TableDialogs.h"
@@ -60,6 +61,7 @@ public:
         // The menu, only to be arrived at.
         engine.GetSceneManager().RegisterScene(std::string(Configs::SCENE_MENU),
                                                [](Engine2D::SceneGraph&) {});
+        Dominoes::Scenes::LoadingScene::Register(engine.GetSceneManager());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         _loaded = engine.GetSceneManager().AddLoadedHook([this](const std::string& scene) {
@@ -130,6 +132,11 @@ public:
             }
         }
         return false;
+    }
+    // Runs until `scene` is the one showing, through the fade; false when it never comes.
+    bool ArriveAt(std::string_view scene, double within = 3.0) {
+        auto& scenes = headless.GetEngine().GetSceneManager();
+        return headless.RunUntil([&] { return scenes.ActiveSceneName() == scene; }, within);
     }
     // A tap on the screen's corner: on the top dialog's backdrop.
     void TapOutside() {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "Data/Configs.h"
+#include "Data/Prefs.h"
+#include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
+#include "Engine2D/KeyValueStore.h"
 #include "Scenes/LauncherScene.h"
 #include "Scenes/LoadingScene.h"
 #include "Scenes/MenuScene.h"
@@ -25,6 +28,14 @@ inline void RegisterShellScenes(Engine2D::Engine& engine) {
 
 inline bool InScene(Engine2D::Headless& headless, std::string_view name) {
     return headless.GetEngine().GetSceneManager().ActiveSceneName() == name;
+}
+
+// A player who has launched this version before and had the welcome gift: the menu opens nothing over its
+// buttons by itself (a new version would reset the gift).
+inline void WelcomeGiftTaken() {
+    auto& store = Engine2D::KeyValueStore::Current();
+    store.SetString(Prefs::key_version, Engine2D::Device::AppVersion());
+    store.SetInt(Prefs::welcom_gift, 1);
 }
 
 // Loads the launcher and runs until the menu is the scene shown.

@@ -21,6 +21,7 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
 #include "Players/PlayerController.h"
+#include "Scenes/LoadingScene.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/EndRoundDialog.h"
@@ -50,6 +51,8 @@ public:
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
+        // A new game comes through the loading scene.
+        Dominoes::Scenes::LoadingScene::Register(headless.GetEngine().GetSceneManager());
         // The table opens its dialogs (the match's own, the ad timer's thank-you gift) from the program's
         // templates.
         Dominoes::Scenes::DialogTemplates::Register(headless.GetEngine().GetTemplates());
@@ -57,7 +60,11 @@ public:
             MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
         auto& scenes = headless.GetEngine().GetSceneManager();
         // Every table, the first and each new game's, is bound before its first frame starts the match.
-        _loaded = scenes.AddLoadedHook([this](const std::string&) { Bind(); });
+        _loaded = scenes.AddLoadedHook([this](const std::string& scene) {
+            if (scene == Dominoes::Scenes::TableScene::Name) {
+                Bind();
+            }
+        });
         scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
         headless.SetJumpAhead(true);
         headless.Step();

@@ -60,9 +60,11 @@ GameObject* BuildLuckyDraw(Engine2D::SceneGraph& scene) {
     DialogKit::Backdrop(dialog);
     GameObject& panel = DialogKit::Panel(dialog, PANEL);
     dialog.textTitle = &DialogKit::Title(panel, "dialog_luckydraw_title");
-    // The tall frame's top rail is deeper than a short one's: the title sits a little lower.
+    // The tall frame's top rail is deeper than a short one's: the title sits a little lower. With no close
+    // button it may also take the corners' room, which a long translation needs.
     auto& title = Engine2D::RectTransform::Of(*dialog.textTitle->GetGameObject());
     title.SetAnchoredPosition(title.anchoredPosition() - Vector2{0.0F, TITLE_DROP});
+    title.SetSizeDelta(title.sizeDelta() + Vector2{2.0F * DialogKit::CLOSE_SIZE.x, 0.0F});
     dialog.chipText = DialogKit::Counter(panel, {0.0F, COUNTER_Y}).value;
     dialog.drawText =
         &Number(panel, "Draws", {0.0F, DRAWS_Y}, {300.0F, 36.0F}, DialogKit::BODY_FONT, DialogKit::INK);

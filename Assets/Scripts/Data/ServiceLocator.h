@@ -1,7 +1,9 @@
 // The game's registry of shared services, looked up by the type they were registered under.
+// It stays apart from Ovra::ServiceLocator: that one keys IService objects by registry name and replaces
+// (destroying) what it held, while the game's holds any type and refuses a second registration.
 #pragma once
 
-#include "Data/TypeName.h"
+#include "Runtime/Core/TypeName.h"
 
 #include <memory>
 #include <mutex>
@@ -20,7 +22,7 @@ public:
         const auto [entry, added] = services().try_emplace(std::type_index(typeid(T)), std::move(service));
         if (!added) {
             throw std::invalid_argument("An item with the same key has already been added. Key: " +
-                                        ::TypeName<T>());
+                                        Ovra::Internal::QualifiedTypeName<T>());
         }
     }
 

@@ -1,10 +1,10 @@
 // One shared scene component of a type, found or created on first use and kept through scene loads.
 #pragma once
 
-#include "Data/TypeName.h"
 #include "Engine2D/Component.h"
 #include "Engine2D/Engine.h"
 #include "Engine2D/Log.h"
+#include "Runtime/Core/TypeName.h"
 
 #include <atomic>
 #include <mutex>
@@ -15,7 +15,7 @@ public:
     // Null after shut-down, with a warning: callers that run while the app closes must tolerate it.
     static T* Instance() {
         if (m_ShuttingDown) {
-            Engine2D::Log::Warning("[Singleton] Instance '" + ::TypeName<T>() +
+            Engine2D::Log::Warning("[Singleton] Instance '" + Ovra::Internal::QualifiedTypeName<T>() +
                                    "' already destroyed. Returning null.");
             return nullptr;
         }
@@ -24,7 +24,8 @@ public:
             auto& graph = Engine2D::Engine::Current().GetSceneGraph();
             m_Instance = graph.template FindObjectOfType<T>();
             if (m_Instance == nullptr) {
-                Engine2D::GameObject* object = graph.CreateObject(::TypeName<T>() + " (Singleton)");
+                Engine2D::GameObject* object =
+                    graph.CreateObject(Ovra::Internal::QualifiedTypeName<T>() + " (Singleton)");
                 m_Instance = object->AddComponent<T>();
                 graph.DontDestroyOnLoad(object);
             }

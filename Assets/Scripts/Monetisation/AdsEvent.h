@@ -1,25 +1,18 @@
 // The "track_ad" event: an ad request and its outcome.
 #pragma once
 
-#include "Monetisation/Track.h"
-#include "Runtime/Services/DynamicAnalyticsEvent.h"
-
-#include <cstdint>
-#include <string>
+#include "Monetisation/TrackEvent.h"
 
 namespace Dominoes {
 
-class AdsEvent final : public Ovra::DynamicAnalyticsEvent {
+class AdsEvent final : public TrackEvent<Track::EventName::track_ad> {
 public:
-    Track::Category category{};
     Track::AdFormat ad_format{};
     Track::AdResult ad_result{};
 
-    std::string EventName() const override { return "track_ad"; }
-    void DeclareParameters(ParameterList& members) const override {
-        members.Add("category", std::string(Track::ToString(category)))
-            .Add("ad_format", std::string(Track::ToString(ad_format)))
-            .Add("ad_result", std::string(Track::ToString(ad_result)));
+protected:
+    void DeclareDetails(ParameterList& members) const override {
+        members.Add("ad_format", ad_format).Add("ad_result", ad_result);
     }
 };
 

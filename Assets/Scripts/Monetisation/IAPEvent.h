@@ -1,17 +1,14 @@
 // The "track_iap" event: a purchase, reported as a money sink and a chip source.
 #pragma once
 
-#include "Monetisation/Track.h"
-#include "Runtime/Services/DynamicAnalyticsEvent.h"
+#include "Monetisation/TrackEvent.h"
 
-#include <cstdint>
 #include <string>
 
 namespace Dominoes {
 
-class IAPEvent final : public Ovra::DynamicAnalyticsEvent {
+class IAPEvent final : public TrackEvent<Track::EventName::track_iap> {
 public:
-    Track::Category category{};
     Track::IAP result{};
     Track::SinkType sink_type{};
     Track::SourceType source_type{};
@@ -20,16 +17,15 @@ public:
     std::string id{};
     Track::ReasonIAP reason{};
 
-    std::string EventName() const override { return "track_iap"; }
-    void DeclareParameters(ParameterList& members) const override {
-        members.Add("category", std::string(Track::ToString(category)))
-            .Add("result", std::string(Track::ToString(result)))
-            .Add("sink_type", std::string(Track::ToString(sink_type)))
-            .Add("source_type", std::string(Track::ToString(source_type)))
+protected:
+    void DeclareDetails(ParameterList& members) const override {
+        members.Add("result", result)
+            .Add("sink_type", sink_type)
+            .Add("source_type", source_type)
             .Add("iapName", iapName)
             .Add("value", value)
             .Add("id", id)
-            .Add("reason", std::string(Track::ToString(reason)));
+            .Add("reason", reason);
     }
 };
 

@@ -1,25 +1,20 @@
 // The "track_mode" event: a mode chosen in the menu.
 #pragma once
 
-#include "Monetisation/Track.h"
-#include "Runtime/Services/DynamicAnalyticsEvent.h"
+#include "Monetisation/TrackEvent.h"
 
-#include <cstdint>
 #include <string>
 
 namespace Dominoes {
 
-class ModeEvent final : public Ovra::DynamicAnalyticsEvent {
+class ModeEvent final : public TrackEvent<Track::EventName::track_mode> {
 public:
-    Track::Category category{};
     Track::Result result{};
     std::string game_mode{};
 
-    std::string EventName() const override { return "track_mode"; }
-    void DeclareParameters(ParameterList& members) const override {
-        members.Add("category", std::string(Track::ToString(category)))
-            .Add("result", std::string(Track::ToString(result)))
-            .Add("game_mode", game_mode);
+protected:
+    void DeclareDetails(ParameterList& members) const override {
+        members.Add("result", result).Add("game_mode", game_mode);
     }
 };
 

@@ -1,24 +1,16 @@
 // The "track_play" event: the result of a match or hand.
 #pragma once
 
-#include "Monetisation/Track.h"
-#include "Runtime/Services/DynamicAnalyticsEvent.h"
-
-#include <cstdint>
-#include <string>
+#include "Monetisation/TrackEvent.h"
 
 namespace Dominoes {
 
-class PlayEvent final : public Ovra::DynamicAnalyticsEvent {
+class PlayEvent final : public TrackEvent<Track::EventName::track_play> {
 public:
-    Track::Category category{};
     Track::PlayResult result{};
 
-    std::string EventName() const override { return "track_play"; }
-    void DeclareParameters(ParameterList& members) const override {
-        members.Add("category", std::string(Track::ToString(category)))
-            .Add("result", std::string(Track::ToString(result)));
-    }
+protected:
+    void DeclareDetails(ParameterList& members) const override { members.Add("result", result); }
 };
 
 } // namespace Dominoes

@@ -2,55 +2,14 @@
 // and ToString gives it back ("not_set" for a value outside the enumeration).
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include "Runtime/Core/NamedEnum.h"
+
 #include <string_view>
 
 namespace Track {
 
-namespace Names {
-
-// How many names a comma-separated list holds.
-constexpr std::size_t Count(std::string_view list) {
-    std::size_t count = 1;
-    for (const char c : list) {
-        count += c == ',' ? 1 : 0;
-    }
-    return count;
-}
-
-// The names of a comma-separated list, in order, without the spaces around them.
-template <std::size_t N>
-constexpr std::array<std::string_view, N> Split(std::string_view list) {
-    std::array<std::string_view, N> names{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const auto comma = list.find(',');
-        auto name = list.substr(0, comma);
-        name.remove_prefix(name.find_first_not_of(' '));
-        name.remove_suffix(name.size() - 1 - name.find_last_not_of(' '));
-        names[i] = name;
-        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
-    }
-    return names;
-}
-
-template <std::size_t N, class E>
-constexpr std::string_view Of(const std::array<std::string_view, N>& names, E value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < N ? names[index] : std::string_view("not_set");
-}
-
-} // namespace Names
-
-// The enumeration `Name` numbered from 0 in the order of its members, and its ToString.
-#define TRACK_NAMED_ENUM(Name, ...)                                                                          \
-    enum class Name {                                                                                        \
-        __VA_ARGS__                                                                                          \
-    };                                                                                                       \
-    constexpr std::string_view ToString(Name value) {                                                        \
-        constexpr auto names = Names::Split<Names::Count(#__VA_ARGS__)>(#__VA_ARGS__);                       \
-        return Names::Of(names, value);                                                                      \
-    }
+// Every value outside its enumeration is sent as "not_set".
+#define TRACK_NAMED_ENUM(Name, ...) OVRA_NAMED_ENUM(Name, "not_set", __VA_ARGS__)
 
 TRACK_NAMED_ENUM(EventName, track_iap, track_soft_currency, track_play, track_ad, track_reward, track_mode,
                  track_bet_value, track_app_info)

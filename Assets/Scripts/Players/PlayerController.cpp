@@ -290,6 +290,7 @@ void PlayerController::Rearrange() {
     if (_layoutHand) {
         _layoutHand(*this);
     }
+    // The match trace (MatchTraceHooks::OnHandLaidOut) hears deals and draws here, once the hand is laid out.
     for (const auto& hook : _onHandChanged) {
         hook(*this);
     }

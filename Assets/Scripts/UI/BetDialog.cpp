@@ -14,6 +14,7 @@
 #include "UI/ButtonLog.h"
 #include "UI/Dialog/GetMoneyVideoDialog.h"
 #include "UI/Dialog/NewGameDialog.h"
+#include "UI/Dialog/RuleDialog.h"
 #include "UI/DialogOpening.h"
 #include "UI/MenuSceneView.h"
 #include "UI/MultilingualText.h"
@@ -153,8 +154,10 @@ void BetDialog::OnLeftRightClicked() {
     BUTTON_CLICK();
 }
 
+// The rules of the mode chosen, over this dialog.
 void BetDialog::OnHelpClicked() {
     BUTTON_CLICK();
+    Dominoes::UI::DialogOpening::ShowOn(RuleDialog::Create(), Canvas());
 }
 
 void BetDialog::ShowDialogSelectMatchInfoOffline() {

@@ -5,31 +5,17 @@
 #include "Engine/Controller/GameController.h"
 #include "Engine2D/Engine.h"
 #include "Engine2D/Log.h"
-#include "Engine2D/SceneManager.h"
 #include "Engine2D/WeakRef.h"
 #include "Monetisation/MultiAdsController.h"
 #include "UI/Dialog/GetMoneyVideoDialog.h"
 #include "UI/Dialog/LuckyDrawDialog.h"
 #include "UI/Dialog/ShopDialogV2.h"
 #include "UI/DialogOpening.h"
-
-#include <string>
+#include "UI/TransitionUtils.h"
 
 namespace Dominoes::UI {
 
 namespace {
-
-void LoadScene(std::string_view name) {
-    if (!Engine2D::Engine::HasCurrent()) {
-        return;
-    }
-    auto& scenes = Engine2D::Engine::Current().GetSceneManager();
-    if (!scenes.HasScene(name)) {
-        Engine2D::Log::Error("MatchDialogRoutes: no scene named " + std::string(name));
-        return;
-    }
-    scenes.LoadScene(name);
-}
 
 // The draw's own way on after a hand, when there is no draw to show: an interstitial, then the next deal.
 void NextHandAfterAd(GameController& game) {
@@ -79,12 +65,15 @@ void MatchDialogRoutes::OpenShop(Engine2D::Canvas* canvas) {
 }
 
 void MatchDialogRoutes::OpenMenu() {
-    LoadScene(Configs::SCENE_MENU);
+    if (Engine2D::Engine::HasCurrent()) {
+        TransitionUtils::openScene(Configs::SCENE_MENU);
+    }
 }
 
 void MatchDialogRoutes::OpenTableThroughLoading() {
-    MultiAdsController::GetInstance()->ShowInterstitial(Track::Category::scene_loading,
-                                                        [] { LoadScene(Configs::SCENE_GAME_OFFLINE); });
+    if (Engine2D::Engine::HasCurrent()) {
+        TransitionUtils::openScene(Configs::SCENE_GAME_OFFLINE, true, true);
+    }
 }
 
 } // namespace Dominoes::UI

@@ -21,9 +21,9 @@ public:
     // The offer of chips for a video, wherever chips are short.
     static void OpenGetChips(Engine2D::Canvas* canvas);
     static void OpenShop(Engine2D::Canvas* canvas);
-    // The menu scene, without an advertisement.
+    // The menu scene through the fade, without an advertisement.
     static void OpenMenu();
-    // The table scene again, through the loading scene and its interstitial.
+    // The table scene again, through the fade, the loading scene and its interstitial.
     static void OpenTableThroughLoading();
 };
 

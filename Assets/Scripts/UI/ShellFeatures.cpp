@@ -1,10 +1,8 @@
 // The features of the launcher and the menu that this build has, and what stands in for the others.
 #include "UI/ShellFeatures.h"
 
-#include "Data/Configs.h"
-#include "Data/DataManager.h"
-#include "Engine/Controller/MatchTraceWriter.h"
 #include "Engine2D/Engine.h"
+#include "Engine2D/GameObject.h"
 #include "Engine2D/Log.h"
 #include "Monetisation/AdjustManager.h"
 #include "Monetisation/FacebookAgent.h"
@@ -12,9 +10,14 @@
 #include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsManager.h"
 #include "Runtime/Core/ServiceLocator.h"
+#include "UI/BetDialog.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "UI/Dialog/UnLockModeDialog.h"
+#include "UI/Dialog/WelcomGiftDialogV2.h"
+#include "UI/DialogOpening.h"
+#include "UI/MenuEconomyView.h"
 #include "UI/MenuSceneController.h"
-#include "UI/TransitionUtils.h"
+#include "UI/OfflineQuickStart.h"
 
 #include <mutex>
 #include <stdexcept>
@@ -32,17 +35,8 @@ std::shared_ptr<IShellFeatures>& CurrentFeatures() {
     return features;
 }
 
-// A new game of the mode in matchInfo for no stake, through the loading scene, as the bet dialog starts one.
-void StartNewGame(GameConfigs::GameMode mode, bool throughLoadingScene) {
-    if (auto* progress = DataManager::Instance()) {
-        progress->matchInfo =
-            MatchInfo(Configs::NUM_READY_PLAYER, mode, 0, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
-    }
-    TransitionUtils::openScene(Configs::SCENE_GAME_OFFLINE, throughLoadingScene, throughLoadingScene);
-}
-
-std::string ModeName(GameConfigs::GameMode mode) {
-    return std::string(MatchTraceWriter::ModeName(mode));
+void ShowOnMenu(Dialog* dialog, MenuSceneController& menu) {
+    DialogOpening::ShowOn(dialog, menu.canvas);
 }
 
 } // namespace
@@ -85,30 +79,37 @@ void ShellFeatures::ActivateFacebook() {
     AdjustManager::GetInstacce().Initialize();
 }
 
-void ShellFeatures::ShowBetDialog(MenuSceneController& /*menu*/) {
-    const auto mode =
-        DataManager::Instance() ? DataManager::Instance()->matchInfo.mode : GameConfigs::GameMode::Draw;
-    Engine2D::Log::Info("The bet dialog is not built yet: a new game of " + ModeName(mode) +
-                        " starts for no stake");
-    StartNewGame(mode, true);
+// The menu's economy dialogs open on its canvas and see it through its view.
+void ShellFeatures::ShowBetDialog(MenuSceneController& menu) {
+    ShowOnMenu(BetDialog::Create(&MenuEconomyView::Of(menu)), menu);
 }
 
-void ShellFeatures::ShowUnLockModeDialog(MenuSceneController& /*menu*/, GameConfigs::GameMode mode) {
-    Engine2D::Log::Info("The unlock dialog is not built yet: a new game of " + ModeName(mode) +
-                        " starts for no stake, the mode still locked");
-    StartNewGame(mode, true);
+void ShellFeatures::ShowUnLockModeDialog(MenuSceneController& menu, GameConfigs::GameMode mode) {
+    ShowOnMenu(UnLockModeDialog::Create(&MenuEconomyView::Of(menu), mode), menu);
 }
 
-void ShellFeatures::ShowSelectNumPlayerDialog(MenuSceneController& /*menu*/) {
-    Engine2D::Log::Info("The player-count dialog is not built yet: a quick game of Draw for two starts");
-    StartNewGame(GameConfigs::GameMode::Draw, false);
-}
-
-void ShellFeatures::ShowWelcomeGift(MenuSceneController& /*menu*/, Action closed) {
-    Engine2D::Log::Info("The welcome gift dialog is not built yet: the menu goes on without it");
-    if (closed) {
-        closed();
+void ShellFeatures::ShowSelectNumPlayerDialog(MenuSceneController& menu) {
+    if (menu.canvas != nullptr) {
+        OfflineQuickStart::Show(*menu.canvas, &MenuEconomyView::Of(menu));
     }
+}
+
+void ShellFeatures::ShowWelcomeGift(MenuSceneController& menu, Action closed) {
+    auto* gift = WelcomGiftDialogV2::Create(&MenuEconomyView::Of(menu));
+    if (gift == nullptr || menu.canvas == nullptr) {
+        Engine2D::Log::Warning("The welcome gift cannot open: the menu goes on without it");
+        if (gift != nullptr) {
+            Engine2D::GameObject::Destroy(gift->GetGameObject());
+        }
+        if (closed) {
+            closed();
+        }
+        return;
+    }
+    if (closed) {
+        gift->OnHide(std::move(closed));
+    }
+    gift->Show(*menu.canvas, 0);
 }
 
 // The menu's chip bar follows the shop's counter.

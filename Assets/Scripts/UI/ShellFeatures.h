@@ -1,7 +1,6 @@
-// The launcher's and the menu's features as this build has them: the game's ads service and the Facebook
-// activation are the real ones. Where the real one is not built yet, each says so in the log and does the
-// nearest honest thing: a mode button starts that mode's table for no stake, the welcome gift lets the
-// menu go on, and the shop is not available.
+// The launcher's and the menu's features as this build has them: the game's ads service, the purchase
+// manager, the Facebook activation, the economy's dialogs (bet, unlock, quick game, welcome gift) and the
+// shop.
 #pragma once
 
 #include "UI/IShellFeatures.h"

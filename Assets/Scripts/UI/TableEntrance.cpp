@@ -1,21 +1,21 @@
-// Leaving the menu for the table.
+// Leaving the menu for the table, behind the game's fade.
 #include "UI/TableEntrance.h"
 
 #include "Data/Configs.h"
 #include "Engine2D/Engine.h"
-#include "Engine2D/SceneManager.h"
-#include "Monetisation/MultiAdsController.h"
+#include "UI/TransitionUtils.h"
 
 namespace Dominoes::UI {
 
 void TableEntrance::OpenThroughLoading() {
-    MultiAdsController::GetInstance()->ShowInterstitial(Track::Category::scene_loading,
-                                                        [] { OpenDirectly(); });
+    if (Engine2D::Engine::HasCurrent()) {
+        TransitionUtils::openScene(Configs::SCENE_GAME_OFFLINE, true, true);
+    }
 }
 
 void TableEntrance::OpenDirectly() {
     if (Engine2D::Engine::HasCurrent()) {
-        Engine2D::Engine::Current().GetSceneManager().LoadScene(Configs::SCENE_GAME_OFFLINE);
+        TransitionUtils::openScene(Configs::SCENE_GAME_OFFLINE);
     }
 }
 

@@ -57,6 +57,7 @@ class ShellWindowTest : public testing::TestWithParam<const char*> {
 protected:
     ShellWindowTest() {
         DataManager::Reopen();
+        TestSupport::WelcomeGiftTaken();
         LanguageManager::changeLanguage(GetParam());
         ProgramOptions options;
         options.settings = {{"native_side", "none"}};

@@ -64,7 +64,7 @@ protected:
         services = std::make_unique<ServicesBootstrap>(
             backend.GetEngine(), options, DataFolder(scratch.Path()), TestSupport::FakeEnvironment({}));
         // The menu's own dialogs (the welcome gift) stay out of the way.
-        store->SetInt(Prefs::welcom_gift, 1);
+        TestSupport::WelcomeGiftTaken();
         TestSupport::RegisterShellScenes(backend.GetEngine());
         backend.GetEngine().GetSceneManager().LoadScene(Dominoes::Scenes::LauncherScene::Name);
     }

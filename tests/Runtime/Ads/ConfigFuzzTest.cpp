@@ -46,6 +46,29 @@ public:
         }
     }
 
+    // A document every parser must accept, whatever the seed: known networks with their app ids, and
+    // formats each with one instance of a known network.
+    nlohmann::json WellFormed() {
+        static const char* const networks[] = {"ad_mob", "facebook_ads", "iron_source", "unity_ads"};
+        static const char* const formats[] = {
+            "banner", "rect", "app_open", "interstitial", "rewarded_interstitial", "rewarded"};
+        const auto pick = [this](const auto& list) {
+            return list[_random.Range(0, static_cast<std::int32_t>(std::size(list)))];
+        };
+        auto document = nlohmann::json::object();
+        document["networks"] = nlohmann::json::array();
+        for (int i = _random.Range(0, 4); i > 0; --i) {
+            document["networks"].push_back(
+                {{"network", pick(networks)}, {"app_id", Word()}, {"time_out", _random.Range(1, 30)}});
+        }
+        document["ads"] = nlohmann::json::array();
+        for (int i = _random.Range(0, 4); i > 0; --i) {
+            document["ads"].push_back(
+                {{"format", pick(formats)}, {"instance", {{"network", pick(networks)}, {"id", Word()}}}});
+        }
+        return document;
+    }
+
 private:
     std::string Word() {
         static const char* const words[] = {
@@ -79,6 +102,13 @@ TEST(AdsConfigFuzzTest, RandomDocumentsAreParsedOrRefusedAsABadArgumentOrAMissin
         document["networks"] = maker.Value(1);
         document["ads"] = maker.Value(1);
         accepted += ParsedOrRefused(document.dump()) ? 1 : 0;
+        // Every tenth is well formed, so the run accepts documents whatever the seed draws.
+        if (i % 10 == 0) {
+            const auto wellFormed = maker.WellFormed();
+            const bool parsed = ParsedOrRefused(wellFormed.dump());
+            EXPECT_TRUE(parsed) << wellFormed.dump();
+            accepted += parsed ? 1 : 0;
+        }
     }
     EXPECT_GT(accepted, 0) << "some documents should get through";
 }

@@ -3,7 +3,6 @@
 
 #include "Data/DataManager.h"
 #include "Data/ServiceLocator.h"
-#include "Data/TypeName.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Log.h"
 
@@ -104,11 +103,6 @@ TEST_F(SingletonFixture, DataManagerIsReachedThroughItsInstance) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(DataManager::Instance(), data);
     EXPECT_EQ(data->GetGameObject()->Name(), "DataManager (Singleton)");
-}
-
-TEST(TypeName, SpellsQualifiedNames) {
-    EXPECT_EQ(TypeName<DataManager>(), "DataManager");
-    EXPECT_EQ(TypeName<Dominoes::ServiceLocator>(), "Dominoes::ServiceLocator");
 }
 
 } // namespace

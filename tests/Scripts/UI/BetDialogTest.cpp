@@ -9,6 +9,7 @@
 #include "Engine2D/Ui/Text.h"
 #include "UI/Dialog/GetMoneyVideoDialog.h"
 #include "UI/Dialog/NewGameDialog.h"
+#include "UI/Dialog/RuleDialog.h"
 #include "UI/Dialog/SelectNumPlayerOfflineDialog.h"
 #include "UI/Dialog/UnLockModeDialog.h"
 #include "support/EconomyTestScene.h"
@@ -106,6 +107,16 @@ TEST_F(BetDialogTest, ADragAcrossThePagerTurnsItToTheNextStake) {
     EXPECT_EQ(dialog.ChosenBet(), 50);
 }
 
+TEST_F(BetDialogTest, HelpOpensTheRulesOfTheChosenModeOverTheStillOpenDialog) {
+    BetDialog& dialog = OpenBet(GameMode::AllFives);
+    scene.PressNamed(dialog, "dialog_rule_title");
+    scene.RunFor(0.2);
+    const auto rules = scene.Showing<RuleDialog>();
+    ASSERT_EQ(rules.size(), 1U);
+    EXPECT_EQ(rules[0]->textMode->multilingual_key, "dialog_select_game_mode_button_all_five_key");
+    EXPECT_TRUE(scene.IsShowing<BetDialog>());
+}
+
 TEST_F(BetDialogTest, ANewGameTakesThePagesStakeAndGoesToTheTableThroughAnInterstitial) {
     BetDialog& dialog = OpenBet(GameMode::Block);
     TurnRight(dialog, 2);
@@ -119,7 +130,7 @@ TEST_F(BetDialogTest, ANewGameTakesThePagesStakeAndGoesToTheTableThroughAnInters
     EXPECT_EQ(Info().mode, GameMode::Block);
     EXPECT_EQ(EconomyTestScene::Stored(Prefs::user_betvalue), 500);
     EXPECT_EQ(EconomyTestScene::Chips(), 1000) << "the table takes the stake when the game starts";
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(
         scene.SentWithoutIds("dialog_bet"),
         (std::vector<std::string>{
@@ -134,7 +145,8 @@ TEST_F(BetDialogTest, ADoubleTapOnNewStartsOneGame) {
     BetDialog& dialog = OpenBet();
     scene.PressNamed(dialog, "dialog_betvalue_new");
     scene.PressNamed(dialog, "dialog_betvalue_new");
-    EXPECT_EQ(scene.ads->shows, 1);
+    scene.RunFor(EconomyTestScene::FADES);
+    EXPECT_EQ(scene.ads->shows, 1) << "one trip through the loading scene";
     EXPECT_EQ(scene.SentWithoutIds("dialog_bet").size(), 3U);
 }
 
@@ -147,7 +159,7 @@ TEST_F(PoorBetDialogTest, AStakeOfNothingIsAlwaysAffordable) {
     BetDialog& dialog = OpenBet();
     scene.PressNamed(dialog, "dialog_betvalue_new");
     scene.Step();
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(Info().betValue, 0);
 }
 
@@ -159,7 +171,7 @@ TEST_F(PoorBetDialogTest, AStakeAboveTheBalanceOffersChipsAndStaysOpenEvenWithAS
     EXPECT_TRUE(scene.IsShowing<GetMoneyVideoDialog>());
     EXPECT_FALSE(scene.IsShowing<NewGameDialog>());
     EXPECT_TRUE(scene.IsShowing<BetDialog>());
-    EXPECT_EQ(scene.tableLoads, 0);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 0);
     EXPECT_EQ(
         scene.SentWithoutIds("dialog_bet"),
         (std::vector<std::string>{
@@ -176,7 +188,7 @@ TEST_F(BetDialogTest, ContinuingAfterARestartPlaysForTheSavedStake) {
     scene.Step();
     EXPECT_EQ(Info().betValue, 500);
     EXPECT_EQ(Info().state, 1);
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(scene.Sent("dialog_bet"), (std::vector<std::string>{"track_bet_value dialog_bet success 500"}));
 }
 
@@ -222,7 +234,7 @@ TEST_P(NewGameQuestionTest, WithASavedGameNewAsksAndTheAnswerSetsUpItsGame) {
     EXPECT_EQ(Info().state, c.state);
     EXPECT_EQ(Info().betValue, c.bet);
     EXPECT_EQ(EconomyTestScene::Stored(Prefs::user_betvalue), c.bet);
-    EXPECT_EQ(scene.tableLoads, 1);
+    EXPECT_EQ(scene.TableLoadsAfterTheFades(), 1);
     const std::string result = c.result;
     EXPECT_EQ(scene.SentWithoutIds("dialog_newgame"),
               (std::vector<std::string>{"track_bet_value dialog_newgame success " + std::to_string(c.bet),
@@ -351,7 +363,7 @@ TEST_F(QuickStartTest, TheChosenSeatsAndScoreStartANewGameForOneHundredStraightA
     EXPECT_EQ(info.betValue, Dominoes::Stakes::QUICK_START_BET);
     EXPECT_EQ(info.winScore, 250);
     EXPECT_EQ(info.state, 0);
-    EXPECT_EQ(scene->tableLoads, 1);
+    EXPECT_EQ(scene->TableLoadsAfterTheFades(), 1);
     EXPECT_EQ(scene->ads->shows, 0) << "the quick start shows no interstitial";
 }
 
@@ -360,7 +372,7 @@ TEST_F(QuickStartTest, ABalanceBelowItsStakeOffersChipsInsteadOfTheTable) {
     scene->progress->matchInfo.state = 1;
     scene->PressNamed(dialog, "dialog_quick_game_start");
     scene->Step();
-    EXPECT_EQ(scene->tableLoads, 0);
+    EXPECT_EQ(scene->TableLoadsAfterTheFades(), 0);
     EXPECT_TRUE(scene->IsShowing<GetMoneyVideoDialog>());
     EXPECT_EQ(scene->progress->matchInfo.state, 1) << "nothing was set up";
     EXPECT_EQ(EconomyTestScene::Chips(), 99);

@@ -1,7 +1,6 @@
 // The menu's ads through the whole stack: the launcher's real ads service over the simulated networks of
 // the desktop native side, as a player meets them.
 #include "App/ServicesBootstrap.h"
-#include "Data/Prefs.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Screen.h"
 #include "support/FakeEnvironment.h"
@@ -33,7 +32,7 @@ protected:
 };
 
 TEST_F(MenuAdsTest, TheBannerShowsAtTheBottomCentreOfTheMenu) {
-    store->SetInt(Prefs::welcom_gift, 1);
+    TestSupport::WelcomeGiftTaken();
     ServicesBootstrap services(headless.GetEngine(), Options(), std::nullopt,
                                TestSupport::FakeEnvironment({}));
     ASSERT_TRUE(TestSupport::LaunchToMenu(headless));

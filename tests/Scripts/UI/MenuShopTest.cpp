@@ -32,7 +32,7 @@ protected:
     MenuShopTest() {
         DataManager::Reopen();
         IAPManager::Reopen();
-        store->SetInt(Prefs::welcom_gift, 1);
+        TestSupport::WelcomeGiftTaken();
     }
     ProgramOptions Options() {
         ProgramOptions options;

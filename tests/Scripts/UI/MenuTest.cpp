@@ -4,15 +4,23 @@
 #include "Engine2D/ApplicationFocus.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/RecordingLinkOpener.h"
+#include "Engine2D/Ui/HorizontalScrollSnap.h"
 #include "Engine2D/Ui/Text.h"
+#include "UI/BetDialog.h"
 #include "UI/Dialog/PromotionAdsDialog.h"
+#include "UI/Dialog/SelectNumPlayerOfflineDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "UI/Dialog/UnLockModeDialog.h"
+#include "UI/Dialog/WelcomGiftDialogV2.h"
+#include "UI/MenuEconomyView.h"
 #include "UI/MultilingualText.h"
+#include "UI/ShellFeatures.h"
 #include "UI/SoundManager.h"
 #include "support/ShellHost.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -191,22 +199,42 @@ TEST_F(MenuTest, ThePromotionButtonOpensTheBuildsLink) {
     Engine2D::LinkOpener::SetCurrent(nullptr);
 }
 
-// Until the bet dialog exists, the build's own features start a new game of the mode for no stake, through
-// the loading scene and its interstitial, as the bet dialog would; the shop opens over the menu.
-TEST_F(MenuTest, WithTheBuildsOwnFeaturesAModeButtonStartsItsTableForNoStake) {
-    Engine2D::ScopedLogCapture log;
+// With the build's own features each menu button opens its dialog on the menu's canvas (the shop with the
+// menu's chip bar following it); the bet dialog's new game then goes through the loading scene and its
+// interstitial to the table.
+TEST_F(MenuTest, WithTheBuildsOwnFeaturesTheMenuOpensTheEconomyDialogs) {
+    host.store->SetInt(Prefs::user_chip, 80);
     OpenMenu();
     Dominoes::UI::IShellFeatures::SetCurrent(nullptr);
+    auto& graph = host.Engine().GetSceneGraph();
     ASSERT_TRUE(host.Tap("ShopButton"));
-    auto* shop = host.Engine().GetSceneGraph().FindObjectOfType<ShopDialogV2>();
+    auto* shop = graph.FindObjectOfType<ShopDialogV2>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->menuScene, host.Menu()) << "the menu's chip bar follows the shop";
-    EXPECT_TRUE(host.In(Configs::SCENE_MENU));
     shop->Hide();
     host.headless.RunFor(1.0);
-
-    ASSERT_TRUE(host.Tap("DrawGame"));
-    EXPECT_TRUE(log->Contains("The bet dialog is not built yet"));
+    const auto open = [&](const char* button, auto* type) {
+        using D = std::remove_pointer_t<decltype(type)>;
+        EXPECT_TRUE(host.Tap(button)) << button;
+        host.headless.RunFor(0.2);
+        auto* dialog = graph.FindObjectOfType<D>();
+        EXPECT_NE(dialog, nullptr) << button;
+        return dialog;
+    };
+    if (auto* unlock = open("BlockGameLock", static_cast<UnLockModeDialog*>(nullptr))) {
+        unlock->OnNoClicked();
+    }
+    host.headless.RunFor(0.5);
+    if (auto* quick = open("QuickGame", static_cast<SelectNumPlayerOfflineDialog*>(nullptr))) {
+        quick->Hide();
+    }
+    host.headless.RunFor(0.5);
+    BetDialog* bet = open("DrawGame", static_cast<BetDialog*>(nullptr));
+    ASSERT_NE(bet, nullptr);
+    EXPECT_EQ(bet->menuScene.Get(), &Dominoes::UI::MenuEconomyView::Of(*host.Menu()));
+    bet->snapperInside->NextScreen();
+    host.headless.RunFor(0.5);
+    ASSERT_TRUE(host.Tap("dialog_betvalue_new"));
     ASSERT_TRUE(host.RunUntilIn(Configs::SCENE_LOADING, 2.0));
     host.headless.Step();
     ASSERT_TRUE(host.features->ads->pendingInterstitial) << "the loading scene asks for its interstitial";
@@ -214,8 +242,27 @@ TEST_F(MenuTest, WithTheBuildsOwnFeaturesAModeButtonStartsItsTableForNoStake) {
     ASSERT_TRUE(host.RunUntilIn(Configs::SCENE_GAME_OFFLINE, 2.0));
     const auto& match = DataManager::Instance()->matchInfo;
     EXPECT_EQ(match.mode, GameConfigs::GameMode::Draw);
-    EXPECT_EQ(match.betValue, 0);
+    EXPECT_EQ(match.betValue, 50);
     EXPECT_EQ(match.state, 0);
+}
+
+// The build's welcome gift opens on the menu and pays at once; the menu's next dialogs wait until it has
+// gone.
+TEST_F(MenuTest, TheBuildsWelcomeGiftPaysAtOnceAndLetsTheMenuGoOnWhenItCloses) {
+    ASSERT_TRUE(host.Launch());
+    ASSERT_TRUE(host.features->closeGift) << "the first menu of a version asks for the gift";
+    int wentOn = 0;
+    Dominoes::UI::ShellFeatures().ShowWelcomeGift(*host.Menu(), [&wentOn] { ++wentOn; });
+    host.headless.RunFor(0.5);
+    auto* gift = host.Engine().GetSceneGraph().FindObjectOfType<WelcomGiftDialogV2>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(host.store->GetInt(Prefs::user_chip, 0), 50);
+    EXPECT_EQ(host.store->GetInt(Prefs::welcom_gift, 0), 1);
+    EXPECT_EQ(wentOn, 0);
+    gift->OnOutSideClicked();
+    host.headless.RunFor(0.5);
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_EQ(host.Menu()->Chip(), 50);
 }
 
 } // namespace

@@ -44,9 +44,9 @@ BoardLayout::Box FootprintOf(const DominoController& tile) {
 bool Overlap(const DominoController& a, const DominoController& b) {
     const auto one = FootprintOf(a);
     const auto two = FootprintOf(b);
-    const float x = std::min(one.max.x, two.max.x) - std::max(one.min.x, two.min.x);
-    const float y = std::min(one.max.y, two.max.y) - std::max(one.min.y, two.min.y);
-    return x > touching && y > touching;
+    const float overlapX = std::min(one.max.x, two.max.x) - std::max(one.min.x, two.min.x);
+    const float overlapY = std::min(one.max.y, two.max.y) - std::max(one.min.y, two.min.y);
+    return overlapX > touching && overlapY > touching;
 }
 
 // Whether a tile of `some` lies on another tile of `others` (a tile in both is not its own neighbour).
@@ -202,7 +202,7 @@ BoardLayout::Returns BoardLayout::BendAll(HistoryController& history, const Deto
     for (auto* tile : history.verticalDominoes()) {
         tile->SetRotateArround(false, 0);
     }
-    const float h = HalfWidth(history);
+    const float halfWidth = HalfWidth(history);
     Tiles left;
     Tiles right;
     Tiles upper;
@@ -210,11 +210,11 @@ BoardLayout::Returns BoardLayout::BendAll(HistoryController& history, const Deto
     _spinner = history.spinner();
     _spinnerBends.clear();
     BendMainLine(history, left, right);
-    Returns returns{BendLeftBranch(left, h, detours.leftReturnOutward),
-                    BendRightBranch(right, h, detours.rightReturnOutward)};
+    Returns returns{BendLeftBranch(left, halfWidth, detours.leftReturnOutward),
+                    BendRightBranch(right, halfWidth, detours.rightReturnOutward)};
     BendArms(history, upper, lower);
-    BendUpperBranch(upper, h);
-    BendLowerBranch(lower, h);
+    BendUpperBranch(upper, halfWidth);
+    BendLowerBranch(lower, halfWidth);
     FollowSpinner(history);
     return returns;
 }
@@ -225,8 +225,8 @@ bool BoardLayout::SpinnerPastTurnPoint(const HistoryController& history) const {
     if (at == main.end()) {
         return false;
     }
-    const float x = history.horizontalPositions()[static_cast<std::size_t>(at - main.begin())].x;
-    return (leftMost && x < leftMost->x) || (rightMost && x > rightMost->x);
+    const float spinnerX = history.horizontalPositions()[static_cast<std::size_t>(at - main.begin())].x;
+    return (leftMost && spinnerX < leftMost->x) || (rightMost && spinnerX > rightMost->x);
 }
 
 // The turn point moves out to the first tile past the spinner that may turn, or away when there is none.
@@ -235,8 +235,8 @@ void BoardLayout::KeepSpinnerInLine(const HistoryController& history) {
     const auto& mainAt = history.horizontalPositions();
     const auto spinner =
         static_cast<std::size_t>(std::find(main.begin(), main.end(), history.spinner()) - main.begin());
-    const float x = mainAt[spinner].x;
-    if (leftMost && x < leftMost->x) {
+    const float spinnerX = mainAt[spinner].x;
+    if (leftMost && spinnerX < leftMost->x) {
         leftMost.reset();
         for (std::size_t i = spinner; i-- > 0 && !leftMost;) {
             if (!main[i]->IsVertical()) {
@@ -244,7 +244,7 @@ void BoardLayout::KeepSpinnerInLine(const HistoryController& history) {
             }
         }
     }
-    if (rightMost && x > rightMost->x) {
+    if (rightMost && spinnerX > rightMost->x) {
         rightMost.reset();
         for (std::size_t i = spinner + 1; i < main.size() && !rightMost; ++i) {
             if (!main[i]->IsVertical()) {
@@ -257,18 +257,18 @@ void BoardLayout::KeepSpinnerInLine(const HistoryController& history) {
 // The chain turns upward beyond the left edge and downward beyond the right edge.
 void BoardLayout::BendMainLine(HistoryController& history, std::vector<DominoController*>& left,
                                std::vector<DominoController*>& right) {
-    const float h = HalfWidth(history);
+    const float halfWidth = HalfWidth(history);
     const auto main = history.horizontalDominoes();
     for (std::size_t i = 0; i < main.size(); ++i) {
         auto* tile = main[i];
         const auto at = history.horizontalPositions()[i];
         PlaceStraight(*tile, at);
         if (leftMost && at.x < leftMost->x) {
-            BendAround(*tile, {{leftMost->x - h, leftMost->y, 0.0F}, true});
+            BendAround(*tile, {{leftMost->x - halfWidth, leftMost->y, 0.0F}, true});
             left.push_back(tile);
         }
         if (rightMost && at.x > rightMost->x) {
-            BendAround(*tile, {{rightMost->x + h, rightMost->y, 0.0F}, true});
+            BendAround(*tile, {{rightMost->x + halfWidth, rightMost->y, 0.0F}, true});
             right.push_back(tile);
         }
     }
@@ -277,7 +277,7 @@ void BoardLayout::BendMainLine(HistoryController& history, std::vector<DominoCon
 // The upper arm turns right at the top edge, the lower arm left at the bottom edge.
 void BoardLayout::BendArms(HistoryController& history, std::vector<DominoController*>& upper,
                            std::vector<DominoController*>& lower) {
-    const float h = HalfWidth(history);
+    const float halfWidth = HalfWidth(history);
     const auto arms = history.verticalDominoes();
     const auto* spinner = history.spinner();
     for (std::size_t i = 0; i < arms.size(); ++i) {
@@ -288,24 +288,24 @@ void BoardLayout::BendArms(HistoryController& history, std::vector<DominoControl
         const auto at = history.verticalPositions()[i];
         PlaceStraight(*tile, at);
         if (upMost && at.y > upMost->y) {
-            BendAround(*tile, {{upMost->x, upMost->y + h, 0.0F}, true});
+            BendAround(*tile, {{upMost->x, upMost->y + halfWidth, 0.0F}, true});
             upper.push_back(tile);
         }
         if (downMost && at.y < downMost->y) {
-            BendAround(*tile, {{downMost->x, downMost->y - h, 0.0F}, true});
+            BendAround(*tile, {{downMost->x, downMost->y - halfWidth, 0.0F}, true});
             lower.push_back(tile);
         }
     }
 }
 
-BoardLayout::Tiles BoardLayout::BendLeftBranch(const Tiles& branch, float h, bool outward) {
+BoardLayout::Tiles BoardLayout::BendLeftBranch(const Tiles& branch, float halfWidth, bool outward) {
     Tiles back;
     for (std::size_t i = branch.size(); i-- > 0;) {
-        const auto p = branch[i]->GetTransform()->Position();
-        if (p.y > upperBound * branchBendFactor && !branch[i]->IsVertical()) {
+        const auto turnAt = branch[i]->GetTransform()->Position();
+        if (turnAt.y > upperBound * branchBendFactor && !branch[i]->IsVertical()) {
             for (auto* tile : branch) {
-                if (tile->GetTransform()->Position().y > p.y) {
-                    BendAround(*tile, {{p.x, p.y + h, 0.0F}, !outward});
+                if (tile->GetTransform()->Position().y > turnAt.y) {
+                    BendAround(*tile, {{turnAt.x, turnAt.y + halfWidth, 0.0F}, !outward});
                     back.push_back(tile);
                 }
             }
@@ -315,7 +315,7 @@ BoardLayout::Tiles BoardLayout::BendLeftBranch(const Tiles& branch, float h, boo
     return back;
 }
 
-BoardLayout::Tiles BoardLayout::BendRightBranch(const Tiles& branch, float h, bool outward) {
+BoardLayout::Tiles BoardLayout::BendRightBranch(const Tiles& branch, float halfWidth, bool outward) {
     Tiles sub;
     const auto turn = std::find_if(branch.begin(), branch.end(), [&](const DominoController* tile) {
         return tile->GetTransform()->Position().y < lowerBound * branchBendFactor && !tile->IsVertical();
@@ -323,10 +323,10 @@ BoardLayout::Tiles BoardLayout::BendRightBranch(const Tiles& branch, float h, bo
     if (turn == branch.end()) {
         return sub;
     }
-    const auto p = (*turn)->GetTransform()->Position();
+    const auto turnAt = (*turn)->GetTransform()->Position();
     for (auto* tile : branch) {
-        if (tile->GetTransform()->Position().y < p.y) {
-            BendAround(*tile, {{p.x, p.y - h, 0.0F}, !outward});
+        if (tile->GetTransform()->Position().y < turnAt.y) {
+            BendAround(*tile, {{turnAt.x, turnAt.y - halfWidth, 0.0F}, !outward});
             sub.push_back(tile);
         }
     }
@@ -337,22 +337,22 @@ BoardLayout::Tiles BoardLayout::BendRightBranch(const Tiles& branch, float h, bo
     if (again == sub.end()) {
         return sub;
     }
-    const auto q = (*again)->GetTransform()->Position();
+    const auto againAt = (*again)->GetTransform()->Position();
     for (auto* tile : sub) {
-        if (tile->GetTransform()->Position().x < q.x) {
-            BendAround(*tile, {{q.x - h, q.y, 0.0F}, false});
+        if (tile->GetTransform()->Position().x < againAt.x) {
+            BendAround(*tile, {{againAt.x - halfWidth, againAt.y, 0.0F}, false});
         }
     }
     return sub;
 }
 
-void BoardLayout::BendUpperBranch(const std::vector<DominoController*>& branch, float h) {
+void BoardLayout::BendUpperBranch(const std::vector<DominoController*>& branch, float halfWidth) {
     for (std::size_t i = branch.size(); i-- > 0;) {
-        const auto p = branch[i]->GetTransform()->Position();
-        if (p.x > rightBound && branch[i]->IsVertical()) {
+        const auto turnAt = branch[i]->GetTransform()->Position();
+        if (turnAt.x > rightBound && branch[i]->IsVertical()) {
             for (auto* tile : branch) {
-                if (tile->GetTransform()->Position().x > p.x) {
-                    BendAround(*tile, {{p.x + h, p.y, 0.0F}, false});
+                if (tile->GetTransform()->Position().x > turnAt.x) {
+                    BendAround(*tile, {{turnAt.x + halfWidth, turnAt.y, 0.0F}, false});
                 }
             }
             return;
@@ -360,17 +360,17 @@ void BoardLayout::BendUpperBranch(const std::vector<DominoController*>& branch, 
     }
 }
 
-void BoardLayout::BendLowerBranch(const std::vector<DominoController*>& branch, float h) {
+void BoardLayout::BendLowerBranch(const std::vector<DominoController*>& branch, float halfWidth) {
     const auto turn = std::find_if(branch.begin(), branch.end(), [&](const DominoController* tile) {
         return tile->GetTransform()->Position().x < leftBound && tile->IsVertical();
     });
     if (turn == branch.end()) {
         return;
     }
-    const auto p = (*turn)->GetTransform()->Position();
+    const auto turnAt = (*turn)->GetTransform()->Position();
     for (auto* tile : branch) {
-        if (tile->GetTransform()->Position().x < p.x) {
-            BendAround(*tile, {{p.x - h, p.y, 0.0F}, false});
+        if (tile->GetTransform()->Position().x < turnAt.x) {
+            BendAround(*tile, {{turnAt.x - halfWidth, turnAt.y, 0.0F}, false});
         }
     }
 }

@@ -80,10 +80,10 @@ private:
                       std::vector<DominoController*>& right);
     void BendArms(HistoryController& history, std::vector<DominoController*>& upper,
                   std::vector<DominoController*>& lower);
-    Tiles BendLeftBranch(const Tiles& branch, float h, bool outward);
-    Tiles BendRightBranch(const Tiles& branch, float h, bool outward);
-    void BendUpperBranch(const std::vector<DominoController*>& branch, float h);
-    void BendLowerBranch(const std::vector<DominoController*>& branch, float h);
+    Tiles BendLeftBranch(const Tiles& branch, float halfWidth, bool outward);
+    Tiles BendRightBranch(const Tiles& branch, float halfWidth, bool outward);
+    void BendUpperBranch(const std::vector<DominoController*>& branch, float halfWidth);
+    void BendLowerBranch(const std::vector<DominoController*>& branch, float halfWidth);
 
     // Each tile's turn when it was laid: bends start from it again at every layout.
     std::unordered_map<const DominoController*, Engine2D::Vector3> _laidRotations;

@@ -258,12 +258,13 @@ void GameController::StartTurn(std::int32_t lastPlayerIndex) {
     if (_endGame || NumActivePlayer() == 0) {
         return;
     }
-    const auto n = static_cast<std::int32_t>(_players.size());
-    auto i = lastPlayerIndex + 1;
-    while (!_players[static_cast<std::size_t>(((i % n) + n) % n)]->IsActive()) {
-        ++i;
+    const auto seats = static_cast<std::int32_t>(_players.size());
+    const auto wrap = [seats](std::int32_t index) { return ((index % seats) + seats) % seats; };
+    auto next = lastPlayerIndex + 1;
+    while (!_players[static_cast<std::size_t>(wrap(next))]->IsActive()) {
+        ++next;
     }
-    _currentIndex = ((i % n) + n) % n;
+    _currentIndex = wrap(next);
     _players[static_cast<std::size_t>(_currentIndex)]->StartTurn(false, false);
 }
 

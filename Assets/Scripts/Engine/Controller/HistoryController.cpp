@@ -88,6 +88,7 @@ void HistoryController::Add(DominoController* playedDomino, DominoController* ch
     if (animation && _layout != nullptr) {
         _layout->LayoutBoard(*this, *playedDomino);
     }
+    // The match trace (MatchTraceHooks::OnTileLaid) hears the play here, with the board already laid out.
     for (const auto& hook : _onTileLaid) {
         hook(*this, *playedDomino);
     }

@@ -111,6 +111,7 @@ void TileController::Shuffle(Engine2D::Random& source) {
     if (auto* sounds = SoundManager::instance) {
         sounds->PlayMusicShuffleDomino();
     }
+    // The match trace (MatchTraceHooks::OnShuffle) hears each new order of the stock here.
     for (const auto& hook : _onShuffled) {
         hook();
     }
@@ -123,9 +124,6 @@ void TileController::ResetHand() {
 }
 
 DominoController* TileController::NewTile(Engine2D::Transform* parent) {
-    if (exampleDomino) {
-        return exampleDomino(parent);
-    }
     auto* object = GetGameObject()->Graph().CreateObject("Domino", parent);
     return object->AddComponent<DominoController>();
 }

@@ -51,8 +51,6 @@ public:
     bool loadFromJson = false;
     // The source of the shuffle; tests and seeded runs replace it.
     Engine2D::Random* random;
-    // Builds each tile object from the table's tile template; without one a bare tile object is built.
-    std::function<DominoController*(Engine2D::Transform* parent)> exampleDomino;
     // Run after every shuffle, once the new order is in place: the match trace hears each new hand here.
     void AddShuffledHook(std::function<void()> hook) { _onShuffled.push_back(std::move(hook)); }
 

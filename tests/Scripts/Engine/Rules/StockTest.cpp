@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <numeric>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,16 +86,21 @@ TEST(Stock, ShuffleIsAPermutationPinnedBySeed) {
     }
     EXPECT_EQ(identities.size(), 28U);
 
-    // Visit i, swap with Range(0, 28): replayed here on indices so a changed shuffle is noticed.
-    Engine2D::Random replay(42);
-    std::vector<int> order(28);
-    std::iota(order.begin(), order.end(), 0);
-    for (int i = 0; i < 28; ++i) {
-        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(replay.Range(0, 28))]);
+    // The deal of seed 42 by value: a changed shuffle or generator fails here. The first seven are the
+    // first seat's hand.
+    const std::vector<std::pair<int, int>> dealt{{0, 4}, {0, 5}, {1, 3}, {4, 4}, {2, 2}, {0, 2}, {3, 4},
+                                                 {1, 5}, {3, 6}, {2, 4}, {2, 5}, {1, 6}, {3, 5}, {2, 6},
+                                                 {1, 2}, {2, 3}, {0, 6}, {4, 6}, {5, 5}, {0, 0}, {0, 1},
+                                                 {0, 3}, {5, 6}, {6, 6}, {1, 4}, {4, 5}, {3, 3}, {1, 1}};
+    std::vector<std::pair<int, int>> order;
+    for (const auto& entry : a.Entries()) {
+        order.emplace_back(entry.upperValue, entry.lowerValue);
     }
-    Stock regular;
-    for (std::size_t i = 0; i < 28; ++i) {
-        EXPECT_TRUE(a.Entries()[i].CompareValueTo(regular.Entries()[static_cast<std::size_t>(order[i])]));
+    EXPECT_EQ(order, dealt);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Dominoes::Rules::NUMDEAL); ++i) {
+        const auto drawn = a.DrawCard();
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_EQ(std::make_pair(drawn->upperValue, drawn->lowerValue), dealt[i]);
     }
 }
 

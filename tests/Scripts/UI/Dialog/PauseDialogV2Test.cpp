@@ -116,9 +116,7 @@ TEST(PauseDialogV2Test, TheMenuFollowsAnInterstitialAndKeepsTheGame) {
     EXPECT_EQ(scenes.ActiveSceneName(), Dominoes::Scenes::TableScene::Name) << "not before the ad";
     ASSERT_EQ(fixture.table.ads->pending.size(), 1U);
     fixture.table.ads->AnswerPending(Ovra::AdResult::Failed);
-    fixture.table.headless.Step();
-    fixture.table.headless.Step();
-    EXPECT_EQ(scenes.ActiveSceneName(), Configs::SCENE_MENU);
+    EXPECT_TRUE(fixture.table.ArriveAt(Configs::SCENE_MENU));
     EXPECT_EQ(fixture.TimeScale(), 1.0F);
     EXPECT_EQ(HandEndTable::Stored(keys.userTotalScore), total);
     EXPECT_NE(HandEndTable::Stored(keys.time), 0) << "a game to continue";

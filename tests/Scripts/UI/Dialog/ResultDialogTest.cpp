@@ -50,6 +50,11 @@ public:
     }
     // Shows asked of the ads service beyond the video: the loading scene's interstitial.
     bool LoadingAdAsked(bool video) const { return table.ads->shows - showsBefore > (video ? 1 : 0); }
+    // Runs until the loading scene asks for its interstitial, once the fade has covered the table.
+    bool AwaitLoadingAd(bool video, double within) {
+        return table.headless.RunUntil([&] { return LoadingAdAsked(video); }, within);
+    }
+    double Now() { return table.headless.GetEngine().GetTime().UnscaledTime(); }
 
     HandEndTable table;
     ResultDialog* dialog = nullptr;
@@ -82,6 +87,7 @@ TEST_P(ResultPayoutTest, AWinnerIsPaidOnceAndGoesOnToANewGameOfTheSameStake) {
 
     const char* button = GetParam().video ? "WatchAdsButton" : "CollectButton";
     ASSERT_TRUE(table.Press(button));
+    const double pressed = fixture.Now();
     table.Press(button);
     if (GetParam().video) {
         ASSERT_EQ(table.ads->pending.size(), 1U) << "one video asked for";
@@ -99,20 +105,26 @@ TEST_P(ResultPayoutTest, AWinnerIsPaidOnceAndGoesOnToANewGameOfTheSameStake) {
     EXPECT_EQ(table.Open<NoAdDialog>() != nullptr, GetParam().noVideoNotice);
     EXPECT_EQ(table.Open<WatchAdFailDialog>() != nullptr, GetParam().failedNotice);
 
+    // The way on follows at once, through the fade to the loading scene, unless a notice shows; then 3 s
+    // later.
     const bool late = GetParam().noVideoNotice || GetParam().failedNotice;
-    EXPECT_EQ(fixture.LoadingAdAsked(GetParam().video), !late)
-        << "the way on follows at once unless a notice shows";
+    const double fade = 1.0;
+    ASSERT_TRUE(fixture.AwaitLoadingAd(GetParam().video, ResultDialog::FOLLOW_UP_AFTER_NOTICE + fade));
+    const double waited = fixture.Now() - pressed;
     if (late) {
-        table.headless.RunFor(ResultDialog::FOLLOW_UP_AFTER_NOTICE - 0.5);
-        EXPECT_FALSE(fixture.LoadingAdAsked(GetParam().video));
-        table.headless.RunFor(1.0);
-        EXPECT_TRUE(fixture.LoadingAdAsked(GetParam().video)) << "3 s after the notice";
+        EXPECT_GE(waited, ResultDialog::FOLLOW_UP_AFTER_NOTICE);
+        EXPECT_LT(waited, ResultDialog::FOLLOW_UP_AFTER_NOTICE + fade);
+    } else {
+        EXPECT_LT(waited, fade);
     }
     ASSERT_EQ(table.ads->pending.size(), 1U);
     table.ads->AnswerPending(Ovra::AdResult::Completed);
+    EXPECT_EQ(fixture.Count("track_ad scene_loading interstitial ad_start"), 1);
+    EXPECT_EQ(fixture.Count("track_ad dialog_win_lose rewarded ad_start"), GetParam().video ? 1 : 0);
+    ASSERT_TRUE(table.headless.RunUntil([&] { return table.tables == 2; }, fade)) << "a new table";
+    // Its match starts with its components, the frame after the scene is built.
     table.headless.Step();
     table.headless.Step();
-    EXPECT_EQ(table.tables, 2) << "a new table";
     EXPECT_EQ(table.game->Info().betValue, stake);
     EXPECT_EQ(table.game->mode(), GameConfigs::GameMode::Draw);
     EXPECT_EQ(HandEndTable::Stored(Prefs::user_chip), chipsAtResult + GetParam().paid - stake)
@@ -141,7 +153,7 @@ TEST(ResultDialogTest, AllFivesGoesOnThroughTheLuckyDraw) {
 
     ASSERT_TRUE(table.Press("dialog_luckydraw_continue"));
     EXPECT_EQ(table.Open<ResultDialog>(), nullptr);
-    EXPECT_TRUE(fixture.LoadingAdAsked(false)) << "on to the new game's loading interstitial";
+    EXPECT_TRUE(fixture.AwaitLoadingAd(false, 1.0)) << "on to the new game's loading interstitial";
 }
 
 // A video answered after the player left for the menu pays nothing more.
@@ -167,7 +179,7 @@ TEST(ResultDialogTest, ALossWithTooFewChipsOffersOnlyTheMenu) {
     EXPECT_FALSE(fixture.dialog->chipWin->ActiveSelf());
     EXPECT_EQ(fixture.Count("track_play dialog_win_lose play_lose_match"), 1);
     ASSERT_TRUE(fixture.table.Press("MenuButton"));
-    EXPECT_EQ(fixture.table.headless.GetEngine().GetSceneManager().ActiveSceneName(), Configs::SCENE_MENU);
+    EXPECT_TRUE(fixture.table.ArriveAt(Configs::SCENE_MENU));
     EXPECT_EQ(HandEndTable::Stored(Prefs::user_chip), stake - 1) << "a loss pays nothing";
     EXPECT_TRUE(fixture.table.ads->pending.empty()) << "no advertisement on the way to the menu";
 }
