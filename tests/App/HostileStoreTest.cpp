@@ -22,7 +22,8 @@ struct Run {
 Run Headless(const std::filesystem::path& data) {
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string> arguments{"--headless", "--seed", "5", "--data-dir", data.string()};
+    const std::vector<std::string> arguments{"--headless", "--table",    "draw",       "--seed",
+                                             "5",          "--data-dir", data.string()};
     const int status =
         Program(out, err, TestSupport::FakeEnvironment({{"DOMINOES_FIREBASE_FETCH_LATENCY", "0"}}))
             .Run(arguments);
