@@ -3,6 +3,7 @@
 
 #include "Data/Configs.h"
 #include "Data/GameConfigs.h"
+#include "Data/PlayerProfile.h"
 #include "Engine/Controller/AllFivesEffects.h"
 #include "Engine/Controller/BoardLayout.h"
 #include "Engine/Controller/GameController.h"
@@ -37,6 +38,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Dominoes::Scenes {
 
@@ -179,6 +181,14 @@ void BuildComputerSeats(SceneGraph& scene, GameController& game, PlayerControlle
         bot->opponent = &human;
         bot->SetLayoutHand([](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); });
         bots[static_cast<std::size_t>(i)] = bot;
+    }
+    // Each profile draws its own name; two seats must not answer to the same one.
+    std::vector<std::string> taken;
+    for (auto* bot : bots) {
+        if (bot != nullptr) {
+            bot->SetProfileName(PlayerProfile::DistinctName(bot->profile().name, taken));
+            taken.push_back(bot->profile().name);
+        }
     }
     game.SetBlockingAI1(bots[0]);
     game.SetBlockingAI2(bots[1]);

@@ -73,7 +73,8 @@ TEST(Program, AnUnwritableDataFolderFallsBackToMemoryWithAWarning) {
     EXPECT_TRUE(log->Contains("data folder \"none\""));
 }
 
-// --table sits at the table at once, in the mode and for the stake asked for.
+// --table sits at the table at once, in the mode and for the stake asked for when the chips cover it: a
+// new player holds none, so his 50 asked for are not taken and the game is played for nothing.
 TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
     struct Case {
         std::vector<std::string> flags;
@@ -81,7 +82,7 @@ TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
     };
     const Case cases[] = {
         {{"--table", "draw"}, "(draw, no stake)"},
-        {{"--table", "allfives", "--bet", "50"}, "(allfives, 50 chips at stake)"},
+        {{"--table", "allfives", "--bet", "50"}, "(allfives, no stake)"},
         {{"--table", "block"}, "(block, no stake)"},
     };
     for (const auto& c : cases) {

@@ -139,6 +139,17 @@ TEST_P(TableSeatsTest, EverySeatIsDealtAndShownAtItsOwnPlace) {
     EXPECT_EQ(log.dealt.front(), seats);
 }
 
+TEST_P(TableSeatsTest, EveryComputerSeatHasItsOwnName) {
+    std::vector<std::string> names;
+    for (const auto* seat : game->players()) {
+        if (seat != game->humanPlayer1()) {
+            names.push_back(seat->profile().name);
+        }
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::unique(names).begin(), names.end()) << "two computer seats share a name";
+}
+
 TEST_P(TableSeatsTest, NoPanelCoversATileOfAnyHand) {
     headless.RunFor(1.0);
     const auto& camera = *Graph().FindWithTag(TableScene::PlayerCameraTag)->GetComponent<Engine2D::Camera>();

@@ -6,8 +6,10 @@
 #include "Data/Prefs.h"
 #include "Data/Stakes.h"
 #include "Engine2D/KeyValueStore.h"
+#include "Engine2D/Log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Dominoes {
 
@@ -19,6 +21,29 @@ void SeatTwo(MatchInfo& info) {
     info.numReadyPlayer = Configs::NUM_READY_PLAYER;
     info.numPlayer = Configs::NUM_READY_PLAYER;
     info.winScore = Configs::WIN_SCORE;
+}
+
+// The table the saved game of `info.mode` was played at. A game saved before tables of three and four
+// holds no seat count or win score and continues at two seats to the default score, as it was played.
+void SeatSavedTable(MatchInfo& info) {
+    SeatTwo(info);
+    const auto keys = Prefs::ForMode(info.mode);
+    auto& store = Engine2D::KeyValueStore::Current();
+    const std::int32_t seats = store.GetInt(keys.numPlayer, 0);
+    if (seats >= Configs::NUM_READY_PLAYER && seats <= MAX_SEATS) {
+        info.numReadyPlayer = seats;
+        info.numPlayer = seats;
+    } else if (seats != 0) {
+        Engine2D::Log::Warning("MatchSetup: the saved game's seat count " + std::to_string(seats) +
+                               " is no table; it continues at two seats");
+    }
+    const std::int32_t winScore = store.GetInt(keys.winScore, 0);
+    if (winScore > 0) {
+        info.winScore = winScore;
+    } else if (winScore != 0) {
+        Engine2D::Log::Warning("MatchSetup: the saved game's win score " + std::to_string(winScore) +
+                               " is not positive; it continues to " + std::to_string(Configs::WIN_SCORE));
+    }
 }
 
 } // namespace
@@ -34,7 +59,7 @@ MatchInfo& MatchSetup::Info() {
 
 void MatchSetup::ContinueSavedGame() {
     auto& info = Info();
-    SeatTwo(info);
+    SeatSavedTable(info);
     info.betValue = Stakes::SavedBet();
     info.state = 1;
 }

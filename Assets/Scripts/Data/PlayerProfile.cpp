@@ -3,6 +3,7 @@
 
 #include "Engine2D/Random.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -26,4 +27,22 @@ void PlayerProfile::Reset() {
     id = -1;
     name.clear();
     authorizedId.clear();
+}
+
+std::string PlayerProfile::DistinctName(const std::string& drawn, std::span<const std::string> taken) {
+    const auto isTaken = [taken](std::string_view name) {
+        return std::find(taken.begin(), taken.end(), name) != taken.end();
+    };
+    const auto at = std::find(names.begin(), names.end(), drawn);
+    if (!isTaken(drawn) || at == names.end()) {
+        return drawn;
+    }
+    const auto start = static_cast<std::size_t>(at - names.begin());
+    for (std::size_t step = 1; step < names.size(); ++step) {
+        const auto candidate = names[(start + step) % names.size()];
+        if (!isTaken(candidate)) {
+            return std::string(candidate);
+        }
+    }
+    return drawn;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ public:
     PlayerProfile(std::string name, std::string uid, std::int32_t level, std::int32_t score);
 
     void Reset();
+
+    // `drawn` when no one in `taken` has it, else the first name after it in `names` (going round) that
+    // no one has; it draws nothing, so a table of distinct names leaves the seeded deal as it was. A
+    // name outside `names`, or a pool with no name left, stays `drawn`.
+    static std::string DistinctName(const std::string& drawn, std::span<const std::string> taken);
 
     std::int32_t level = 1;
     std::string name;

@@ -124,15 +124,21 @@ std::int32_t Prefs::IncreaseAtLeast(std::string_view key, std::int32_t increaseV
 PrefsModeKeys Prefs::ForMode(GameConfigs::GameMode mode) {
     switch (mode) {
     case GameConfigs::GameMode::Draw:
-        return {user_draw_total_score, bot_draw_total_score, round_draw_count, time_draw,
-                user_draw_reround_count};
+        return {user_draw_total_score,   bot_draw_total_score,
+                round_draw_count,        time_draw,
+                user_draw_reround_count, user_draw_num_player,
+                user_draw_win_score,     {bot2_draw_total_score, bot3_draw_total_score}};
     case GameConfigs::GameMode::Block:
-        return {user_block_total_score, bot_block_total_score, round_block_count, time_block,
-                user_block_reround_count};
+        return {user_block_total_score,   bot_block_total_score,
+                round_block_count,        time_block,
+                user_block_reround_count, user_block_num_player,
+                user_block_win_score,     {bot2_block_total_score, bot3_block_total_score}};
     case GameConfigs::GameMode::AllFives:
         break;
     }
     // A mode value outside the enumeration falls back to its zero, AllFives, rather than to no key.
-    return {user_allfives_total_score, bot_allfives_total_score, round_allfives_count, time_allfives,
-            user_allfives_reround_count};
+    return {user_allfives_total_score,   bot_allfives_total_score,
+            round_allfives_count,        time_allfives,
+            user_allfives_reround_count, user_allfives_num_player,
+            user_allfives_win_score,     {bot2_allfives_total_score, bot3_allfives_total_score}};
 }

@@ -3,6 +3,7 @@
 
 #include "Data/GameConfigs.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,13 +26,18 @@ struct PrefsEntry {
     std::string_view stringDefault;
 };
 
-// The five keys that hold the saved game of one mode.
+// The keys that hold the saved game of one mode. The first five are the player's from the start; the
+// table's seat count, its win score and the totals of seats 2 and 3 came with the three- and four-seat
+// quick game, and read as absent (0) in a game saved before, which is a game of two seats to the default.
 struct PrefsModeKeys {
     std::string_view userTotalScore;
     std::string_view botTotalScore;
     std::string_view roundCount;
     std::string_view time;
     std::string_view reroundCount;
+    std::string_view numPlayer;
+    std::string_view winScore;
+    std::array<std::string_view, 2> sideTotalScores;
 };
 
 class Prefs {
@@ -82,6 +88,20 @@ public:
     static constexpr std::string_view last_time_get_daily_reward = "last_time_get_daily_reward";
     static constexpr std::string_view can_get_welcome_gift = "can_get_welcome_gift";
     static constexpr std::string_view can_get_sponser_gift = "can_get_sponser_gift";
+
+    // The saved table beyond its first two seats (see PrefsModeKeys); not in Entries(), all read as 0.
+    static constexpr std::string_view user_draw_num_player = "user_draw_num_player";
+    static constexpr std::string_view user_block_num_player = "user_block_num_player";
+    static constexpr std::string_view user_allfives_num_player = "user_allfives_num_player";
+    static constexpr std::string_view user_draw_win_score = "user_draw_win_score";
+    static constexpr std::string_view user_block_win_score = "user_block_win_score";
+    static constexpr std::string_view user_allfives_win_score = "user_allfives_win_score";
+    static constexpr std::string_view bot2_draw_total_score = "bot2_draw_total_score";
+    static constexpr std::string_view bot2_block_total_score = "bot2_block_total_score";
+    static constexpr std::string_view bot2_allfives_total_score = "bot2_allfives_total_score";
+    static constexpr std::string_view bot3_draw_total_score = "bot3_draw_total_score";
+    static constexpr std::string_view bot3_block_total_score = "bot3_block_total_score";
+    static constexpr std::string_view bot3_allfives_total_score = "bot3_allfives_total_score";
 
     // Every key in declaration order, with its type and the default its readers pass.
     static std::span<const PrefsEntry> Entries();

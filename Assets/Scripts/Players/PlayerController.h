@@ -134,6 +134,9 @@ public:
     void SetHistory(HistoryController* line) { _history = line; }
     ISeatDisplay* controller() const { return _controller; }
     const PlayerProfile& profile() const { return _profile; }
+    void SetProfileName(std::string name) { _profile.name = std::move(name); }
+    // The seat's panel shows its hand points and game total as the records hold them.
+    void ShowScores();
     // The progress the human's coins go to; the shared one when not set.
     void SetDataManager(DataManager* progress) { _dataManager = progress; }
 
@@ -181,7 +184,6 @@ private:
     void TakeLuckyTile(DominoController* tile);
     void PlayChosen();
     bool PlayDominoOn(DominoController* clickedDomino, Dominoes::Rules::PositionInHistory end);
-    void ShowScores();
     MatchRecords* Records() const;
     Dominoes::Rules::Hand HandTiles() const;
     DataManager* Progress() const;

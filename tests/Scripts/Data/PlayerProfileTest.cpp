@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,28 @@ TEST(PlayerProfile, GivenValuesAndReset) {
     EXPECT_EQ(profile.id, -1);
     EXPECT_TRUE(profile.name.empty());
     EXPECT_TRUE(profile.authorizedId.empty());
+}
+
+TEST(PlayerProfile, ADrawnNameAlreadySeatedMovesToTheNextFreeNameOfThePool) {
+    struct Case {
+        std::string drawn;
+        std::vector<std::string> taken;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"Jack", {}, "Jack"},
+        {"Jack", {"Oliver", "Lily"}, "Jack"},
+        {"Jack", {"Jack"}, "Charlie"},
+        {"Jack", {"Jack", "Charlie"}, "Isla"},
+        {"Lily", {"Lily", "Oliver"}, "Harry"}, // round the end of the pool
+        {"Ada", {"Ada"}, "Ada"},               // not one of the pool's names
+        {"Oliver",
+         {"Oliver", "Harry", "George", "Jack", "Charlie", "Isla", "Emily", "Isabella", "Ella", "Lily"},
+         "Oliver"}, // no name left
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayerProfile::DistinctName(c.drawn, c.taken), c.expected) << c.drawn;
+    }
 }
 
 } // namespace

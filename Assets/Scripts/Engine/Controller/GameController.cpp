@@ -1,6 +1,7 @@
 // The flow of a match: seating, games, hands, turns, plays, passes and the timed ends.
 #include "Engine/Controller/GameController.h"
 
+#include "Data/ChipWallet.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
@@ -90,6 +91,7 @@ void GameController::StartScene() {
     SeatPlayers();
     NewGame();
     _records->SaveTime();
+    _records->SaveTable(Info().winScore);
 }
 
 // The seats of the setup in seat order, then who of them plays, and where each of those sits.
@@ -132,6 +134,19 @@ void GameController::SeatPlayers() {
     }
 }
 
+// Every screen checks the stake against the chips before it seats the player. A game that still comes
+// without them (a stake set elsewhere, a damaged balance) is played for nothing rather than leaving the
+// player in debt, and a negative stake never pays the player for sitting down.
+void GameController::TakeStake(MatchInfo& info) {
+    if (info.betValue >= 0 && Dominoes::ChipWallet::Spend(info.betValue)) {
+        return;
+    }
+    Engine2D::Log::Error("GameController: a stake of " + std::to_string(info.betValue) + " against " +
+                         std::to_string(Dominoes::ChipWallet::Balance()) +
+                         " chips held; this game is played for no stake");
+    info.betValue = 0;
+}
+
 void GameController::NewGame() {
     if (_players.empty() || NumActivePlayer() == 0) {
         Engine2D::Log::Warning("GameController: no seat is ready to play");
@@ -140,7 +155,7 @@ void GameController::NewGame() {
     TrackPlay(Track::PlayResult::play_start_match);
     auto& info = Info();
     if (info.state == 0) {
-        Prefs::Increase(Prefs::user_chip, -info.betValue);
+        TakeStake(info);
     }
     if (info.state == 0 || EndingGame()) {
         _records->ResetTotalScore();
@@ -148,6 +163,11 @@ void GameController::NewGame() {
         _records->UpdateTopBar();
     }
     _records->GetTotalScore();
+    // Each panel shows its seat's total from the start, a continued game's included: at a table of
+    // three or four the side seats' totals are on their panels only.
+    for (auto* seat : _players) {
+        seat->ShowScores();
+    }
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();

@@ -166,6 +166,7 @@ private:
     DataManager* Progress() const;
     IMatchDialogs& Dialogs();
     static void TrackPlay(Track::PlayResult result);
+    static void TakeStake(MatchInfo& info);
     void SeatPlayers();
     void PrepareHand();
     void ResetCamera();

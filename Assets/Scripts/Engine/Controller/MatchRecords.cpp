@@ -114,6 +114,11 @@ void MatchRecords::SaveTime() {
     Store().SetInt(_keys.time, _timePoint);
 }
 
+void MatchRecords::SaveTable(std::int32_t winScore) {
+    Store().SetInt(_keys.numPlayer, static_cast<std::int32_t>(_seats.size()));
+    Store().SetInt(_keys.winScore, winScore);
+}
+
 bool MatchRecords::SeatsBound(const char* operation) const {
     if (_seats.size() > static_cast<std::size_t>(botSeat)) {
         return true;
@@ -128,6 +133,11 @@ void MatchRecords::SaveTotalScore() {
     }
     Store().SetInt(_keys.userTotalScore, totalscore(userSeat));
     Store().SetInt(_keys.botTotalScore, totalscore(botSeat));
+    // A seat the table does not have stores 0 (its totalscore), so no total of an earlier, larger
+    // table lingers.
+    for (std::size_t i = 0; i < _keys.sideTotalScores.size(); ++i) {
+        Store().SetInt(_keys.sideTotalScores[i], totalscore(static_cast<std::int32_t>(i) + botSeat + 1));
+    }
 }
 
 void MatchRecords::GetTotalScore() {
@@ -136,6 +146,18 @@ void MatchRecords::GetTotalScore() {
     }
     SetTotalscore(userSeat, Store().GetInt(_keys.userTotalScore, 0));
     SetTotalscore(botSeat, Store().GetInt(_keys.botTotalScore, 0));
+    for (std::size_t i = 0; i < _keys.sideTotalScores.size(); ++i) {
+        SetTotalscore(static_cast<std::int32_t>(i) + botSeat + 1,
+                      Store().GetInt(_keys.sideTotalScores[i], 0));
+    }
+}
+
+void MatchRecords::ClearStoredTotals() {
+    Store().SetInt(_keys.userTotalScore, 0);
+    Store().SetInt(_keys.botTotalScore, 0);
+    for (const auto key : _keys.sideTotalScores) {
+        Store().SetInt(key, 0);
+    }
 }
 
 void MatchRecords::ResetTotalScore() {
@@ -144,8 +166,7 @@ void MatchRecords::ResetTotalScore() {
     for (auto& seat : _seats) {
         seat.totalscore = 0;
     }
-    Store().SetInt(_keys.userTotalScore, 0);
-    Store().SetInt(_keys.botTotalScore, 0);
+    ClearStoredTotals();
 }
 
 void MatchRecords::SaveRoundCount() {
@@ -181,8 +202,9 @@ void MatchRecords::ResetReRountCount() {
 
 void MatchRecords::ResetInfo() {
     // The seats keep their numbers on screen; only the record of a game to continue goes.
-    Store().SetInt(_keys.userTotalScore, 0);
-    Store().SetInt(_keys.botTotalScore, 0);
+    ClearStoredTotals();
+    Store().SetInt(_keys.numPlayer, 0);
+    Store().SetInt(_keys.winScore, 0);
     Store().SetInt(_keys.roundCount, 0);
     Store().SetInt(_keys.time, 0);
 }

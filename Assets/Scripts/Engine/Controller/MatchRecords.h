@@ -27,7 +27,7 @@ public:
 
     explicit MatchRecords(GameConfigs::GameMode mode, UnixSeconds now = SystemUnixSeconds);
 
-    // The seats of the match, by seat index, all at 0; the store keeps seat 0 (the human) and seat 1.
+    // The seats of the match, by seat index, all at 0; the store keeps every seat's total.
     void SetSeatCount(std::size_t seats);
     std::size_t SeatCount() const { return _seats.size(); }
     void SetTopBar(TopBarLabels labels) { _topBar = std::move(labels); }
@@ -56,6 +56,9 @@ public:
     std::int32_t timePoint() const { return _timePoint; }
 
     void SaveTime();
+    // The table the mode's saved game is played at, so continuing it seats the same players for the
+    // same win score.
+    void SaveTable(std::int32_t winScore);
     void SaveTotalScore();
     void GetTotalScore();
     void ResetTotalScore();
@@ -86,6 +89,8 @@ private:
     static constexpr std::int32_t botSeat = 1;
 
     bool SeatsBound(const char* operation) const;
+    // Every stored total of the mode (seats 0 to 3) set to 0.
+    void ClearStoredTotals();
     SeatScore* Seat(std::int32_t seat);
     // A seat outside the match reads as all zeros.
     const SeatScore& Read(std::int32_t seat) const;
