@@ -293,7 +293,21 @@ int Program::RunHeadless(const ProgramOptions& options) {
             HEADLESS_LAUNCH_LIMIT) &&
         !stopped();
     const double reachedAt = engine.GetTime().UnscaledTime();
-    headless.RunUntil(stopped, HEADLESS_RUN_SECONDS);
+    if (options.table) {
+        // The table plays its seconds, and the run lasts until the launcher behind it has finished the
+        // start-up (ads, purchases, analytics), so a table run always covers what the launch reads.
+        const double playedUntil = reachedAt + HEADLESS_RUN_SECONDS;
+        auto& graph = engine.GetSceneGraph();
+        headless.RunUntil(
+            [&] {
+                return stopped() ||
+                       (engine.GetTime().UnscaledTime() >= playedUntil &&
+                        graph.FindObjectOfType<LaucherSceneController>(true) == nullptr);
+            },
+            HEADLESS_RUN_SECONDS + HEADLESS_LAUNCH_LIMIT);
+    } else {
+        headless.RunUntil(stopped, HEADLESS_RUN_SECONDS);
+    }
     const double ran = engine.GetTime().UnscaledTime();
     const auto frames = engine.GetTime().FrameCount();
     Engine2D::Log::Info(fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, ran));
@@ -309,7 +323,7 @@ int Program::RunHeadless(const ProgramOptions& options) {
     _out << "dominoes: played the table (" << Dominoes::MatchTraceWriter::ModeName(match.mode) << ", "
          << (match.betValue > 0 ? std::to_string(match.betValue) + " chips at stake"
                                 : std::string("no stake"))
-         << ") headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
+         << ") headless for " << fmt::format("{:.2f}", ran) << " virtual seconds (" << frames
          << " frames): " << TableSummary(engine.GetSceneGraph()) << ".\n";
     return 0;
 }

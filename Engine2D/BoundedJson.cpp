@@ -1,4 +1,4 @@
-// Size and depth bounds for outside JSON, checked by one pass over the text.
+// Reading outside JSON files within bounds, and the warning and throwing forms of a refusal.
 #include "Engine2D/BoundedJson.h"
 
 #include "Engine2D/Log.h"
@@ -15,42 +15,7 @@ std::string Bytes(std::size_t count) {
     return std::to_string(count) + " bytes";
 }
 
-// The deepest nesting of arrays and objects, counting brackets outside strings; stops early once past
-// `limit`. Malformed text may count wrong, but the parser refuses it anyway.
-std::size_t NestingDepth(std::string_view text, std::size_t limit) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 } // namespace
-
-std::optional<std::string> BoundedJson::BoundsProblem(std::string_view text, Bounds bounds) {
-    if (text.size() > bounds.maxBytes) {
-        return "it is longer than " + Bytes(bounds.maxBytes);
-    }
-    if (NestingDepth(text, bounds.maxDepth) > bounds.maxDepth) {
-        return "it is nested deeper than " + std::to_string(bounds.maxDepth) + " levels";
-    }
-    return std::nullopt;
-}
 
 std::optional<std::string> BoundedJson::ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
                                                  std::string* problem) {
