@@ -19,11 +19,13 @@ struct Run {
     std::string out;
 };
 
-Run Headless(const std::filesystem::path& data) {
+// The table, for `stake` chips.
+Run Headless(const std::filesystem::path& data, const std::string& stake = "0") {
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string> arguments{"--headless", "--table",    "draw",       "--seed",
-                                             "5",          "--data-dir", data.string()};
+    const std::vector<std::string> arguments{"--headless", "--table", "draw",       "--bet",
+                                             stake,        "--seed",  "5",          "--data-dir",
+                                             data.string()};
     const int status =
         Program(out, err, TestSupport::FakeEnvironment({{"DOMINOES_FIREBASE_FETCH_LATENCY", "0"}}))
             .Run(arguments);
@@ -70,7 +72,8 @@ TEST_P(EditedStoreTest, AValueThatDoesNotReadIsLeftAsItIsWithOneLineNamingIt) {
                          GetParam().sqlValue + ")");
     const std::string before = Database(store).Raw(GetParam().key);
     Engine2D::ScopedLogCapture log;
-    const auto run = Headless(folder.Path());
+    // A stake, so that seating the player reads the chips held.
+    const auto run = Headless(folder.Path(), "1");
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(Database(store).Raw(GetParam().key), before);
     EXPECT_EQ(
