@@ -65,6 +65,35 @@ std::optional<std::string> ApplySimulate(ProgramOptions& options, std::string_vi
     return std::nullopt;
 }
 
+// Enough for any study; a billion games take hours even on many cores.
+constexpr std::int64_t MAX_ARENA_GAMES = 1'000'000'000;
+// More threads than this is a typo on any machine the game runs on.
+constexpr std::int32_t MAX_THREADS = 1024;
+
+std::optional<std::string> ApplyArena(ProgramOptions& options, std::string_view value) {
+    std::int64_t games = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), games);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || games < 1 ||
+        games > MAX_ARENA_GAMES) {
+        return "needs a number of games from 1 to " + std::to_string(MAX_ARENA_GAMES) + ", not '" +
+               std::string(value) + "'";
+    }
+    options.arena = games;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyThreads(ProgramOptions& options, std::string_view value) {
+    std::int32_t threads = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || threads < 1 ||
+        threads > MAX_THREADS) {
+        return "needs a number of threads from 1 to " + std::to_string(MAX_THREADS) + ", not '" +
+               std::string(value) + "'";
+    }
+    options.threads = threads;
+    return std::nullopt;
+}
+
 std::optional<std::string> ApplyMode(ProgramOptions& options, std::string_view value) {
     using Dominoes::Rules::GameMode;
     constexpr std::array<std::pair<std::string_view, GameMode>, 3> modes = {
@@ -84,7 +113,7 @@ std::optional<std::string> ApplySeats(ProgramOptions& options, std::string_view 
     const auto second =
         comma == std::string_view::npos ? std::nullopt : ParseSeatKind(value.substr(comma + 1));
     if (!first || !second) {
-        return "needs two seat kinds out of greedy, blocking and learned, as KIND,KIND, not '" +
+        return "needs two seat kinds out of greedy, blocking, learned and expert, as KIND,KIND, not '" +
                Shown(value) + "'";
     }
     options.seats = {*first, *second};
@@ -169,6 +198,23 @@ std::optional<std::string> ApplyBet(ProgramOptions& options, std::string_view va
     return std::nullopt;
 }
 
+// Deal numbers are what the end of a hand shows: whole numbers that fit 32 bits.
+std::optional<std::string> ApplyReplay(ProgramOptions& options, std::string_view value) {
+    Dominoes::Rules::DealNumber deal = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), deal);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+        return "needs a deal number from 0 to " +
+               std::to_string(std::numeric_limits<Dominoes::Rules::DealNumber>::max()) + ", not '" +
+               std::string(value) + "'";
+    }
+    options.replay = deal;
+    // A replay sits at the table: in the --table mode when one is given, before or after, else Draw.
+    if (!options.table) {
+        options.table = "draw";
+    }
+    return std::nullopt;
+}
+
 // Whether the name is a setting is known only once the settings are read; here only its form.
 std::optional<std::string> ApplySetting(ProgramOptions& options, std::string_view value) {
     const std::size_t equals = value.find('=');
@@ -198,10 +244,13 @@ const std::vector<FlagRule>& FlagRules() {
         {"--after", "", {"--screenshot"}, {}},
         {"--bet", "", {"--table"}, {}},
         {"--table", "opens the table scene", {}, {"--scene", "--simulate", "--bench"}},
+        {"--replay", "deals a hand at the table", {}, {"--scene", "--arena", "--simulate", "--bench"}},
         {"--screenshot", "needs a window", {}, {"--headless", "--simulate", "--bench"}},
         {"--window", "needs a window", {}, {"--headless", "--simulate", "--bench"}},
-        {"--mode", "chooses the mode of the simulated games", {"--simulate"}, {}},
-        {"--seats", "chooses the simulated seats", {"--simulate"}, {}},
+        {"--mode", "chooses the mode of the simulated games", {"--simulate", "--arena"}, {}},
+        {"--seats", "chooses the simulated seats", {"--simulate", "--arena"}, {}},
+        {"--threads", "", {"--arena"}, {}},
+        {"--arena", "", {}, {"--simulate", "--bench"}},
         {"--trace", "writes the simulated games", {"--simulate"}, {}},
         {"--simulate", "plays games of its own", {}, {"--bench", "--scene"}},
         {"--bench", "plays a fixed set of games", {}, {"--scene"}},
@@ -286,10 +335,16 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
          ApplyScene},
         {"--table", "draw|block|allfives", "sit at the table in this mode at once", ApplyTable},
         {"--bet", "N", "the stake of the --table game in chips (default 0)", ApplyBet},
+        {"--replay", "DEAL", "sit at the table (--table mode, default draw) dealt from a hand's deal number",
+         ApplyReplay},
         {"--simulate", "N", "play N games between computer seats headless and print a summary",
          ApplySimulate},
-        {"--mode", "draw|block|allfives", "the mode of the simulated games (default draw)", ApplyMode},
-        {"--seats", "KIND,KIND", "the simulated seats: greedy, blocking or learned (default greedy,blocking)",
+        {"--arena", "N", "play N games between computer seats on the rules alone, on many threads",
+         ApplyArena},
+        {"--threads", "T", "the arena's threads (default: one per core)", ApplyThreads},
+        {"--mode", "draw|block|allfives", "the mode of the simulated or arena games (default draw)",
+         ApplyMode},
+        {"--seats", "KIND,KIND", "the seats: greedy, blocking, learned or expert (default greedy,blocking)",
          ApplySeats},
         {"--trace", "FILE", "write every simulated deal, draw, play, pass and end to FILE as JSON lines",
          ApplyTrace},

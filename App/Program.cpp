@@ -1,6 +1,7 @@
 // Start-up of the program: every step that must happen before the first scene, in order.
 #include "App/Program.h"
 
+#include "App/ArenaCommand.h"
 #include "App/CommandLine.h"
 #include "App/LaunchSummary.h"
 #include "App/ServicesBootstrap.h"
@@ -11,6 +12,7 @@
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/MatchTraceWriter.h"
+#include "Engine/Controller/TileController.h"
 #include "Engine2D/AudioDevice.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
@@ -41,8 +43,10 @@
 #include "Engine2D/Sdl/SdlBackend.h"
 #endif
 
+#include <algorithm>
 #include <exception>
 #include <fmt/format.h>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -84,6 +88,9 @@ std::string TableSummary(const Engine2D::SceneGraph& scene) {
         summary += fmt::format(", {} holds {} with {} points", seat->IsBot() ? "the computer" : "the player",
                                seat->dominoControllers().size(), seat->totalscore());
     }
+    if (const auto* tiles = game->tile()) {
+        summary += fmt::format(", the hand dealt from deal number {}", tiles->DealNumber());
+    }
     return summary;
 }
 
@@ -113,6 +120,9 @@ int Program::Run(std::span<const std::string> arguments) {
     }
     const Engine2D::ShutdownSignals signals;
     try {
+        if (options.arena) {
+            return RunArena(options);
+        }
         if (options.simulate || options.bench) {
             return RunSimulation(options);
         }
@@ -195,6 +205,17 @@ int Program::RunSimulation(const ProgramOptions& options) {
     return Simulation::Run(request, _out, _err);
 }
 
+int Program::RunArena(const ProgramOptions& options) const {
+    Dominoes::Arena::ArenaRequest request;
+    request.games = *options.arena;
+    request.mode = options.mode;
+    request.seats = options.seats;
+    request.seed = options.seed.value_or(request.seed);
+    request.threads = options.threads.value_or(
+        static_cast<std::int32_t>(std::max(1U, std::thread::hardware_concurrency())));
+    return ArenaCommand::Run(request, _out, _err);
+}
+
 std::optional<Engine2D::DataFolder> Program::PrepareDataFolder(const ProgramOptions& options) const {
     const auto folder = Engine2D::DataFolder::Resolve(options.dataDir, _environment);
     try {
@@ -244,6 +265,9 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     if (options.table) {
         // The quick start: the launcher's start-up runs behind the table instead of before the menu.
         QuickStartTable(options);
+        if (options.replay) {
+            DealTheTableFrom(engine, *options.replay);
+        }
         LaucherSceneController::StartInBackground(engine.GetSceneGraph());
         scenes.LoadScene(Dominoes::Scenes::TableScene::Name);
         return true;
@@ -258,6 +282,21 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     }
     scenes.LoadScene(*options.scene);
     return true;
+}
+
+// The table's stock deals its first hand as it is built; the hands after it are drawn as usual.
+void Program::DealTheTableFrom(Engine2D::Engine& engine, Dominoes::Rules::DealNumber deal) {
+    auto& scenes = engine.GetSceneManager();
+    auto pending = std::make_shared<bool>(true);
+    scenes.AddLoadedHook([&engine, deal, pending](const std::string& name) {
+        if (!*pending || name != Dominoes::Scenes::TableScene::Name) {
+            return;
+        }
+        if (auto* tiles = engine.GetSceneGraph().FindObjectOfType<TileController>()) {
+            tiles->SetNextDealNumber(deal);
+            *pending = false;
+        }
+    });
 }
 
 void Program::QuickStartTable(const ProgramOptions& options) {

@@ -35,6 +35,8 @@ private:
     // --simulate and --bench: computer seats only, on a store of their own (in memory, or in the folder
     // --data-dir names), never the player's.
     int RunSimulation(const ProgramOptions& options);
+    // The arena needs no store, no scene and no window: only the rules' values.
+    int RunArena(const ProgramOptions& options) const;
     std::optional<Engine2D::DataFolder> PrepareDataFolder(const ProgramOptions& options) const;
     std::shared_ptr<Engine2D::KeyValueStore>
     OpenStore(const std::optional<Engine2D::DataFolder>& folder) const;
@@ -52,6 +54,8 @@ private:
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
     // Fills the match setup the menu would: the --table mode and stake.
     static void QuickStartTable(const ProgramOptions& options);
+    // The --replay deal: the table about to be built deals its first hand from it.
+    static void DealTheTableFrom(Engine2D::Engine& engine, Dominoes::Rules::DealNumber deal);
 
     std::ostream& _out;
     std::ostream& _err;

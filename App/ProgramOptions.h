@@ -1,8 +1,9 @@
 // What the command line asked the program to do.
 #pragma once
 
-#include "App/SeatKind.h"
+#include "Engine/Rules/DealNumbers.h"
 #include "Engine/Rules/GameMode.h"
+#include "Players/AI/SeatKind.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,11 +30,16 @@ struct ProgramOptions {
     // Quick start: straight to the table in this mode ("draw", "block" or "allfives"), for this stake.
     std::optional<std::string> table;
     std::optional<std::int32_t> bet;
+    // The table's first hand is dealt from this deal number, so a player can check a hand they doubt.
+    std::optional<Dominoes::Rules::DealNumber> replay;
     // Games to simulate between computer seats, headless; unset: play normally.
     std::optional<std::int32_t> simulate;
     Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;
     SeatKinds seats{SeatKind::Greedy, SeatKind::Blocking};
     std::optional<std::filesystem::path> trace;
+    // Games to play in the arena, on the rules' values alone, and on how many threads.
+    std::optional<std::int64_t> arena;
+    std::optional<std::int32_t> threads;
     bool bench = false;
     // Build settings replaced for this run, as (name, value) in command-line order.
     std::vector<std::pair<std::string, std::string>> settings;

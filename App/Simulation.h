@@ -2,8 +2,8 @@
 // a summary, an optional JSON-lines trace and, for the bench, the signature of a fixed set of games.
 #pragma once
 
-#include "App/SeatKind.h"
 #include "Engine/Rules/GameMode.h"
+#include "Players/AI/SeatKind.h"
 
 #include <cstdint>
 #include <filesystem>

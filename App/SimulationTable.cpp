@@ -2,17 +2,22 @@
 #include "App/SimulationTable.h"
 
 #include "Data/DataManager.h"
+#include "Engine/Arena/ArenaRun.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/MatchTraceHooks.h"
 #include "Engine/Controller/TileController.h"
+#include "Engine/Rules/DealNumbers.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/ShutdownSignals.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/NullMultiAds.h"
 #include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/AI/ExpertAIController.h"
 #include "Players/AI/GreedyAIController.h"
 #include "Players/AI/ReinforcementAIController.h"
+
+#include <array>
 
 namespace {
 
@@ -27,19 +32,21 @@ constexpr double virtualSecondsPerGame = 3600.0;
 
 void SimulationTable::Dialogs::ShowResultDialog(GameController& game) {
     if (++ended < wanted) {
+        table->SeedDeals(ended);
         ContinuingMatchDialogs::ShowResultDialog(game);
     }
 }
 
 SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t seed, SeatKinds kinds)
-    : _random(seed), _info(seats, mode, noStake, winScore, seats, newGameState) {
+    : _seed(seed), _thinking(seed), _info(seats, mode, noStake, winScore, seats, newGameState) {
+    _dialogs.table = this;
     auto& graph = _headless.GetEngine().GetSceneGraph();
     _headless.SetJumpAhead(true);
     auto* progress = graph.CreateObject("DataManager")->AddComponent<DataManager>();
     auto* ads = graph.CreateObject("Ads")->AddComponent<Dominoes::MultiAdsController>();
     ads->SetAdsService(std::make_shared<Dominoes::NullMultiAds>());
     auto* tiles = graph.CreateObject("Tiles")->AddComponent<TileController>();
-    tiles->random = &_random;
+    tiles->random = &_deals;
     auto* history = graph.CreateObject("History")->AddComponent<HistoryController>();
     _game = graph.CreateObject("GameController")->AddComponent<GameController>();
     _game->SetTile(tiles);
@@ -48,6 +55,7 @@ SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t s
     auto* second = NewSeat(kinds[1], "Seat1");
     _game->SetHumanPlayer1(first);
     _game->SetBlockingAI1(second);
+    SeedDeals(0);
     for (auto* seat : {first, second}) {
         if (auto* blocking = dynamic_cast<AI::BlockingGreedyAIController*>(seat)) {
             blocking->opponent = seat == first ? second : first;
@@ -67,18 +75,35 @@ PlayerController* SimulationTable::NewSeat(SeatKind kind, const char* name) {
     switch (kind) {
     case SeatKind::Greedy: {
         auto* seat = object->AddComponent<AI::GreedyAIController>();
-        seat->random = &_random;
+        seat->random = &_thinking;
         return seat;
     }
     case SeatKind::Blocking: {
         auto* seat = object->AddComponent<AI::BlockingGreedyAIController>();
-        seat->random = &_random;
+        seat->random = &_thinking;
         return seat;
     }
     case SeatKind::Learned:
         break;
+    case SeatKind::Expert: {
+        auto* seat = object->AddComponent<AI::ExpertAIController>();
+        seat->random = &_thinking;
+        return seat;
+    }
     }
     return object->AddComponent<AI::ReinforcementAIController>();
+}
+
+void SimulationTable::SeedDeals(std::int32_t game) {
+    const auto gameSeed = Dominoes::Rules::GameSeed(_seed, static_cast<std::uint64_t>(game));
+    _deals = Dominoes::Rules::DealNumberSource(gameSeed);
+    // An expert's own draws are seeded per game, as the arena seeds them.
+    const std::array<PlayerController*, seats> seated{_game->humanPlayer1(), _game->blockingAI1()};
+    for (std::int32_t seat = 0; seat < seats; ++seat) {
+        if (auto* expert = dynamic_cast<AI::ExpertAIController*>(seated[static_cast<std::size_t>(seat)])) {
+            expert->Reseed(Dominoes::Arena::ArenaRun::SeatSeed(gameSeed, seat));
+        }
+    }
 }
 
 void SimulationTable::AddListener(Dominoes::IMatchTraceListener& listener) {

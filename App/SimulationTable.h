@@ -2,12 +2,12 @@
 // virtual clock that jumps to the next due work, with nothing drawn and no dialogs but the continuation.
 #pragma once
 
-#include "App/SeatKind.h"
 #include "Data/MatchInfo.h"
 #include "Engine/Controller/ContinuingMatchDialogs.h"
 #include "Engine/Controller/MatchTraceEvents.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Random.h"
+#include "Players/AI/SeatKind.h"
 
 #include <cstdint>
 
@@ -36,13 +36,20 @@ private:
     class Dialogs : public ContinuingMatchDialogs {
     public:
         void ShowResultDialog(GameController& game) override;
+        SimulationTable* table = nullptr;
         std::int32_t ended = 0;
         std::int32_t wanted = 0;
     };
 
     PlayerController* NewSeat(SeatKind kind, const char* name);
+    // Game `game` (from 0) deals from its own seed, so it is the same game as the first of a run at that
+    // seed.
+    void SeedDeals(std::int32_t game);
 
-    Engine2D::Random _random;
+    std::uint64_t _seed;
+    // Think delays draw from one source, deals from another, so the deals do not depend on the thinking.
+    Engine2D::Random _thinking;
+    Engine2D::Random _deals;
     MatchInfo _info;
     Dialogs _dialogs;
     Engine2D::Headless _headless;

@@ -20,14 +20,6 @@ void Random::Seed(std::uint64_t seed) {
     NextUInt();
 }
 
-std::uint32_t Random::NextUInt() {
-    const std::uint64_t old = _state;
-    _state = old * 6364136223846793005ULL + _inc;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-    const auto rot = static_cast<std::uint32_t>(old >> 59U);
-    return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));
-}
-
 std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;
@@ -44,6 +36,12 @@ std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive)
 
 float Random::Value() {
     return static_cast<float>(NextUInt() >> 8U) / static_cast<float>((1U << 24U) - 1U);
+}
+
+double Random::NextDouble() {
+    const std::uint64_t hi = NextUInt() >> 5U;
+    const std::uint64_t lo = NextUInt() >> 6U;
+    return static_cast<double>((hi << 26U) | lo) / 9007199254740992.0;
 }
 
 float Random::Range(float min, float max) {

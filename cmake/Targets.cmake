@@ -1,6 +1,14 @@
 # Shared build settings and the helpers that turn a folder into a library or a test binary.
+option(DOMINOES_PCH "Precompile the common standard and third-party headers" ON)
 add_library(dominoes_warnings INTERFACE)
 target_compile_options(dominoes_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# Through a precompiled header, GCC 12 reports bounds and overflow faults inside libstdc++'s own
+# std::string code (false positives it keeps quiet about without one) at whichever call site inlining
+# reaches. The sanitizer build still checks those bounds at run time.
+if(DOMINOES_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(dominoes_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow
+        -Wno-stringop-overread -Wno-restrict)
+endif()
 
 if(DOMINOES_FUZZ)
     # Coverage and sanitizers in every library; only the fuzz targets link the fuzzer's main.
@@ -15,6 +23,18 @@ elseif(DOMINOES_SANITIZE)
         add_compile_options(-O1)
     endif()
 endif()
+
+# The standard and third-party headers nearly every file includes, parsed once per target instead of
+# once per file: they are most of what a compile reads, and what a small machine's build waits on.
+set(dominoes_common_headers
+    <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h> <nlohmann/json.hpp>)
+function(dominoes_precompile target)
+    if(DOMINOES_PCH)
+        target_precompile_headers(${target} PRIVATE ${dominoes_common_headers} ${ARGN})
+    endif()
+endfunction()
 
 # dominoes_library(NAME DIRS dir... [EXCLUDE prefix...] DEPS target...)
 # A static library of every .cpp below DIRS, with the repository's include roots.
@@ -32,6 +52,7 @@ function(dominoes_library name)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PRIVATE dominoes_warnings)
+        dominoes_precompile(${name})
         set(scope PUBLIC)
     else()
         add_library(${name} INTERFACE)

@@ -39,7 +39,9 @@ Text* AddButton(SceneGraph& scene, GameObject& parent, const char* name, Vector2
     auto* face = button->AddComponent<Image>("Images/NewImage/Button/btn_orange");
     auto* control = button->AddComponent<Button>();
     control->SetTargetGraphic(face);
-    control->AddOnClick(std::move(click));
+    if (click) {
+        control->AddOnClick(std::move(click));
+    }
     return AddText(scene, *button, "Label", {}, size - Vector2{10.0F, 6.0F}, 24, Color::White());
 }
 

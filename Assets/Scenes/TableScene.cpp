@@ -2,6 +2,7 @@
 #include "Scenes/TableScene.h"
 
 #include "Data/Configs.h"
+#include "Data/Difficulty.h"
 #include "Data/GameConfigs.h"
 #include "Data/PlayerProfile.h"
 #include "Engine/Controller/AllFivesEffects.h"
@@ -15,12 +16,15 @@
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/SceneManager.h"
 #include "Engine2D/SpriteRenderer.h"
+#include "Engine2D/Ui/Button.h"
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/CanvasGroup.h"
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
 #include "Players/AI/BlockingGreedyAIController.h"
+#include "Players/AI/ExpertAIController.h"
+#include "Players/AI/GreedyAIController.h"
 #include "Players/HandLayout.h"
 #include "Players/HumanHandInput.h"
 #include "Scenes/CanvasParts.h"
@@ -28,6 +32,7 @@
 #include "Scenes/ShellSceneParts.h"
 #include "Scenes/TableAdTimer.h"
 #include "UI/FacebookAvatar.h"
+#include "UI/HintButton.h"
 #include "UI/MultilingualText.h"
 #include "UI/PlayerProfileController.h"
 #include "UI/TableDialogs.h"
@@ -65,6 +70,8 @@ constexpr float luckyBoardHiddenX = 15.0F;
 // The tray behind the draw board's two rows of seven, in the hand camera's units.
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
 constexpr Vector2 buttonSize{110.0F, 56.0F};
+constexpr Vector2 hintButtonPosition{-70.0F, 250.0F};
+constexpr const char* hintTextKey = "hint_button";
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
 // The top seat's panel and notice in canvas units. The side seats' panels are smaller and stack under the
 // top seat's hand, between the side hands, each leaning towards its own side; each one's notice lies over
@@ -113,6 +120,21 @@ void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& han
         mask->SetLayer(TableScene::PlayerDominoLayer);
         mask->GetTransform().SetLocalPosition({0.0F, y, 0.0F});
     }
+}
+
+// The opponent the player chose; whichever it is, it sits where the blocking seat sits.
+PlayerController* AddOpponent(GameObject* object, PlayerController& human, Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return object->AddComponent<AI::GreedyAIController>();
+    case Difficulty::Hard:
+        return object->AddComponent<AI::ExpertAIController>();
+    case Difficulty::Normal:
+        break;
+    }
+    auto* blocking = object->AddComponent<AI::BlockingGreedyAIController>();
+    blocking->opponent = &human;
+    return blocking;
 }
 
 // The board slides as a whole; its tiles live under a child of their own, which the stock empties when
@@ -169,16 +191,20 @@ void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game
 }
 
 // The computer seats of the setup: one at a table of two, and the extra ones only when the setup asks for
-// them, so a table of two draws from the seeded source exactly as before.
+// them, so a table of two draws from the seeded source exactly as before. The expert reads a table of two
+// alone, so a larger table plays Hard with blocking seats.
 void BuildComputerSeats(SceneGraph& scene, GameController& game, PlayerController& human) {
     constexpr std::int32_t mostSeats = 4;
     const auto wanted = std::clamp(game.Info().numPlayer, Configs::NUM_READY_PLAYER, mostSeats);
-    std::array<AI::BlockingGreedyAIController*, 3> bots{};
+    auto difficulty = DifficultySetting::Get();
+    if (wanted > Configs::NUM_READY_PLAYER && difficulty == Difficulty::Hard) {
+        difficulty = Difficulty::Normal;
+    }
+    std::array<PlayerController*, 3> bots{};
     for (std::int32_t i = 0; i + 1 < wanted; ++i) {
-        auto* bot =
-            scene.CreateObject(i == 0 ? std::string("BlockingAI") : "BlockingAI" + std::to_string(i + 1))
-                ->AddComponent<AI::BlockingGreedyAIController>();
-        bot->opponent = &human;
+        GameObject* object =
+            scene.CreateObject(i == 0 ? std::string("BlockingAI") : "BlockingAI" + std::to_string(i + 1));
+        auto* bot = AddOpponent(object, human, difficulty);
         bot->SetLayoutHand([](PlayerController& seat) { HandLayout::Rearrange(seat, nullptr); });
         bots[static_cast<std::size_t>(i)] = bot;
     }
@@ -225,6 +251,18 @@ void BuildTopBar(SceneGraph& scene, GameObject& canvas, GameController& game, Al
     effects.botPoint = botPoint;
 }
 
+// Beside the human's hand, at the screen's right edge.
+void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game) {
+    auto* label = AddButton(scene, canvas, "HintButton", hintButtonPosition, buttonSize, {1.0F, 0.0F}, {});
+    GameObject* button = label->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    auto* hint = button->AddComponent<UI::HintButton>();
+    button->GetComponent<Button>()->AddOnClick([hint] { hint->OnHintClicked(); });
+    hint->game = &game;
+    hint->face = button->GetComponent<Image>();
+    hint->face->SetType(Image::Type::Filled);
+    label->GetGameObject()->AddComponent<MultilingualText>()->setKey(hintTextKey);
+}
+
 void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     game.SetCanvas(canvasObject->AddComponent<Canvas>());
@@ -246,6 +284,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
+    AddHintButton(scene, *canvasObject, game);
     TableAdTimer::Build(scene, *canvasObject, game);
     UI::TableDialogs::Attach(game);
 }
@@ -296,6 +335,7 @@ void TableScene::Build(SceneGraph& scene) {
     auto* effects = controller->AddComponent<AllFivesEffects>();
     effects->game = game;
     effects->mainCamera = mainCamera;
+    game->tile()->AddShuffledHook([effects] { effects->OnDeal(); });
     input->effects = effects;
     BuildCanvas(scene, *game, *effects);
 }

@@ -1,6 +1,8 @@
 // Recorded calls and scripted answers of the desktop Facebook SDK.
 #include "Native/Facebook/DesktopFacebookSdk.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Native {
 
 namespace {
@@ -85,7 +87,7 @@ FacebookLoginResult DesktopFacebookSdk::Answer() {
     switch (_answer) {
     case LoginAnswer::TestUser:
         _token = FacebookAccessToken{TEST_TOKEN, TEST_USER_ID};
-        result.rawResult = std::string(R"({"user_id":")") + TEST_USER_ID + "\"}";
+        result.rawResult = nlohmann::json{{"user_id", TEST_USER_ID}}.dump();
         break;
     case LoginAnswer::Cancel:
         result.cancelled = true;

@@ -97,7 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--bench", "--seed", "4"}, "--seed seeds the run, which the bench does itself"},
         BadCase{{"--seed", std::string(250, '9')}, "not '" + std::string(200, '9') + "... (250 characters)'"},
         BadCase{{"--lang=" + std::string(5000, 'x')}, "(5000 characters)"},
-        BadCase{{"--" + std::string(300, 'q')}, "(302 characters)"}),
+        BadCase{{"--" + std::string(300, 'q')}, "(302 characters)"},
+        BadCase{{"--arena", "0"}, "--arena needs a number of games"}, BadCase{{"--arena", "-5"}, "not '-5'"},
+        BadCase{{"--arena", "ten"}, "not 'ten'"},
+        BadCase{{"--arena", "5", "--mode", "fives"}, "--mode must be draw, block or allfives"},
+        BadCase{{"--arena", "5", "--seats", "greedy,wizard"}, "not 'greedy,wizard'"},
+        BadCase{{"--arena", "5", "--seats", "expert"}, "--seats needs two seat kinds"},
+        BadCase{{"--arena", "5", "--threads", "0"}, "--threads needs a number of threads"},
+        BadCase{{"--arena", "5", "--threads", "2x"}, "not '2x'"},
+        BadCase{{"--threads", "4"}, "--threads needs --arena"},
+        BadCase{{"--arena", "5", "--simulate", "5"}, "--arena cannot be used with"},
+        BadCase{{"--replay", "4294967296"}, "--replay needs a deal number"},
+        BadCase{{"--replay", "-1"}, "not '-1'"}, BadCase{{"--replay", "12.3"}, "not '12.3'"},
+        BadCase{{"--replay"}, "--replay needs a value"},
+        BadCase{{"--replay", "7", "--arena", "5"}, "cannot be used with --arena"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CommandLine, HelpListsEveryFlag) {

@@ -99,6 +99,27 @@ TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
     }
 }
 
+// The number shown for a hand deals it again at the table, whatever the run's other draws.
+TEST(Program, AReplayedTableDealsItsFirstHandFromTheDealNumber) {
+    const auto headless = [](std::vector<std::string> flags, const char* seed) {
+        ScratchFolder home;
+        flags.insert(flags.end(), {"--headless", "--seed", seed, "--data-dir", (home / "d").string()});
+        const auto result = RunProgram(flags, {});
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result.out;
+    };
+    const std::string asked = "deal number 3141592653";
+    EXPECT_EQ(headless({"--table", "block"}, "3").find(asked), std::string::npos)
+        << "a drawn deal is not the asked one";
+    for (const char* seed : {"3", "8"}) {
+        const auto out = headless({"--replay", "3141592653", "--table", "block"}, seed);
+        EXPECT_NE(out.find("(block, no stake)"), std::string::npos) << out;
+        EXPECT_NE(out.find(asked), std::string::npos) << out;
+    }
+    EXPECT_NE(headless({"--replay", "3141592653"}, "3").find("(draw, no stake)"), std::string::npos)
+        << "a replay without a mode sits at a Draw table";
+}
+
 TEST(Program, HeadlessSceneFlagOpensTheMenuWithoutTheLauncher) {
     ScratchFolder home;
     const auto result =
@@ -126,6 +147,29 @@ TEST(Program, ABadCommandLineExitsWithStatusTwoAndAHint) {
     EXPECT_NE(result.err.find("--lang"), std::string::npos);
     EXPECT_NE(result.err.find("dominoes --help"), std::string::npos);
     EXPECT_TRUE(result.out.empty());
+}
+
+// The summary up to the speed lines, which alone may differ between two runs.
+std::string ArenaSummary(const std::string& out) {
+    return out.substr(0, out.find("threads:"));
+}
+
+TEST(Program, TheArenaPrintsEachSeatsWinsWithAnIntervalAndItsSpeed) {
+    const std::vector<std::string> arena{"--arena",         "40",     "--mode", "block", "--seats",
+                                         "greedy,blocking", "--seed", "5"};
+    auto onTwo = arena;
+    onTwo.insert(onTwo.end(), {"--threads", "2"});
+    const auto result = RunProgram(onTwo, {});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const char* expected :
+         {"mode: block\n", "seats: greedy,blocking\n", "games: 40\n", "seat 0 (greedy): wins ",
+          "seat 1 (blocking): wins ", "95 % confidence", "average points per game",
+          "blocked hands: ", "threads: 2\n", "hands per second: "}) {
+        EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\n" << result.out;
+    }
+    auto onOne = arena;
+    onOne.insert(onOne.end(), {"--threads", "1"});
+    EXPECT_EQ(ArenaSummary(RunProgram(onOne, {}).out), ArenaSummary(result.out));
 }
 
 TEST(ProgramBinary, ExitsWithStatusTwoForABadFlag) {

@@ -65,7 +65,7 @@ int Touching(const Laid& tile, const std::string& end) {
 }
 
 const std::map<std::string, std::vector<std::string>> members{
-    {"deal", {"event", "game", "hand", "mode", "seats", "leader", "hands", "stock"}},
+    {"deal", {"event", "game", "hand", "number", "mode", "seats", "leader", "hands", "stock"}},
     {"draw", {"event", "seat", "tile"}},
     {"play", {"event", "seat", "tile", "end", "against", "spinner", "count", "points", "totals"}},
     {"pass", {"event", "seat"}},

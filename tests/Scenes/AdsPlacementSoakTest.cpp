@@ -142,7 +142,7 @@ protected:
     AdsPlacementSoakTest() {
         DataManager::Reopen();
         IAPManager::Reopen();
-        Engine2D::Random::Shared().Seed(17);
+        Engine2D::Random::Shared().Seed(18);
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, STARTING_CHIPS);
         auto& engine = headless.GetEngine();
         Ovra::Internal::ConnectionTest::SetProbeHost("probe.test");

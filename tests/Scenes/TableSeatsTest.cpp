@@ -2,6 +2,7 @@
 // round in ascending seat order, and a blocked hand judged over every seat's pips.
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Data/Difficulty.h"
 #include "Engine/Controller/ContinuingMatchDialogs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/MatchTraceHooks.h"
@@ -11,6 +12,7 @@
 #include "Engine2D/Random.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/SceneManager.h"
+#include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "Scenes/Templates/DialogTemplates.h"
@@ -57,6 +59,8 @@ protected:
     void SetUp() override {
         DataManager::Reopen();
         Engine2D::Random::Shared().Seed(5);
+        // The expert reads a table of two; a larger table chosen Hard seats blocking seats.
+        Dominoes::DifficultySetting::Set(Dominoes::Difficulty::Hard);
         const std::int32_t seats = GetParam();
         DataManager::Instance()->matchInfo =
             MatchInfo(seats, GameConfigs::GameMode::Block, 0, Configs::WIN_SCORE, seats, 0);
@@ -131,6 +135,10 @@ TEST_P(TableSeatsTest, EverySeatIsDealtAndShownAtItsOwnPlace) {
         const auto* panel = dynamic_cast<const Dominoes::UI::PlayerProfileController*>(seat->controller());
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->GetGameObject()->ActiveSelf()) << "seat " << places.size() - 1;
+        if (seat != game->humanPlayer1()) {
+            EXPECT_NE(dynamic_cast<const AI::BlockingGreedyAIController*>(seat), nullptr)
+                << "seat " << places.size() - 1 << " is not a blocking seat";
+        }
     }
     std::vector<PlayerController::SitPosition> sorted = places;
     std::ranges::sort(sorted);

@@ -44,9 +44,9 @@ public:
     static constexpr FirstHand AllFivesWon{GameConfigs::GameMode::AllFives, 11, 0};
     static constexpr FirstHand AllFivesLost{GameConfigs::GameMode::AllFives, 5, 1};
     static constexpr FirstHand BlockWon{GameConfigs::GameMode::Block, 3, 0};
-    static constexpr FirstHand BlockLost{GameConfigs::GameMode::Block, 4, 1};
+    static constexpr FirstHand BlockLost{GameConfigs::GameMode::Block, 6, 1};
     static constexpr FirstHand DrawWon{GameConfigs::GameMode::Draw, 3, 0};
-    static constexpr FirstHand DrawLost{GameConfigs::GameMode::Draw, 5, 1};
+    static constexpr FirstHand DrawLost{GameConfigs::GameMode::Draw, 2, 1};
 
     HandEndTable(FirstHand hand, std::int32_t bet, std::int32_t chips)
         : HandEndTable(hand.mode, bet, chips, hand.seed) {}

@@ -6,6 +6,7 @@
 
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Data/Difficulty.h"
 #include "Data/Prefs.h"
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/GameController.h"
@@ -46,9 +47,12 @@ public:
     static constexpr std::int32_t startingChips = 10000;
     static constexpr float luckyBoardHiddenX = 15.0F;
 
-    TablePlaythrough(GameConfigs::GameMode mode, std::uint64_t seed, std::int32_t bet) : _bet(bet) {
+    TablePlaythrough(GameConfigs::GameMode mode, std::uint64_t seed, std::int32_t bet,
+                     Dominoes::Difficulty difficulty = Dominoes::DifficultySetting::DEFAULT)
+        : _bet(bet) {
         DataManager::Reopen();
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, startingChips);
+        Dominoes::DifficultySetting::Set(difficulty);
         Engine2D::Random::Shared().Seed(seed);
         Dominoes::Scenes::TableScene::Register(headless.GetEngine().GetSceneManager());
         // A new game comes through the loading scene.
@@ -390,7 +394,13 @@ private:
             Stored(keys.roundCount) != 0 || Stored(keys.time) == 0) {
             Fault("the new game's record is not a fresh one on record");
         }
-        CheckNewHand("at a new game");
+        // A computer seat leads a new game at once; an opening that scores reaches the top bar after its
+        // count-up and the store at the end of the hand, where the later checks see it.
+        if (LineSize() == 0) {
+            CheckNewHand("at a new game");
+        } else {
+            Check("at a new game, after the opening play");
+        }
     }
 
     void ExpectChips(const std::string& when) {
@@ -409,7 +419,8 @@ private:
 
     void Act() {
         headless.RunFor(settle);
-        if (!HumanToAct() || Moved(LineSize(), handsStarted)) {
+        // A gift or dialog that opened meanwhile holds the table, count-ups and all: the loop answers it.
+        if (!HumanToAct() || Moved(LineSize(), handsStarted) || ThankYouOpen() != nullptr || DialogOpen()) {
             return;
         }
         ExpectTopBar("on the human's turn");

@@ -1,6 +1,7 @@
 // Builders of the settings, rating, rule and promotion dialogs, in the kit's one look.
 #include "Scenes/Templates/ShellDialogTemplates.h"
 
+#include "Data/Difficulty.h"
 #include "Engine2D/Templates.h"
 #include "Engine2D/Ui/Button.h"
 #include "Engine2D/Ui/Image.h"
@@ -13,6 +14,7 @@
 #include "UI/Dialog/RatingDialogV2.h"
 #include "UI/Dialog/RuleDialog.h"
 #include "UI/Dialog/SettingDialogV3.h"
+#include "UI/DifficultyButton.h"
 #include "UI/FacebookLoginButton.h"
 
 #include <string>
@@ -24,15 +26,20 @@ using Engine2D::Vector2;
 
 namespace {
 
-constexpr Vector2 SETTING_PANEL{440.0F, 500.0F};
+constexpr Vector2 SETTING_PANEL{440.0F, 580.0F};
 constexpr Vector2 SWITCH_SIZE{112.0F, 112.0F};
 constexpr float SWITCH_X = 100.0F;
-constexpr float SWITCH_Y = 70.0F;
-constexpr float SWITCH_LABEL_Y = -16.0F;
+constexpr float SWITCH_Y = 110.0F;
+constexpr float SWITCH_LABEL_Y = 24.0F;
 constexpr Vector2 SWITCH_LABEL{180.0F, 40.0F};
-constexpr float FACEBOOK_Y = -105.0F;
+// The opponent's row: its name on the left, the switch that names the choice on the right.
+constexpr float DIFFICULTY_Y = -55.0F;
+constexpr float DIFFICULTY_LABEL_X = -95.0F;
+constexpr float DIFFICULTY_BUTTON_X = 85.0F;
+constexpr Vector2 DIFFICULTY_BUTTON{190.0F, 62.0F};
+constexpr float FACEBOOK_Y = -140.0F;
 constexpr Vector2 FACEBOOK_BUTTON{380.0F, 70.0F};
-constexpr float VERSION_Y = -185.0F;
+constexpr float VERSION_Y = -220.0F;
 constexpr std::int32_t VERSION_FONT = 22;
 
 constexpr Vector2 PROMOTION_PANEL{460.0F, 560.0F};
@@ -101,6 +108,20 @@ void FacebookEntry(GameObject& panel) {
     button.AddOnClick(DialogKit::Handler(entry, &Dominoes::UI::FacebookLoginButton::OnFacebookClicked));
 }
 
+// Each press moves to the next opponent and stores it; the next table seats it.
+void DifficultyEntry(GameObject& panel) {
+    DialogKit::Label(panel, "difficulty_title", {DIFFICULTY_LABEL_X, DIFFICULTY_Y}, SWITCH_LABEL);
+    Engine2D::Button& button = DialogKit::ActionButton(
+        panel, std::string(Dominoes::DifficultySetting::TEXT_KEYS[0]), {DIFFICULTY_BUTTON_X, DIFFICULTY_Y},
+        [] {}, DialogKit::ButtonStyle::Secondary);
+    GameObject& object = *button.GetGameObject();
+    object.SetName("Difficulty");
+    Engine2D::RectTransform::Of(object).SetSizeDelta(DIFFICULTY_BUTTON);
+    auto& entry = *object.AddComponent<Dominoes::UI::DifficultyButton>();
+    entry.label = CaptionOf(button);
+    button.AddOnClick(DialogKit::Handler(entry, &Dominoes::UI::DifficultyButton::OnDifficultyClicked));
+}
+
 GameObject* BuildSetting(Engine2D::SceneGraph& scene) {
     auto& dialog = DialogKit::Root<SettingDialogV3>(scene, "SettingDialogV3");
     DialogKit::Backdrop(dialog);
@@ -119,6 +140,7 @@ GameObject* BuildSetting(Engine2D::SceneGraph& scene) {
     });
     DialogKit::Label(panel, "dialog_setting_sound_key", {-SWITCH_X, SWITCH_LABEL_Y}, SWITCH_LABEL);
     DialogKit::Label(panel, "dialog_setting_music_key", {SWITCH_X, SWITCH_LABEL_Y}, SWITCH_LABEL);
+    DifficultyEntry(panel);
     FacebookEntry(panel);
     dialog.version = &DialogKit::Label(panel, std::string(), {0.0F, VERSION_Y},
                                        {SETTING_PANEL.x - 80.0F, 30.0F}, VERSION_FONT);

@@ -46,13 +46,15 @@ void FirebaseAnalyticsAgent::Send(std::shared_ptr<const Ovra::IAnalyticsEvent> a
     }
 }
 
-void FirebaseAnalyticsAgent::TrackPlay(Track::Category category, Track::PlayResult result) {
+void FirebaseAnalyticsAgent::TrackPlay(Track::Category category, Track::PlayResult result,
+                                       std::string_view difficulty) {
     if (!initialized) {
         return;
     }
     auto e = std::make_shared<PlayEvent>();
     e->category = category;
     e->result = result;
+    e->difficulty = difficulty;
     Send(e);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ovra {
 class IAnalyticsEvent;
@@ -22,7 +23,8 @@ public:
     void Initialize() { initialized = true; }
     bool IsInitialized() const { return initialized; }
 
-    void TrackPlay(Track::Category category, Track::PlayResult result);
+    // `difficulty`, when given, names the opponent the player chose.
+    void TrackPlay(Track::Category category, Track::PlayResult result, std::string_view difficulty = {});
     void TrackSoftCurrency(Track::Category category, Track::Result result, Track::SinkType sink_type,
                            Track::SourceType source_type, Track::SoftCurrencyName soft_currency_name,
                            std::int32_t value, const std::string& id,

@@ -8,9 +8,16 @@ namespace Dominoes {
 class PlayEvent final : public TrackEvent<Track::EventName::track_play> {
 public:
     Track::PlayResult result{};
+    // Empty outside the table.
+    std::string difficulty;
 
 protected:
-    void DeclareDetails(ParameterList& members) const override { members.Add("result", result); }
+    void DeclareDetails(ParameterList& members) const override {
+        members.Add("result", result);
+        if (!difficulty.empty()) {
+            members.Add("difficulty", difficulty);
+        }
+    }
 };
 
 } // namespace Dominoes

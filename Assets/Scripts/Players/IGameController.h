@@ -2,6 +2,7 @@
 // table's panels and anchors, and the two answers a seat gives on its turn.
 #pragma once
 
+#include "Data/Configs.h"
 #include "Engine/Rules/GameMode.h"
 
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
     // `playerPos[index]`: the hand anchors, bottom, top, right, left.
     virtual const Engine2D::Transform* playerPos(std::int32_t index) const = 0;
 
+    // The game total that ends a game.
+    virtual std::int32_t winScore() const { return Configs::WIN_SCORE; }
     // Once the game has ended no seat may start a play of its own (automatic play, late timers).
     virtual bool endGame() const { return false; }
     // The human's draw board, slid into view and out again; null on a table without one.

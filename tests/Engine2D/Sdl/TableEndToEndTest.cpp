@@ -147,7 +147,8 @@ protected:
     // the hand is over or nothing could be played.
     bool PlayOneTile() {
         auto& human = *game->humanPlayer1();
-        while (!human.HasCardToPlay()) {
+        // The human who leads opens an empty line with any tile the rules let him (his highest double).
+        while (OnLine() > 0 && !human.HasCardToPlay()) {
             if (!FramesUntil([&] { return !human.luckyDominoControllers().empty() || game->endGame(); }) ||
                 game->endGame()) {
                 return false;

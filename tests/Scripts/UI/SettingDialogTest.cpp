@@ -1,6 +1,7 @@
 // The settings dialog opened from the menu by a tap: its title and version, the two switches, each
 // stored and applied the moment it is pressed (effects that still start but are silent, and music that
 // comes back where it is without starting again), and the Facebook login entry.
+#include "Data/Difficulty.h"
 #include "Data/Prefs.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Ui/Image.h"
@@ -46,6 +47,22 @@ protected:
     ShellHost host;
     SettingDialogV3* dialog = nullptr;
 };
+
+// The opponent is chosen here: the switch shows the stored choice and each tap stores the next.
+TEST_F(SettingDialogTest, TheOpponentSwitchShowsAndStoresTheChoice) {
+    Dominoes::DifficultySetting::Set(Dominoes::Difficulty::Hard);
+    OpenSettings();
+    const auto* caption = host.Engine().GetSceneGraph().Find("Difficulty");
+    ASSERT_NE(caption, nullptr);
+    const auto shown = [&] { return caption->GetComponentInChildren<MultilingualText>()->text(); };
+    EXPECT_EQ(shown(), "Hard");
+    for (const auto& [stored, text] :
+         {std::pair{Dominoes::Difficulty::Easy, "Easy"}, std::pair{Dominoes::Difficulty::Normal, "Normal"}}) {
+        ASSERT_TRUE(host.Tap("Difficulty"));
+        EXPECT_EQ(Dominoes::DifficultySetting::Get(), stored);
+        EXPECT_EQ(shown(), text);
+    }
+}
 
 TEST_F(SettingDialogTest, ShowsItsTitleTheVersionAndTheStoredSettings) {
     host.store->SetInt(Prefs::sound, 0);

@@ -26,7 +26,10 @@ void AllFivesEffects::Start() {
     if (pointAllFivesesBot != nullptr) {
         pointAllFivesesBot->FadeTo(0.0F, 0.0F);
     }
-    RememberTotals();
+    // The first deal, made before this start, has already told its totals.
+    if (_totals.empty()) {
+        RememberTotals();
+    }
 }
 
 Engine2D::Vector2 AllFivesEffects::CanvasPointOf(Engine2D::Vector3 world) const {

@@ -40,6 +40,9 @@ public:
     void ShowHumanPoints(std::int32_t value);
     void FadeUnscored(float delay);
     Engine2D::RoutineHandle PointEffect(std::int32_t playerIndex, std::int32_t currentScore);
+    // Every deal: the opening tile of a game may score in the very frame the game starts, counted up from
+    // the totals of the deal.
+    void OnDeal() { RememberTotals(); }
     // The canvas point (canvas units, lower-left origin) over a world point of the table camera.
     Engine2D::Vector2 CanvasPointOf(Engine2D::Vector3 world) const;
 

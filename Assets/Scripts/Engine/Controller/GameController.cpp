@@ -4,6 +4,7 @@
 #include "Data/ChipWallet.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Data/Difficulty.h"
 #include "Data/Prefs.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/TileController.h"
@@ -67,7 +68,9 @@ IMatchDialogs& GameController::Dialogs() {
 }
 
 void GameController::TrackPlay(Track::PlayResult result) {
-    Dominoes::FirebaseAnalyticsAgent::instance().TrackPlay(Track::Category::scene_game, result);
+    Dominoes::FirebaseAnalyticsAgent::instance().TrackPlay(
+        Track::Category::scene_game, result,
+        Dominoes::DifficultySetting::Name(Dominoes::DifficultySetting::Get()));
 }
 
 void GameController::ShowNotice(const std::string& key, float seconds) const {

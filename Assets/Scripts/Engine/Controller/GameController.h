@@ -98,6 +98,7 @@ public:
     ISeatDisplay* GetSeatDisplay(std::int32_t sitPosition) const override;
     const Engine2D::Transform* playerPos(std::int32_t index) const override;
     bool endGame() const override { return _endGame; }
+    std::int32_t winScore() const override { return Info().winScore; }
     Engine2D::Transform* luckyBoardTransform() const override { return _luckyBoardTransform; }
 
     // The state of the flow.

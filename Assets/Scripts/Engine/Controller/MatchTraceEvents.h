@@ -17,6 +17,8 @@ using TraceTotals = std::vector<std::int32_t>;
 struct TraceDeal {
     std::int32_t game = 0;
     std::int32_t hand = 0;
+    // The deal number, which deals this hand again.
+    std::uint32_t number = 0;
     Dominoes::Rules::GameMode mode = Dominoes::Rules::GameMode::Draw;
     std::int32_t leader = 0;
     // Every seat's hand in hand order, then the undealt stock in list order.

@@ -85,6 +85,7 @@ void MatchTraceHooks::OnShuffle() {
     TraceDeal deal;
     deal.game = _game;
     deal.hand = _hand;
+    deal.number = _gameController->tile()->DealNumber();
     deal.mode = _gameController->mode();
     deal.hands.resize(_gameController->players().size());
     _pendingDeal = std::move(deal);

@@ -48,9 +48,15 @@ void MatchTraceWriter::OnDeal(const TraceDeal& deal) {
     for (const auto& hand : deal.hands) {
         hands.push_back(InHand(hand));
     }
-    const Json event = {
-        {"event", "deal"}, {"game", deal.game},     {"hand", deal.hand}, {"mode", ModeName(deal.mode)},
-        {"seats", _seats}, {"leader", deal.leader}, {"hands", hands},    {"stock", InHand(deal.stock)}};
+    const Json event = {{"event", "deal"},
+                        {"game", deal.game},
+                        {"hand", deal.hand},
+                        {"number", deal.number},
+                        {"mode", ModeName(deal.mode)},
+                        {"seats", _seats},
+                        {"leader", deal.leader},
+                        {"hands", hands},
+                        {"stock", InHand(deal.stock)}};
     _out << event.dump() << '\n';
 }
 

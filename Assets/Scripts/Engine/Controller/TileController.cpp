@@ -104,9 +104,21 @@ void TileController::ShowTile() {
     }
 }
 
+void TileController::Shuffle() {
+    BuildSetOnce();
+    _dealNumber = _nextDealNumber ? *_nextDealNumber : Dominoes::Rules::NextDealNumber(*random);
+    _nextDealNumber.reset();
+    _stock.Deal(_dealNumber);
+    AfterShuffle();
+}
+
 void TileController::Shuffle(Engine2D::Random& source) {
     BuildSetOnce();
     _stock.Shuffle(source);
+    AfterShuffle();
+}
+
+void TileController::AfterShuffle() {
     SyncEntries();
     if (auto* sounds = SoundManager::instance) {
         sounds->PlayMusicShuffleDomino();

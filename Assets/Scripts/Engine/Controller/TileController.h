@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,15 @@ public:
     // log line and the regular set is built. Returns whether the record was used.
     bool InitFromString(std::string_view json);
     void ShowTile();
-    void Shuffle() { Shuffle(*random); }
+    // The deal of a new hand: the next deal number (the one asked for, else one drawn from `random`) deals
+    // the set afresh.
+    void Shuffle();
+    // Reorders the stock as it lies with `source`, for tests that build their own deals.
     void Shuffle(Engine2D::Random& source);
+    // The number of the hand dealt last; 0 before the first deal.
+    Dominoes::Rules::DealNumber DealNumber() const { return _dealNumber; }
+    // The next deal is this one instead of a drawn one (a replayed hand).
+    void SetNextDealNumber(Dominoes::Rules::DealNumber number) { _nextDealNumber = number; }
     void ResetHand();
     bool IsDrawable() const { return _stock.IsDrawable(); }
     // A new face-up tile owned by Player1 under `dominoPlayer`, or null when the stock is empty.
@@ -49,7 +57,7 @@ public:
     Engine2D::Transform* dominoPlayer = nullptr;
     Engine2D::Transform* luckyDominos = nullptr;
     bool loadFromJson = false;
-    // The source of the shuffle; tests and seeded runs replace it.
+    // The source of the deal numbers; tests and seeded runs replace it.
     Engine2D::Random* random;
     // Run after every shuffle, once the new order is in place: the match trace hears each new hand here.
     void AddShuffledHook(std::function<void()> hook) { _onShuffled.push_back(std::move(hook)); }
@@ -66,8 +74,11 @@ private:
     DominoController* DrawInto(Engine2D::Transform* parent, bool faceUp, DominoController::GameRole owner);
     void BuildObjects();
     void SyncEntries();
+    void AfterShuffle();
 
     Dominoes::Rules::Stock _stock;
+    Dominoes::Rules::DealNumber _dealNumber = 0;
+    std::optional<Dominoes::Rules::DealNumber> _nextDealNumber;
     bool _setBuilt = false;
     std::vector<std::function<void()>> _onShuffled;
 };

@@ -37,12 +37,52 @@ std::optional<std::string> CheckIsFullSet(std::span<const DominoData> records) {
     return std::nullopt;
 }
 
+// Random::Range(0, NUMTILE), draw for draw, with the bound known at compile time so no division is left:
+// the arena deals millions of hands.
+std::uint32_t BelowNumTile(Engine2D::Random& random) {
+    constexpr auto span = static_cast<std::uint32_t>(NUMTILE);
+    constexpr std::uint32_t threshold = (0U - span) % span;
+    std::uint32_t r = random.NextUInt();
+    while (r < threshold) {
+        r = random.NextUInt();
+    }
+    return r % span;
+}
+
+// Visits every index once and swaps it with any index: the one shuffle of the game, on tiles or identities.
+template <class T>
+void ShuffleInPlace(std::array<T, NUMTILE>& items, Engine2D::Random& random) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::swap(items[i], items[BelowNumTile(random)]);
+    }
+}
+
+constexpr std::array<TileId, NUMTILE> BuiltOrder() {
+    std::array<TileId, NUMTILE> order{};
+    std::size_t k = 0;
+    for (std::int32_t upper = 0; upper <= MAXNUM; ++upper) {
+        for (std::int32_t lower = upper; lower <= MAXNUM; ++lower) {
+            // SpriteIndexOf: the block of the larger value, then the difference.
+            order[k++] = static_cast<TileId>((MAXNUM - lower) * (MAXNUM + lower + 3) / 2 + (lower - upper));
+        }
+    }
+    return order;
+}
+
 } // namespace
+
+std::array<TileId, NUMTILE> DealOrder(DealNumber number) {
+    auto order = BuiltOrder();
+    Engine2D::Random source(number);
+    ShuffleInPlace(order, source);
+    return order;
+}
 
 void Stock::Init() {
     ForEachPair([this](std::int32_t k, std::int32_t upper, std::int32_t lower) {
         _entries[k] = Tile::Upright(upper, lower);
     });
+    _built = _entries;
 }
 
 std::optional<std::string> Stock::InitFromRecords(std::span<const DominoData> records) {
@@ -54,15 +94,19 @@ std::optional<std::string> Stock::InitFromRecords(std::span<const DominoData> re
     ForEachPair([this, records](std::int32_t k, std::int32_t, std::int32_t) {
         _entries[k] = Tile::Upright(records[k].upperValue, records[k].lowerValue);
     });
+    _built = _entries;
     return std::nullopt;
 }
 
 void Stock::Shuffle(Engine2D::Random& random) {
-    const auto n = static_cast<std::int32_t>(_entries.size());
-    for (std::int32_t i = 0; i < n; ++i) {
-        const auto r = random.Range(0, n);
-        std::swap(_entries[i], _entries[r]);
-    }
+    ShuffleInPlace(_entries, random);
+}
+
+void Stock::Deal(DealNumber number) {
+    _entries = _built;
+    ResetHand();
+    Engine2D::Random source(number);
+    Shuffle(source);
 }
 
 void Stock::ResetHand() {

@@ -2,8 +2,10 @@
 // place.
 #pragma once
 
+#include "Engine/Rules/DealNumbers.h"
 #include "Engine/Rules/DominoData.h"
 #include "Engine/Rules/Tile.h"
+#include "Engine/Rules/TileMask.h"
 
 #include <array>
 #include <optional>
@@ -17,6 +19,10 @@ class Random;
 namespace Dominoes::Rules {
 
 inline constexpr std::int32_t NUMDEAL = 7;
+
+// The regular set's order after the deal of `number`, as tile identities: what Stock::Deal leaves in the
+// stock of a set built by Init.
+std::array<TileId, NUMTILE> DealOrder(DealNumber number);
 
 class Stock {
 public:
@@ -32,6 +38,9 @@ public:
     // Visits every index once and swaps it with any index, earlier ones included: the game's own shuffle,
     // slightly biased by design, so that a seed deals the same hands as it always has.
     void Shuffle(Engine2D::Random& random);
+    // The deal of a hand: the set back in the order it was built in, every entry in the stock, shuffled by
+    // a source seeded with the deal number alone, so the number tells the whole deal.
+    void Deal(DealNumber number);
 
     void ResetHand();
     bool IsDrawable() const { return FirstDrawable() >= 0; }
@@ -48,6 +57,7 @@ public:
 
 private:
     std::array<Tile, NUMTILE> _entries{};
+    std::array<Tile, NUMTILE> _built{};
 };
 
 } // namespace Dominoes::Rules

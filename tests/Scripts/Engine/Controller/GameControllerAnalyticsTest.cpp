@@ -1,5 +1,6 @@
 // What the match flow tells analytics over a whole hand, headless: the game's start, the interstitial at the
 // hand's end with its result, the next hand, and leaving the table.
+#include "Data/Difficulty.h"
 #include "support/MatchTable.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,9 @@ TEST_P(HandEndAnalyticsTest, AHandPlayedToItsEndReportsItsEventsInOrderAndTheNex
     EXPECT_EQ(table->game->currentIndex(), 0);
     EXPECT_FALSE(table->game->endRound());
 
-    std::vector<std::string> expected{"track_play scene_game play_start_match"};
+    std::vector<std::string> expected{"track_play scene_game play_start_match normal"};
     expected.insert(expected.end(), c.adEvents.begin(), c.adEvents.end());
-    expected.emplace_back("track_play scene_game play_start_round");
+    expected.emplace_back("track_play scene_game play_start_round normal");
     EXPECT_EQ(table->analytics.Lines(), expected);
 
     const auto& analytics = table->analytics;
@@ -39,7 +40,20 @@ TEST_P(HandEndAnalyticsTest, AHandPlayedToItsEndReportsItsEventsInOrderAndTheNex
     table->game->GetGameObject()->Graph().Destroy(table->game->GetGameObject());
     table->headless.Step();
     ASSERT_EQ(analytics.Events().size(), sentBefore + 1);
-    EXPECT_EQ(analytics.Events().back().Line(), "track_play scene_game play_quit");
+    EXPECT_EQ(analytics.Events().back().Line(), "track_play scene_game play_quit normal");
+}
+
+// The play events name the opponent the player chose.
+TEST(PlayAnalyticsTest, TheStartOfAMatchNamesTheChosenDifficulty) {
+    for (const auto difficulty : {Dominoes::Difficulty::Easy, Dominoes::Difficulty::Hard}) {
+        auto table = std::make_unique<MatchTable>(Dominoes::Rules::GameMode::Draw);
+        Dominoes::DifficultySetting::Set(difficulty);
+        table->Begin();
+        ASSERT_FALSE(table->analytics.Lines().empty());
+        EXPECT_EQ(table->analytics.Lines().front(),
+                  "track_play scene_game play_start_match " +
+                      std::string(Dominoes::DifficultySetting::Name(difficulty)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HandEndAnalyticsTest,

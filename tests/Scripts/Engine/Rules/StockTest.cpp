@@ -148,3 +148,43 @@ TEST(Stock, MalformedItemsRecordsAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<int> IdsOf(const Stock& stock) {
+    std::vector<int> ids;
+    for (const auto& entry : stock.Entries()) {
+        ids.push_back(entry.spriteIndex);
+    }
+    return ids;
+}
+
+TEST(Stock, ADealNumberAloneGivesTheDealWhateverCameBefore) {
+    Stock fresh;
+    fresh.Deal(12345);
+    Stock used;
+    Engine2D::Random earlier(3);
+    used.Shuffle(earlier);
+    *used.DrawCard();
+    used.Deal(12345);
+    EXPECT_EQ(IdsOf(used), IdsOf(fresh));
+    EXPECT_EQ(used.DrawableCount(), 28);
+    const auto order = Dominoes::Rules::DealOrder(12345);
+    EXPECT_EQ(IdsOf(fresh), std::vector<int>(order.begin(), order.end()));
+    // Pinned, so a changed shuffle or source is noticed.
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 7),
+              (std::vector<int>{0, 17, 23, 5, 20, 14, 4}));
+}
+
+TEST(Stock, AGameSeedGivesItsDealNumbersInTurn) {
+    auto source = Dominoes::Rules::DealNumberSource(Dominoes::Rules::GameSeed(41, 1));
+    std::vector<std::uint32_t> numbers;
+    for (int hand = 0; hand < 3; ++hand) {
+        numbers.push_back(Dominoes::Rules::NextDealNumber(source));
+    }
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{4000715788U, 2295281275U, 2653208677U}));
+    auto same = Dominoes::Rules::DealNumberSource(42);
+    EXPECT_EQ(Dominoes::Rules::NextDealNumber(same), numbers.front()) << "game 1 at 41 is game 0 at 42";
+}
+
+} // namespace

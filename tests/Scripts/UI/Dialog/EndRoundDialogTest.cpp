@@ -163,7 +163,7 @@ TEST(EndRoundDialogTest, ContinueGoesThroughTheLuckyDrawToOneNewHand) {
     const auto all = table.analytics.Lines();
     const std::vector<std::string> sent(all.begin() + static_cast<std::ptrdiff_t>(lines), all.end());
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "track_ad dialog_lucky_draw interstitial ad_start"), 1);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "track_play scene_game play_start_round"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "track_play scene_game play_start_round normal"), 1);
     EXPECT_EQ(table.game->humanPlayer1()->dominoControllers().size() +
                   table.game->blockingAI1()->dominoControllers().size(),
               14U - (table.game->history()->horizontalDominoes().empty() ? 0U : 1U))

@@ -37,7 +37,7 @@ public:
         const auto lines = table.analytics.Lines();
         return static_cast<std::int32_t>(std::count(lines.begin(), lines.end(), line));
     }
-    bool Replayed() const { return Sent("track_play scene_game play_start_round") > 0; }
+    bool Replayed() const { return Sent("track_play scene_game play_start_round normal") > 0; }
 
     HandEndTable table;
     EndRoundDialog* endRound = nullptr;
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReRoundPriceTest,
                                          PriceCase{"TooFewChips", 500, 1, 150, 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Paying takes back the 31 end-of-hand points the human won, keeps the 10 scored in play, and the hand
+// Paying takes back the 8 end-of-hand points the human won, keeps the 5 scored in play, and the hand
 // counter; the balance is charged once for a double tap, with one id on both soft-currency events.
 TEST(ReRoundDialogTest, PayingWithChipsTakesBackOnlyTheEndOfHandPointsOnce) {
     ReRoundFixture fixture(500);
@@ -84,8 +84,8 @@ TEST(ReRoundDialogTest, PayingWithChipsTakesBackOnlyTheEndOfHandPointsOnce) {
     const auto keys = fixture.table.Keys();
     const std::int32_t endOfHand = game.GetHandScoreOfPlayer(1);
     const std::int32_t inPlay = game.GetRoundScoreOfPlayer(0) - endOfHand;
-    ASSERT_EQ(endOfHand, 31);
-    ASSERT_EQ(inPlay, 10);
+    ASSERT_EQ(endOfHand, 8);
+    ASSERT_EQ(inPlay, 5);
     const std::int32_t botTotal = game.GetTotalScoreOfPlayer(1);
     ASSERT_EQ(HandEndTable::Stored(keys.roundCount), 1);
     ASSERT_NE(fixture.Offer(0, 1000), nullptr);
@@ -99,7 +99,7 @@ TEST(ReRoundDialogTest, PayingWithChipsTakesBackOnlyTheEndOfHandPointsOnce) {
     EXPECT_EQ(game.GetTotalScoreOfPlayer(0), inPlay);
     EXPECT_EQ(fixture.table.Open<ReRoundDialog>(), nullptr);
     EXPECT_EQ(fixture.table.Open<EndRoundDialog>(), nullptr);
-    EXPECT_EQ(fixture.Sent("track_play scene_game play_start_round"), 1) << "one new hand";
+    EXPECT_EQ(fixture.Sent("track_play scene_game play_start_round normal"), 1) << "one new hand";
     std::vector<std::string> ids;
     for (const auto& sent : fixture.table.analytics.Events()) {
         if (sent.name == "track_soft_currency") {

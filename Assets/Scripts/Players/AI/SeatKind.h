@@ -1,4 +1,4 @@
-// The kinds of computer seat a simulated table can hold, by the names the command line and traces use.
+// The kinds of computer seat, by the names the command line and traces use.
 #pragma once
 
 #include <array>
@@ -9,12 +9,14 @@
 enum class SeatKind : std::int32_t {
     Greedy = 0,
     Blocking = 1,
-    Learned = 2
+    Learned = 2,
+    Expert = 3
 };
 
 using SeatKinds = std::array<SeatKind, 2>;
 
-inline constexpr std::array<std::string_view, 3> SEAT_KIND_NAMES = {"greedy", "blocking", "learned"};
+inline constexpr std::array<std::string_view, 4> SEAT_KIND_NAMES = {"greedy", "blocking", "learned",
+                                                                    "expert"};
 
 inline std::string_view SeatKindName(SeatKind kind) {
     return SEAT_KIND_NAMES[static_cast<std::size_t>(kind)];
