@@ -7,6 +7,7 @@
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 #include <sqlite3.h>
 #include <sstream>
 
@@ -23,13 +24,29 @@ struct Run {
 Run Headless(const std::filesystem::path& data, const std::string& stake = "0") {
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string> arguments{"--headless", "--table", "draw",       "--bet",
-                                             stake,        "--seed",  "5",          "--data-dir",
-                                             data.string()};
+    const std::vector<std::string> arguments{"--headless", "--table", "draw",       "--bet",      stake,
+                                             "--seed",     "5",       "--data-dir", data.string()};
     const int status =
         Program(out, err, TestSupport::FakeEnvironment({{"DOMINOES_FIREBASE_FETCH_LATENCY", "0"}}))
             .Run(arguments);
     return {status, out.str()};
+}
+
+// The tiles a headless table run left on the line and in each hand: -1 each when it printed no table.
+struct Dealt {
+    int line = -1;
+    int player = -1;
+    int computer = -1;
+};
+
+Dealt TilesOf(const std::string& out) {
+    static const std::regex pattern(
+        R"((\d+) tiles? on the line, the player holds (\d+) with -?\d+ points, the computer holds (\d+))");
+    std::smatch found;
+    if (!std::regex_search(out, found, pattern)) {
+        return {};
+    }
+    return {std::stoi(found[1]), std::stoi(found[2]), std::stoi(found[3])};
 }
 
 class Database {
@@ -119,8 +136,11 @@ TEST(HostileStoreTest, AStoreLockedElsewhereIsWaitedForThenTheTableIsPlayedInMem
         Engine2D::ScopedLogCapture log;
         const auto run = Headless(folder.Path());
         ASSERT_EQ(run.status, 0) << hold;
-        EXPECT_EQ(run.out.find("0 tiles on the line"), std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find("holds 0 "), std::string::npos) << run.out;
+        // Dealt and in play, whoever leads: seven to each hand, and what the computer laid is on the line.
+        const auto dealt = TilesOf(run.out);
+        EXPECT_GE(dealt.player, 7) << run.out;
+        EXPECT_GT(dealt.computer, 0) << run.out;
+        EXPECT_GE(dealt.line + dealt.computer, 7) << run.out;
         EXPECT_TRUE(log->Contains("is locked by another process")) << hold;
         EXPECT_TRUE(log->Contains("progress is kept in memory")) << hold;
         EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite3.corrupt-1"));
