@@ -76,7 +76,7 @@ std::optional<std::string> ApplyArena(ProgramOptions& options, std::string_view 
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || games < 1 ||
         games > MAX_ARENA_GAMES) {
         return "needs a number of games from 1 to " + std::to_string(MAX_ARENA_GAMES) + ", not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.arena = games;
     return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<std::string> ApplyThreads(ProgramOptions& options, std::string_vie
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || threads < 1 ||
         threads > MAX_THREADS) {
         return "needs a number of threads from 1 to " + std::to_string(MAX_THREADS) + ", not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.threads = threads;
     return std::nullopt;
@@ -205,7 +205,7 @@ std::optional<std::string> ApplyReplay(ProgramOptions& options, std::string_view
     if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
         return "needs a deal number from 0 to " +
                std::to_string(std::numeric_limits<Dominoes::Rules::DealNumber>::max()) + ", not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.replay = deal;
     // A replay sits at the table: in the --table mode when one is given, before or after, else Draw.

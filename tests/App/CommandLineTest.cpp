@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--replay", "4294967296"}, "--replay needs a deal number"},
         BadCase{{"--replay", "-1"}, "not '-1'"}, BadCase{{"--replay", "12.3"}, "not '12.3'"},
         BadCase{{"--replay"}, "--replay needs a value"},
-        BadCase{{"--replay", "7", "--arena", "5"}, "cannot be used with --arena"}),
+        BadCase{{"--replay", "7", "--arena", "5"}, "cannot be used with --arena"},
+        BadCase{{"--arena", std::string(300, '7')}, "(300 characters)"},
+        BadCase{{"--arena", "5", "--threads", std::string(300, '7')}, "(300 characters)"},
+        BadCase{{"--replay", std::string(300, '7')}, "(300 characters)"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CommandLine, HelpListsEveryFlag) {

@@ -30,10 +30,10 @@ constexpr std::uint32_t MUTATION_SEED = 19;
 // Pieces that break parsers: brackets, quotes, overflowing numbers, huge widths, invalid UTF-8, and the
 // separators and flags of a command line.
 const std::vector<std::string> TOKENS = {
-    "{",     "}",          "[",         "]",         "\"",   ",",    ":",
-    "7e522", "4294967373", "-0",        "1e400",     "{0:>", "}}",   "\\u",
-    "\xff",  "\xc3\x28",   "null",      "999999999", "RIFF", "data", std::string(1, '\0'),
-    "--",    "=",          "--simulate"};
+    "{",     "}",          "[",          "]",         "\"",      ",",    ":",
+    "7e522", "4294967373", "-0",         "1e400",     "{0:>",    "}}",   "\\u",
+    "\xff",  "\xc3\x28",   "null",       "999999999", "RIFF",    "data", std::string(1, '\0'),
+    "--",    "=",          "--simulate", "--arena",   "--replay"};
 
 std::vector<Bytes> Corpus(const char* target) {
     std::vector<Bytes> seeds;

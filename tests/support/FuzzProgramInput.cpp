@@ -89,6 +89,15 @@ Finding OutOfRange(const ProgramOptions& options) {
     if (options.trace && !options.simulate) {
         return "a trace was kept for a run that simulates nothing";
     }
+    if (options.arena && (*options.arena < 1 || *options.arena > 1'000'000'000 || options.simulate)) {
+        return "an arena out of range or beside a simulation was kept";
+    }
+    if (options.threads && (*options.threads < 1 || *options.threads > 1024 || !options.arena)) {
+        return "a number of threads was kept out of range or without an arena";
+    }
+    if (options.replay && (!options.table || options.arena || options.simulate || options.scene)) {
+        return "a replayed deal was kept for a run with no table";
+    }
     if ((options.simulate || options.bench) && (options.dataDir || !options.settings.empty())) {
         return "a simulated run was given the player's data or settings";
     }
@@ -101,7 +110,10 @@ Finding BuildSettingsFile(Input input) {
     static const SettingValues builtIn =
         Values(Dominoes::BuildSettings::Load(Engine2D::Resources({BuiltInRoot()}), NoVariable));
     {
-        std::ofstream out(OverrideRoot() / "Config/build_settings.json", std::ios::binary | std::ios::trunc);
+        // A new file each time: a file cut to nothing and written again is flushed to disk when closed.
+        const auto file = OverrideRoot() / "Config/build_settings.json";
+        std::filesystem::remove(file);
+        std::ofstream out(file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
     }
     SettingValues loaded;
