@@ -31,6 +31,9 @@ Finding BridgePayload(Input input);
 // The stored remote-configuration fetch record: both converters refuse it only as malformed, and what one
 // reads writes back to a text that both read the same.
 Finding RemoteConfigRecord(Input input);
+// A saved game as the store holds it continues at a table of two to four seats, for a stake or none, to a
+// positive score, and a hand of winning points never takes a total or the hand counter backwards.
+Finding SavedTable(Input input);
 // The stored conversion counters load, read the same once loaded, and never count backwards.
 Finding ConversionRecord(Input input);
 
