@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzTwinTest,
                                          Target{"SavedTableFuzz", TestSupport::Fuzz::SavedTable},
                                          Target{"BuildSettingsFuzz", TestSupport::Fuzz::BuildSettingsFile},
                                          Target{"CommandLineFuzz", TestSupport::Fuzz::CommandLineArguments},
-                                         Target{"StoreProductsFuzz", TestSupport::Fuzz::StoreProducts}),
+                                         Target{"StoreProductsFuzz", TestSupport::Fuzz::StoreProducts},
+                                         Target{"StorePurchasesFuzz", TestSupport::Fuzz::StorePurchases}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

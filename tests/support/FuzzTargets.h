@@ -41,6 +41,8 @@ Finding ConversionRecord(Input input);
 Finding BuildSettingsFile(Input input);
 // The desktop store's products file is refused as a whole or keeps only listings it can sell.
 Finding StoreProducts(Input input);
+// The desktop store's file of open purchases loads whole entries only, or is moved aside, never thrown.
+Finding StorePurchases(Input input);
 // The command line (arguments split at NUL): parsed or refused with a short message, never thrown, and
 // every value it keeps is within its stated range.
 Finding CommandLineArguments(Input input);
