@@ -1,5 +1,7 @@
-// The fuzz body of a saved game as the store holds it: its seats, win score, stake, totals and counters.
+// The fuzz body of a saved game as the store holds it: its seats, win score, stake, totals and counters,
+// and the opponent chosen for it.
 #include "Data/DataManager.h"
+#include "Data/Difficulty.h"
 #include "Data/MatchInfo.h"
 #include "Data/MatchSetup.h"
 #include "Data/Stakes.h"
@@ -99,6 +101,11 @@ Finding SavedTable(Input input) {
     }
     ScopedMemoryStore store;
     Store(*record);
+    // The opponent chosen for the table.
+    if (Dominoes::DifficultySetting::Parse(
+            Dominoes::DifficultySetting::Name(Dominoes::DifficultySetting::Get())) == std::nullopt) {
+        return "the stored difficulty reads as none of the three";
+    }
     // The match setup lives on the game's progress, an object of a running engine.
     const Engine2D::Engine engine;
     DataManager::Reopen();
