@@ -6,8 +6,9 @@
 #include "support/FakeEnvironment.h"
 #include "support/ScratchFolder.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sqlite3.h>
 #include <sstream>
 
@@ -39,14 +40,23 @@ struct Dealt {
     int computer = -1;
 };
 
+// The number that follows `marker` in `out`, or -1.
+int NumberAfter(const std::string& out, const std::string& marker) {
+    const auto at = out.find(marker);
+    if (at == std::string::npos) {
+        return -1;
+    }
+    const auto digits = out.c_str() + at + marker.size();
+    return std::isdigit(static_cast<unsigned char>(*digits)) ? std::atoi(digits) : -1;
+}
+
 Dealt TilesOf(const std::string& out) {
-    static const std::regex pattern(
-        R"((\d+) tiles? on the line, the player holds (\d+) with -?\d+ points, the computer holds (\d+))");
-    std::smatch found;
-    if (!std::regex_search(out, found, pattern)) {
+    const auto played = out.find("): ");
+    if (played == std::string::npos || out.find(" on the line", played) == std::string::npos) {
         return {};
     }
-    return {std::stoi(found[1]), std::stoi(found[2]), std::stoi(found[3])};
+    return {NumberAfter(out, "): "), NumberAfter(out, "the player holds "),
+            NumberAfter(out, "the computer holds ")};
 }
 
 class Database {
