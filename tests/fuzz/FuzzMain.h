@@ -10,7 +10,7 @@
 
 #define DOMINOES_FUZZ_TARGET(body)                                                                           \
     extern "C" int LLVMFuzzerInitialize(int*, char***) {                                                     \
-        Engine2D::Log::ClearSinks();                                                                         \
+        Engine2D::Log::ReplaceSinks({});                                                                     \
         return 0;                                                                                            \
     }                                                                                                        \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {                      \
