@@ -41,6 +41,10 @@ struct ProgramOptions {
     std::optional<std::int64_t> arena;
     std::optional<std::int32_t> threads;
     bool bench = false;
+    // The desktop native side's ad networks and store keep time on the engine's clock and answer on the
+    // main thread, rather than on their own threads in real time: a headless run then takes no real time
+    // waiting for them. For tests; no command line sets it.
+    bool nativeOnEngineClock = false;
     // Build settings replaced for this run, as (name, value) in command-line order.
     std::vector<std::pair<std::string, std::string>> settings;
 };

@@ -15,16 +15,19 @@
 #include "Monetisation/IMultiAdsManager.h"
 #include "Native/Ads/AdOverlay.h"
 #include "Native/Ads/DesktopAdNetworks.h"
+#include "Native/Ads/TimerQueueTimeline.h"
 #include "Native/Ads/WorkerTimeline.h"
 #include "Native/FirebaseDesktop.h"
 #include "Native/NativeSide.h"
 #include "Native/Store/StoreSheetOverlay.h"
+#include "Native/Store/StoreTimeline.h"
 #include "Runtime/Ads/Adapters/AdColony.h"
 #include "Runtime/Ads/Adapters/AdMob.h"
 #include "Runtime/Ads/Adapters/FacebookAds.h"
 #include "Runtime/Ads/Adapters/IronSource.h"
 #include "Runtime/Ads/Adapters/UnityAds.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
+#include "Runtime/Bridge/MessageBridge.h"
 #include "Runtime/Core/MainThread.h"
 #include "Runtime/Core/PluginManager.h"
 #include "Runtime/Services/Adjust.h"
@@ -66,12 +69,31 @@ void RegisterAdNetworks() {
     Ovra::AdColony::RegisterFactories();
 }
 
+// The networks' own thread in real time, their events through the desktop transport; or the engine's timers,
+// their events handed to the package on the main thread at their moment.
+std::shared_ptr<Native::IAdTimeline>
+AdTimeline(Engine2D::Engine& engine, const std::shared_ptr<Native::DesktopMessageBridge>& transport,
+           bool onEngineClock) {
+    if (!onEngineClock) {
+        return std::make_shared<Native::WorkerTimeline>(transport);
+    }
+    return std::make_shared<Native::TimerQueueTimeline>(
+        engine.RealTimers(), [](const std::string& tag, const std::string& message) {
+            const auto bridge =
+                std::dynamic_pointer_cast<Ovra::Internal::MessageBridge>(Ovra::PluginManager::Bridge());
+            if (!bridge) {
+                Engine2D::Log::Warning("An ad network's " + tag + " came before the bridge; it is dropped");
+                return;
+            }
+            bridge->CallCpp(tag, message);
+        });
+}
+
 // The four networks' SDKs answer on the desktop transport, each as its settings say.
 std::shared_ptr<Native::DesktopAdNetworks>
 InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport,
-                  const Dominoes::BuildSettings& settings) {
-    auto networks =
-        Native::DesktopAdNetworks::Install(transport, std::make_shared<Native::WorkerTimeline>(transport));
+                  std::shared_ptr<Native::IAdTimeline> timeline, const Dominoes::BuildSettings& settings) {
+    auto networks = Native::DesktopAdNetworks::Install(transport, std::move(timeline));
     std::uint64_t seed = 1;
     for (const char* name : {"AdMob", "FacebookAds", "IronSource", "UnityAds"}) {
         auto networkSettings = AdNetworkSettings::For(settings, name);
@@ -81,23 +103,31 @@ InstallAdNetworks(const std::shared_ptr<Native::DesktopMessageBridge>& transport
     return networks;
 }
 
-// The store answers from its own thread; its events wait in the main thread's queue for the next frame.
+// The store answers from its own thread, its events waiting in the main thread's queue for the next frame;
+// or on the engine's timers.
+std::unique_ptr<Native::StoreTimeline> StoreTimeline(Engine2D::Engine& engine, bool onEngineClock) {
+    if (onEngineClock) {
+        return std::make_unique<Native::TimerStoreTimeline>(engine.RealTimers());
+    }
+    return std::make_unique<Native::WorkerStoreTimeline>(
+        [dispatcher = Ovra::Internal::MainThread::Dispatcher()](Native::StoreTimeline::Job event) {
+            dispatcher->Dispatch(std::move(event));
+        });
+}
+
 std::shared_ptr<Native::DesktopStore> InstallStore(Engine2D::Engine& engine,
                                                    const Dominoes::BuildSettings& settings,
-                                                   const std::optional<Engine2D::DataFolder>& folder) {
+                                                   const std::optional<Engine2D::DataFolder>& folder,
+                                                   bool onEngineClock) {
     std::optional<std::filesystem::path> record;
     if (folder) {
         record = folder->Path() / Native::StorePurchaseFile::FILE_NAME;
     } else {
         Engine2D::Log::Warning("Without a data folder the store keeps its open purchases in memory only");
     }
-    auto timeline = std::make_unique<Native::WorkerStoreTimeline>(
-        [dispatcher = Ovra::Internal::MainThread::Dispatcher()](Native::StoreTimeline::Job event) {
-            dispatcher->Dispatch(std::move(event));
-        });
     auto store = std::make_shared<Native::DesktopStore>(
         StoreSettings::ProductsPath(settings, engine.GetResources()), Native::StorePurchaseFile(record),
-        StoreSettings::For(settings), std::move(timeline));
+        StoreSettings::For(settings), StoreTimeline(engine, onEngineClock));
     Engine2D::IPurchaseService::SetCurrent(store);
     return store;
 }
@@ -164,10 +194,11 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     // The launcher initialises the plugins over this native side.
     Ovra::PluginManager::SetNative(_run->native->Bindings());
     if (const auto& transport = _run->native->Desktop()) {
-        _run->adNetworks = InstallAdNetworks(transport, *_run->settings);
+        _run->adNetworks = InstallAdNetworks(
+            transport, AdTimeline(engine, transport, options.nativeOnEngineClock), *_run->settings);
         _run->adOverlay =
             Native::AdOverlay::Install(engine.GetSceneGraph(), _run->adNetworks).GetGameObject();
-        _run->store = InstallStore(engine, *_run->settings, folder);
+        _run->store = InstallStore(engine, *_run->settings, folder, options.nativeOnEngineClock);
         _run->storeSheet =
             Native::StoreSheetOverlay::Install(engine.GetSceneGraph(), _run->store->Sheet()).GetGameObject();
     }

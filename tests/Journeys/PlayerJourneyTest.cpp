@@ -1,8 +1,9 @@
 // A player's first sessions with the whole program, one per mode and one in Vietnamese: the first launch
-// and its welcome gift, a chip pack bought in the shop, the mode unlocked, a game for 50 chips played
-// through every dialog to a won result collected twice with a video, pause, back to the menu, settings,
-// quit; then a relaunch that continues the saved game. The chips are the test's own tally of what it did,
-// checked against the store after every step.
+// and its welcome gift, chips bought in the menu's shop, the mode unlocked, a game for 50 chips played
+// through every dialog to a won result collected twice with a video, then in the next game the pause
+// dialog's shop and a pack bought on the store's sheet, back to the menu, settings, quit; then a relaunch
+// that continues the saved game. The chips are the test's own tally of what it did, checked against the
+// store after every step.
 #include "Data/Configs.h"
 #include "Data/Stakes.h"
 #include "UI/BetDialog.h"
@@ -31,6 +32,8 @@ constexpr std::int32_t STAKE = 50;
 // The shop's second pack, as its card says: 550 chips.
 constexpr std::size_t PACK = 1;
 constexpr std::int32_t PACK_CHIPS = 550;
+// Longer than the result's count-up to a total past the win score.
+constexpr double RESULT_COUNT_UP = 8.0;
 // Games the player may lose before the one it wins.
 constexpr int GAMES_TO_WIN = 6;
 
@@ -66,9 +69,8 @@ protected:
         d.ExpectChips("after the welcome gift");
     }
 
+    // In the open shop: the pack's card, then Buy on the store's sheet over the game.
     void BuyPacks(JourneyDriver& d, int packs) {
-        d.DismissMenuOffers();
-        ASSERT_TRUE(d.Tap("ShopButton"));
         auto* shop = d.AwaitOpen<ShopDialogV2>("the shop");
         ASSERT_NE(shop, nullptr);
         for (int i = 0; i < packs; ++i) {
@@ -76,12 +78,17 @@ protected:
             d.TapAt(Engine2D::RectTransform::Of(*shop->coinPacks[PACK]->buyButton->GetGameObject())
                         .ScreenRect()
                         .Center());
+            ASSERT_TRUE(d.AwaitNative([&] { return d.Button("StoreBuy") != nullptr; },
+                                      "the store's sheet never came up"));
+            d.ExpectChips("with the store's sheet up: nothing paid yet");
+            ASSERT_TRUE(d.Tap("StoreBuy"));
             d.AwaitNative([&] { return d.Stored(Prefs::user_chip) != before; },
                           "the store never granted the pack");
             d.Moved(PACK_CHIPS, "after a pack bought");
         }
         ASSERT_TRUE(d.Tap("Close"));
         d.headless.RunFor(1.0);
+        d.ExpectChips("after the shop");
     }
 
     void StartGame(JourneyDriver& d, const Journey& journey) {
@@ -105,30 +112,33 @@ protected:
     void PlayUntilWon(JourneyDriver& d, JourneyTable& table) {
         for (int game = 0; game < GAMES_TO_WIN; ++game) {
             ASSERT_TRUE(table.PlayToResult());
-            d.headless.RunFor(8.0);
+            table.Wait(RESULT_COUNT_UP);
             auto* result = d.Open<ResultDialog>();
             ASSERT_NE(result, nullptr);
             const bool won = result->HumanWon();
             if (won) {
                 const auto before = d.chips;
                 ASSERT_TRUE(d.AwaitVideo());
-                ASSERT_TRUE(d.Tap("WatchAdsButton"));
-                d.AwaitNative([&] { return d.Stored(Prefs::user_chip) != before; }, "the video never paid");
+                ASSERT_TRUE(table.Press(
+                    "WatchAdsButton", [&] { return d.Stored(Prefs::user_chip) != before; },
+                    "the video never paid"));
                 if (d.Open<NoAdDialog>() != nullptr || d.Open<WatchAdFailDialog>() != nullptr) {
                     d.Fault("the result's video did not play");
                 }
                 d.Moved(2 * STAKE, "after collecting twice with a video");
-            } else {
-                ASSERT_TRUE(d.Tap("NewButton"));
             }
             // All Fives goes on through a lucky draw before the next game.
             const auto next = [&] { return d.Open<ResultDialog>() == nullptr && TableUp(d); };
-            d.AwaitNative([&] { return d.Open<LuckyDrawDialog>() != nullptr || next(); },
-                          "the result never closed");
+            const auto closed = [&] { return d.Open<LuckyDrawDialog>() != nullptr || next(); };
+            if (won) {
+                table.Await(closed, "the result never closed");
+            } else {
+                table.Press("NewButton", closed, "the result never closed");
+            }
             if (auto* draw = d.Open<LuckyDrawDialog>()) {
                 table.AnswerLuckyDraw(*draw);
             }
-            ASSERT_TRUE(d.AwaitNative(next, "no new game followed the result"));
+            ASSERT_TRUE(table.Await(next, "no new game followed the result"));
             d.Moved(-STAKE, "after the next game's stake");
             if (won) {
                 return;
@@ -137,9 +147,12 @@ protected:
         FAIL() << "no game won in " << GAMES_TO_WIN;
     }
 
-    void PauseToMenuAndSettings(JourneyDriver& d) {
-        ASSERT_TRUE(d.Tap("PauseButton"));
+    void PauseShopToMenuAndSettings(JourneyDriver& d, JourneyTable& table) {
+        ASSERT_TRUE(table.Tap("PauseButton"));
         ASSERT_NE(d.AwaitOpen<PauseDialogV2>("the pause dialog"), nullptr);
+        ASSERT_TRUE(d.Tap("ShopButton"));
+        ASSERT_NO_FATAL_FAILURE(BuyPacks(d, 1));
+        ASSERT_NE(d.Open<PauseDialogV2>(), nullptr) << "the shop closes back to the pause dialog";
         ASSERT_TRUE(d.Tap("MenuButton"));
         ASSERT_TRUE(d.AwaitNative([&] { return d.In(Configs::SCENE_MENU) && d.Button("SettingButton"); },
                                   "the pause dialog's menu button never reached the menu"));
@@ -177,9 +190,11 @@ TEST_P(PlayerJourneyTest, FirstSessionThenARelaunchThatContinuesTheGame) {
     const Journey& journey = GetParam();
     std::int32_t tally = 0;
     {
-        JourneyDriver d(store, journey.seed, journey.language);
+        JourneyDriver d(store, journey.seed, journey.language, TestSupport::JourneyOptionsWithStoreSheet());
         ASSERT_TRUE(d.Launch()) << testing::PrintToString(d.faults);
         ASSERT_NO_FATAL_FAILURE(WelcomeGift(d)) << testing::PrintToString(d.faults);
+        d.DismissMenuOffers();
+        ASSERT_TRUE(d.Tap("ShopButton"));
         ASSERT_NO_FATAL_FAILURE(BuyPacks(d, journey.packs)) << testing::PrintToString(d.faults);
         ASSERT_NO_FATAL_FAILURE(StartGame(d, journey)) << testing::PrintToString(d.faults);
         JourneyTable table(d);
@@ -187,11 +202,11 @@ TEST_P(PlayerJourneyTest, FirstSessionThenARelaunchThatContinuesTheGame) {
         EXPECT_GT(table.handsEnded, 0);
         EXPECT_GE(table.luckyDraws, table.handsEnded) << "a lucky draw after every hand";
         EXPECT_GT(table.drags, 0) << "tiles played by the finger";
-        ASSERT_NO_FATAL_FAILURE(PauseToMenuAndSettings(d)) << testing::PrintToString(d.faults);
+        ASSERT_NO_FATAL_FAILURE(PauseShopToMenuAndSettings(d, table)) << testing::PrintToString(d.faults);
         tally = d.chips;
         EXPECT_TRUE(d.faults.empty()) << testing::PrintToString(d.faults);
     }
-    JourneyDriver d(store, journey.seed + 1, journey.language);
+    JourneyDriver d(store, journey.seed + 1, journey.language, TestSupport::JourneyOptionsWithStoreSheet());
     EXPECT_EQ(d.chips, tally) << "the balance the first session left";
     ASSERT_TRUE(d.Launch()) << testing::PrintToString(d.faults);
     d.headless.RunFor(3.0);
@@ -203,7 +218,13 @@ TEST_P(PlayerJourneyTest, FirstSessionThenARelaunchThatContinuesTheGame) {
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, PlayerJourneyTest,
     testing::Values(Journey{"Draw", GameMode::Draw, "en", "", "DrawGame", 0, 1, 11},
-                    Journey{"DrawInVietnamese", GameMode::Draw, "vi", "", "DrawGame", 0, 1, 14}),
+                    Journey{"Block", GameMode::Block, "en", "BlockGameLock", "BlockGame",
+                            Dominoes::Stakes::UNLOCK_BLOCK_PRICE, 1, 12},
+                    Journey{"AllFives", GameMode::AllFives, "en", "AllFivesGameLock", "AllFivesGame",
+                            Dominoes::Stakes::UNLOCK_ALLFIVES_PRICE, 2, 17},
+                    Journey{"DrawInVietnamese", GameMode::Draw, "vi", "", "DrawGame", 0, 1, 14},
+                    Journey{"BlockInVietnamese", GameMode::Block, "vi", "BlockGameLock", "BlockGame",
+                            Dominoes::Stakes::UNLOCK_BLOCK_PRICE, 1, 15}),
     [](const testing::TestParamInfo<Journey>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "Engine2D/Ui/RectTransform.h"
 #include "Monetisation/IAPManager.h"
 #include "Monetisation/MultiAdsController.h"
+#include "Native/Ads/AdOverlay.h"
 #include "Players/PlayerController.h"
 #include "Scenes/TableScene.h"
 #include "UI/Dialog.h"
@@ -47,10 +48,11 @@
 namespace TestSupport {
 
 // The program's settings for a session no person watches: the store approves at once and every ad network
-// fills and plays its ads to the end by itself.
+// fills and plays its ads to the end by itself, all on the virtual clock.
 inline ProgramOptions JourneyOptions() {
     ProgramOptions options;
     options.headless = true;
+    options.nativeOnEngineClock = true;
     options.settings = {{"store_outcome", "approve"}, {"store_latency", "0.01"}};
     for (const char* network : {"admob", "facebook_ads", "iron_source", "unity_ads"}) {
         const std::string prefix = std::string("ads_") + network + "_";
@@ -61,11 +63,23 @@ inline ProgramOptions JourneyOptions() {
     return options;
 }
 
+// The same, with the store's sheet up for every purchase, for the finger to answer.
+inline ProgramOptions JourneyOptionsWithStoreSheet() {
+    ProgramOptions options = JourneyOptions();
+    for (auto& [name, value] : options.settings) {
+        if (name == "store_outcome") {
+            value = "player";
+        }
+    }
+    return options;
+}
+
 class JourneyDriver {
     // Before the engine, which may open the sound device as it starts.
     ScopedSilentAudio _audio;
     std::shared_ptr<Engine2D::MemoryKeyValueStore> _store;
     std::shared_ptr<Engine2D::KeyValueStore> _previous;
+    bool _nativeInRealTime;
 
 public:
     // Virtual seconds any one step may take before the journey counts as stuck.
@@ -79,8 +93,9 @@ public:
     // A launch on `store`: the first one of a player when the store is fresh, a relaunch when it holds what
     // an earlier session left.
     JourneyDriver(std::shared_ptr<Engine2D::MemoryKeyValueStore> store, std::uint64_t seed,
-                  const std::string& language)
-        : _store(std::move(store)), _previous(Engine2D::KeyValueStore::CurrentShared()) {
+                  const std::string& language, const ProgramOptions& options = JourneyOptions())
+        : _store(std::move(store)), _previous(Engine2D::KeyValueStore::CurrentShared()),
+          _nativeInRealTime(!options.nativeOnEngineClock) {
         Engine2D::KeyValueStore::SetCurrent(_store);
         Engine2D::Device::SetLanguage(language);
         Engine2D::Random::Shared().Seed(seed);
@@ -88,7 +103,7 @@ public:
         IAPManager::Reopen();
         Dominoes::Utilities::Reset();
         TransitionUtils::Reset();
-        _services.emplace(headless.GetEngine(), JourneyOptions(), std::nullopt, FakeEnvironment({}));
+        _services.emplace(headless.GetEngine(), options, std::nullopt, FakeEnvironment({}));
         // The device is online: the ads' connection tests pass.
         if (const auto networks = _services->AdNetworks()) {
             networks->AnswerConnectionTests(true);
@@ -138,9 +153,10 @@ public:
             "no rewarded video ever loaded");
     }
 
-    // Runs frames until `done` holds; false (with a fault) when it never does. The native side (its ads on
-    // screen, its store) answers from its own threads in real time, so a wait gives it a moment each frame
-    // and gives up only when both the virtual `limit` and some real seconds have passed.
+    // Runs frames until `done` holds; false (with a fault) when it never does. The native side's transport
+    // (and, unless they keep the engine's clock, its ads and store) answers from its own threads in real
+    // time, so a wait gives up only when both the virtual `limit` and some real seconds have passed, and
+    // gives those threads a moment each frame when the ads and store are among them.
     bool Await(const std::function<bool()>& done, const std::string& what, double limit = PATIENCE) {
         const double until = headless.GetEngine().GetTime().UnscaledTime() + limit;
         const auto realUntil = std::chrono::steady_clock::now() + REAL_PATIENCE;
@@ -149,7 +165,9 @@ public:
                 std::chrono::steady_clock::now() > realUntil) {
                 return Fault(what);
             }
-            std::this_thread::sleep_for(NATIVE_PACE);
+            if (_nativeInRealTime) {
+                std::this_thread::sleep_for(NATIVE_PACE);
+            }
             if (headless.RunUntil(done, SLICE)) {
                 return true;
             }
@@ -181,8 +199,21 @@ public:
         }
         return names;
     }
-    // A finger's tap in the middle of the named button, and two frames for what it opens.
+    // An ad the native side shows lies over the whole game until it ends.
+    bool AdOnScreen() {
+        auto* overlay = Graph().FindObjectOfType<Native::AdOverlay>();
+        return overlay != nullptr && overlay->IsShowing();
+    }
+    bool AwaitNoAd() {
+        return !AdOnScreen() || Await([&] { return !AdOnScreen(); }, "an ad never ended");
+    }
+    static constexpr std::string_view AD_CLOSE = "AdClose";
+    // A finger's tap in the middle of the named button, once no ad lies over the game (as a player waits
+    // for it to end), and two frames for what it opens.
     bool Tap(std::string_view name) {
+        if (name != AD_CLOSE && !AwaitNoAd()) {
+            return false;
+        }
         auto* object = Button(name);
         if (object == nullptr) {
             return Fault("no button " + std::string(name) + " to tap");

@@ -31,6 +31,7 @@ public:
     int luckyDraws = 0;
     int reRoundsOffered = 0;
     int drags = 0;
+    int gifts = 0;
 
     GameController* Game() { return _d.Graph().FindObjectOfType<GameController>(); }
 
@@ -68,27 +69,16 @@ public:
                _d.Open<ThankYouDialog>() != nullptr;
     }
 
-    // Answers the dialog on top; true when there was one. The re-round offer may open over the thank-you
-    // gift, so it is answered first.
+    // Answers the dialog on top; true when there was one.
     bool AnswerDialog() {
-        if (_d.Open<ReRoundDialog>() != nullptr) {
-            ++reRoundsOffered;
-            _d.TapAt({4.0F, 4.0F}); // the backdrop, away from every panel: declined
-            _d.ExpectChips("after declining the re-round");
+        if (AnswerGift()) {
             return true;
         }
-        if (auto* thanks = _d.Open<ThankYouDialog>()) {
-            _d.headless.RunFor(ThankYouDialog::BUTTONS_AFTER + SETTLE);
-            const auto before = _d.Stored(Prefs::user_chip);
-            _d.Tap("dialog_thank_you_claim");
-            if (_d.Stored(Prefs::user_chip) == before && _d.Open<ThankYouDialog>() == thanks) {
-                // Something lies over the gift and took the touch: say what, and take the gift by its
-                // handler.
-                _d.Fault("the thank-you gift could not be touched under " + _d.ShownButtons());
-                thanks->OnClaimClicked();
-            }
-            _d.Moved(ThankYouDialog::CLAIM_CHIPS, "after the thank-you gift");
-            _d.headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + SETTLE);
+        if (_d.Open<ReRoundDialog>() != nullptr) {
+            ++reRoundsOffered;
+            _d.AwaitNoAd();
+            _d.TapAt({4.0F, 4.0F}); // the backdrop, away from every panel: declined
+            _d.ExpectChips("after declining the re-round");
             return true;
         }
         if (auto* draw = _d.Open<LuckyDrawDialog>()) {
@@ -102,10 +92,85 @@ public:
             }
             ++handsEnded;
             _d.ExpectChips("at the end of a hand");
-            _d.Tap("ContinueButton");
+            Tap("ContinueButton");
             return true;
         }
         return false;
+    }
+
+    // The thank-you gift the table's ad timer opens after its interstitial, over whatever is shown then:
+    // its claim button touched with the finger once it shows. True when there was a gift.
+    bool AnswerGift() {
+        auto* thanks = _d.Open<ThankYouDialog>();
+        if (thanks == nullptr) {
+            return false;
+        }
+        ++gifts;
+        _d.headless.RunFor(ThankYouDialog::BUTTONS_AFTER + SETTLE);
+        if (_d.Open<ThankYouDialog>() != thanks) {
+            // A touch that came as it opened landed on its backdrop, which closes it without a gift.
+            _d.ExpectChips("after a thank-you gift closed by its backdrop");
+            return true;
+        }
+        const auto before = _d.Stored(Prefs::user_chip);
+        _d.Tap("dialog_thank_you_claim");
+        if (_d.Stored(Prefs::user_chip) == before && _d.Open<ThankYouDialog>() == thanks) {
+            // Something lies over the gift and took the touch: say what, and take the gift by its handler.
+            _d.Fault("the thank-you gift could not be touched under " + _d.ShownButtons());
+            thanks->OnClaimClicked();
+        }
+        _d.Moved(ThankYouDialog::CLAIM_CHIPS, "after the thank-you gift");
+        _d.headless.RunFor(ThankYouDialog::HIDE_AFTER_CLAIM + SETTLE);
+        return true;
+    }
+    // Game seconds run as a player at the table lives them: a gift that opens meanwhile is taken.
+    void Wait(double seconds) {
+        const double until = _d.headless.GetEngine().GetTime().UnscaledTime() + seconds;
+        while (_d.headless.GetEngine().GetTime().UnscaledTime() < until) {
+            _d.headless.RunUntil([&] { return _d.Open<ThankYouDialog>() != nullptr; },
+                                 until - _d.headless.GetEngine().GetTime().UnscaledTime());
+            AnswerGift();
+        }
+    }
+    // Waits for `done` as a player at the table does, taking any gift on the way (a gift comes every few
+    // minutes, so the wait as a whole has the driver's patience too).
+    bool Await(const std::function<bool()>& done, const std::string& what) {
+        const double until = _d.headless.GetEngine().GetTime().UnscaledTime() + JourneyDriver::PATIENCE;
+        while (_d.Await([&] { return done() || _d.Open<ThankYouDialog>() != nullptr; }, what)) {
+            if (!AnswerGift()) {
+                return true;
+            }
+            if (_d.headless.GetEngine().GetTime().UnscaledTime() > until) {
+                return _d.Fault(what + " (only thank-you gifts came)");
+            }
+        }
+        return false;
+    }
+    // Presses the named button and waits for `done`. A gift or an ad that comes up as the finger lands takes
+    // the touch; once it is over, a player presses again while the button is still there.
+    bool Press(std::string_view name, const std::function<bool()>& done, const std::string& what) {
+        for (int attempt = 0; attempt < PRESS_ATTEMPTS; ++attempt) {
+            if (!Tap(name)) {
+                return false;
+            }
+            const bool interrupted = _d.headless.RunUntil(
+                [&] { return done() || _d.Open<ThankYouDialog>() != nullptr || _d.AdOnScreen(); }, SETTLE);
+            if (!interrupted || done()) {
+                break;
+            }
+            while (AnswerGift() || (_d.AdOnScreen() && _d.AwaitNoAd())) {
+            }
+            if (done() || _d.Button(name) == nullptr) {
+                break;
+            }
+        }
+        return Await(done, what);
+    }
+    // A tap on the named button once no gift lies over it.
+    bool Tap(std::string_view name) {
+        while (AnswerGift()) {
+        }
+        return _d.Tap(name);
     }
 
     // One free card, touched with the finger; the amount it shows is the player's.
@@ -117,17 +182,19 @@ public:
             return;
         }
         auto* card = draw.luckyDrawItemes.front();
+        _d.AwaitNoAd();
         _d.TapAt(Engine2D::RectTransform::Of(*card->GetGameObject()).ScreenRect().Center());
         if (!card->IsTurned()) {
             _d.Fault("a touch on a card of the lucky draw did not turn it");
         } else {
             _d.Moved(std::stoi(card->textItem->text()), "after a card of the lucky draw");
         }
-        _d.Tap("dialog_luckydraw_continue");
+        Tap("dialog_luckydraw_continue");
     }
 
 private:
     static constexpr int STEP_LIMIT = 3000;
+    static constexpr int PRESS_ATTEMPTS = 3;
     static constexpr double SETTLE = 0.1;
     // Longer than any count-up of a dialog (a point each 0.05 s at most, to a total past the win score).
     static constexpr double COUNT_UP = 8.0;

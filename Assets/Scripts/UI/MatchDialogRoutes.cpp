@@ -9,6 +9,7 @@
 #include "Monetisation/MultiAdsController.h"
 #include "UI/Dialog/GetMoneyVideoDialog.h"
 #include "UI/Dialog/LuckyDrawDialog.h"
+#include "UI/Dialog/MatchDialogParts.h"
 #include "UI/Dialog/ShopDialogV2.h"
 #include "UI/DialogOpening.h"
 #include "UI/TransitionUtils.h"
@@ -30,7 +31,7 @@ void NextHandAfterAd(GameController& game) {
 // Shows `draw` on the table; false, with a log line, when there is no draw or no canvas to show it on.
 bool ShowDraw(LuckyDrawDialog* draw, GameController& game) {
     if (draw != nullptr && game.canvas() != nullptr) {
-        draw->Show(*game.canvas(), 0);
+        MatchDialogParts::ShowOnTable(draw, &game);
         return true;
     }
     Engine2D::Log::Error("MatchDialogRoutes: no lucky draw to open on the table");

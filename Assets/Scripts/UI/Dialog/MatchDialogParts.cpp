@@ -7,6 +7,7 @@
 #include "Engine2D/Ui/Canvas.h"
 #include "Engine2D/Ui/Text.h"
 #include "UI/Dialog.h"
+#include "UI/Dialog/ThankYouDialog.h"
 #include "UI/DialogOpening.h"
 #include "UI/SoundManager.h"
 
@@ -32,8 +33,33 @@ std::int32_t ReadNonNegative(std::string_view key) {
     return value;
 }
 
+namespace {
+
+// The thank-you gift open on `canvas`, if any.
+const ThankYouDialog* OpenGift(const Engine2D::Canvas& canvas) {
+    for (const auto* child : canvas.GetTransform()->Children()) {
+        const auto* gift = child->GetGameObject()->GetComponent<ThankYouDialog>();
+        if (gift != nullptr && !gift->IsHiding()) {
+            return gift;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The thank-you gift freezes the table and waits for its claim: a match dialog that comes while it is up
+// (the end of a hand, its replay offer, the lucky draw, the result) waits beneath it, so the touch meant
+// for the claim reaches the gift, and the dialog is there when the gift closes.
 void ShowOnTable(Dialog* dialog, const GameController* game) {
-    DialogOpening::ShowOn(dialog, game != nullptr ? game->canvas() : nullptr);
+    Engine2D::Canvas* canvas = game != nullptr ? game->canvas() : nullptr;
+    DialogOpening::ShowOn(dialog, canvas);
+    if (dialog == nullptr || canvas == nullptr) {
+        return;
+    }
+    if (const auto* gift = OpenGift(*canvas); gift != nullptr && gift != dialog) {
+        dialog->GetTransform()->SetSiblingIndex(gift->GetTransform()->GetSiblingIndex());
+    }
 }
 
 void PlayEndRoundSound() {

@@ -47,6 +47,11 @@ ThankYouDialog* ThankYouDialog::Create(GameController* game) {
     if (dialog != nullptr) {
         dialog->_game = Engine2D::WeakRef<GameController>(game);
         dialog->isEffect = false;
+        // Hidden from the start, not only when the dialog starts (the next frame): a touch in between
+        // would take a gift before its first second is over.
+        if (dialog->claimLayer != nullptr) {
+            dialog->claimLayer->SetActive(false);
+        }
     }
     return dialog;
 }
