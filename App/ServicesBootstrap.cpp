@@ -187,7 +187,9 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     Ovra::Internal::ConnectionTest::SetProbeHost(_run->settings->ConnectionProbeHost());
 
     Ovra::Internal::MainThread::Install(engine);
-    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings), GameView());
+    Native::DesktopOptions desktop = GameView();
+    desktop.digestEarly = true;
+    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings), std::move(desktop));
     Ovra::AppsFlyer::RegisterFactories();
     Ovra::Adjust::RegisterFactories();
     RegisterAdNetworks();
@@ -254,7 +256,7 @@ std::shared_ptr<Native::DesktopStore> ServicesBootstrap::Store() const {
 }
 
 void ServicesBootstrap::Settle() const {
-    const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+    const auto deadline = std::chrono::steady_clock::now() + _settleLimit;
     // A player who asked the program to stop is not kept waiting for the services.
     while (!_run->Settled() && !Engine2D::ShutdownSignals::Requested() &&
            std::chrono::steady_clock::now() < deadline) {

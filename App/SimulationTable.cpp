@@ -66,6 +66,7 @@ SimulationTable::SimulationTable(Dominoes::Rules::GameMode mode, std::uint64_t s
     _game->SetDataManager(progress);
     _game->SetMatchInfo(&_info);
     _game->SetDialogs(&_dialogs);
+    _game->SetPauseScale(0.0F);
     _hooks = graph.CreateObject("MatchTrace")->AddComponent<Dominoes::MatchTraceHooks>();
     _hooks->Attach(*_game);
 }
@@ -76,11 +77,13 @@ PlayerController* SimulationTable::NewSeat(SeatKind kind, const char* name) {
     case SeatKind::Greedy: {
         auto* seat = object->AddComponent<AI::GreedyAIController>();
         seat->random = &_thinking;
+        seat->thinkScale = 0.0F;
         return seat;
     }
     case SeatKind::Blocking: {
         auto* seat = object->AddComponent<AI::BlockingGreedyAIController>();
         seat->random = &_thinking;
+        seat->thinkScale = 0.0F;
         return seat;
     }
     case SeatKind::Learned:
@@ -88,6 +91,7 @@ PlayerController* SimulationTable::NewSeat(SeatKind kind, const char* name) {
     case SeatKind::Expert: {
         auto* seat = object->AddComponent<AI::ExpertAIController>();
         seat->random = &_thinking;
+        seat->thinkScale = 0.0F;
         return seat;
     }
     }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace Engine2D {
 
@@ -48,12 +50,45 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
             eye.y + (0.5F - screen.y / size.y) * 2.0F * half.y, eye.z + screen.z};
 }
 
+namespace {
+
+// Live cameras in creation order, which is the scene's component order. Engines on other threads keep
+// their own cameras, hence the lock.
+struct LiveCameras {
+    std::mutex lock;
+    std::vector<Camera*> cameras;
+};
+
+LiveCameras& Live() {
+    static LiveCameras live;
+    return live;
+}
+
+} // namespace
+
+Camera::Camera() {
+    auto& live = Live();
+    const std::scoped_lock hold(live.lock);
+    live.cameras.push_back(this);
+}
+
+Camera::~Camera() {
+    auto& live = Live();
+    const std::scoped_lock hold(live.lock);
+    std::erase(live.cameras, this);
+}
+
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) {
         return nullptr;
     }
-    for (Camera* camera : Engine::Current().GetSceneGraph().FindObjectsOfType<Camera>()) {
-        if (camera->Enabled() && camera->GetGameObject()->CompareTag(MainCameraTag)) {
+    const SceneGraph& scene = Engine::Current().GetSceneGraph();
+    auto& live = Live();
+    const std::scoped_lock hold(live.lock);
+    for (Camera* camera : live.cameras) {
+        const GameObject* object = camera->GetGameObject();
+        if (object != nullptr && &object->Graph() == &scene && object->ActiveInHierarchy() &&
+            camera->Enabled() && object->CompareTag(MainCameraTag)) {
             return camera;
         }
     }

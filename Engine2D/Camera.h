@@ -18,6 +18,12 @@ public:
     static constexpr const char* MainCameraTag = "MainCamera";
     static constexpr std::uint32_t Everything = 0xFFFFFFFFU;
 
+    // Every live camera is listed, so finding the main one never scans the scene's other components.
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     // Half the view's height in world units.
     float orthographicSize() const { return _orthographicSize; }
     // Sizes at or below zero are refused (they would invert or collapse the view): the old one stays.

@@ -5,9 +5,14 @@
 #include "Engine2D/SceneGraph.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine2D {
 
@@ -18,11 +23,32 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
 
     static Affine Local(Vector3 position, float degrees, Vector3 scale) {
-        const float radians = degrees * std::numbers::pi_v<float> / 180.0F;
-        const float cs = std::cos(radians);
-        const float sn = std::sin(radians);
+        // Most objects stand unturned; sin 0 and cos 0 are exact, so skipping them changes no result.
+        if (degrees == 0.0F) {
+            return {scale.x, 0.0F, -0.0F * scale.y, scale.y, position.x, position.y, scale.z, position.z};
+        }
+        const auto [cs, sn] = CosSin(degrees);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y,
                 position.x,   position.y,   scale.z,       position.z};
+    }
+    // Objects keep a few turns (tiles stand at quarter turns), asked for every frame: the last answers are
+    // kept per thread, the same values the functions give.
+    static std::pair<float, float> CosSin(float degrees) {
+        struct Turn {
+            float degrees = std::numeric_limits<float>::quiet_NaN();
+            float cs = 1.0F;
+            float sn = 0.0F;
+        };
+        constexpr unsigned slotBits = 4;
+        thread_local std::array<Turn, std::size_t{1} << slotBits> turns{};
+        // Fibonacci hashing: whole angles differ in their high bits only.
+        const std::uint32_t hash = std::bit_cast<std::uint32_t>(degrees) * 0x9E3779B1U;
+        Turn& slot = turns[hash >> (32U - slotBits)];
+        if (!(slot.degrees == degrees)) {
+            const float radians = degrees * std::numbers::pi_v<float> / 180.0F;
+            slot = {degrees, std::cos(radians), std::sin(radians)};
+        }
+        return {slot.cs, slot.sn};
     }
     Affine Then(const Affine& l) const {
         return {a * l.a + c * l.b,        b * l.a + d * l.b,        a * l.c + c * l.d, b * l.c + d * l.d,

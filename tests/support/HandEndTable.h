@@ -8,6 +8,7 @@
 #include "Data/Prefs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/IMatchDialogs.h"
+#include "Engine/Controller/TileController.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/KeyValueStore.h"
@@ -27,6 +28,7 @@
 #include "support/ScopedMemoryStore.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace TestSupport {
@@ -51,7 +53,9 @@ public:
     HandEndTable(FirstHand hand, std::int32_t bet, std::int32_t chips)
         : HandEndTable(hand.mode, bet, chips, hand.seed) {}
 
-    HandEndTable(GameConfigs::GameMode mode, std::int32_t bet, std::int32_t chips, std::uint64_t seed) {
+    // `firstDeal` deals the table's first hand from that deal number, as `--replay` does.
+    HandEndTable(GameConfigs::GameMode mode, std::int32_t bet, std::int32_t chips, std::uint64_t seed,
+                 std::optional<Dominoes::Rules::DealNumber> firstDeal = std::nullopt) {
         DataManager::Reopen();
         Engine2D::KeyValueStore::Current().SetInt(Prefs::user_chip, chips);
         Engine2D::Random::Shared().Seed(seed);
@@ -64,11 +68,14 @@ public:
         Dominoes::Scenes::LoadingScene::Register(engine.GetSceneManager());
         DataManager::Instance()->matchInfo =
             MatchInfo(Configs::NUM_READY_PLAYER, mode, bet, Configs::WIN_SCORE, Configs::NUM_READY_PLAYER, 0);
-        _loaded = engine.GetSceneManager().AddLoadedHook([this](const std::string& scene) {
+        _loaded = engine.GetSceneManager().AddLoadedHook([this, firstDeal](const std::string& scene) {
             if (scene != Dominoes::Scenes::TableScene::Name) {
                 return;
             }
             game = Graph().FindObjectOfType<GameController>();
+            if (firstDeal && tables == 0) {
+                game->tile()->SetNextDealNumber(*firstDeal);
+            }
             real = game->GetGameObject()->GetComponent<Dominoes::UI::TableDialogs>();
             game->SetDialogs(this);
             ++tables;

@@ -32,6 +32,10 @@ constexpr std::array<float, 2> SEAT_COLUMNS{30.0F, 150.0F};
 constexpr Vector2 CELL{120.0F, 50.0F};
 constexpr Vector2 NAME_CELL{150.0F, 50.0F};
 constexpr float ROW_GAP = 58.0F;
+// The deal number: small print between the totals and the way on.
+constexpr std::int32_t DEAL_FONT = 20;
+constexpr Vector2 DEAL_AT{0.0F, -100.0F};
+constexpr Vector2 DEAL_CELL{400.0F, 34.0F};
 
 Engine2D::Text& Number(GameObject& parent, Vector2 position, Vector2 size = CELL,
                        std::int32_t font = NUMBER_FONT) {
@@ -110,6 +114,7 @@ GameObject* BuildEndRound(Engine2D::SceneGraph& scene) {
     dialog.textTitle = &DialogKit::Title(panel, "");
     dialog.description = &DialogKit::Label(panel, "", {0.0F, 150.0F}, {400.0F, 60.0F}, 24);
     TakeScoreTable(dialog, BuildScoreTable(panel, 90.0F));
+    dialog.dealText = &DialogKit::Label(panel, "", DEAL_AT, DEAL_CELL, DEAL_FONT);
     auto& proceed =
         Named(DialogKit::ActionButton(panel, "", {0.0F, -180.0F},
                                       DialogKit::Handler(dialog, &EndRoundDialog::OnContinueClicked)),

@@ -95,11 +95,28 @@ void HumanHandInput::ShowPlaces(DominoController& clickedDomino) {
     }
 }
 
+void HumanHandInput::HidePlaces() const {
+    if (const auto* history = seat->history()) {
+        for (const auto& row : {history->horizontalDominoes(), history->verticalDominoes()}) {
+            for (auto* laid : row) {
+                laid->Highlight(false, 0);
+            }
+        }
+    }
+    seat->SetCurrentHighligtCandidate(nullptr);
+    if (effects != nullptr) {
+        effects->HidePreviews();
+    }
+}
+
 void HumanHandInput::DominoOnDrag(DominoController* clickedDomino) {
     MarkTouched();
     if (seat->isAutoPlay()) {
+        // The turn was played for the player while he held the tile: it goes back, and the ends it lit
+        // with it.
         clickedDomino->ReleaseUserControl([this](DominoController* tile) { OnMoveBackDone(tile); });
         seat->SetIsAutoPlay(false);
+        HidePlaces();
     } else if (InHand(clickedDomino)) {
         seat->SetChosenPlace(FindChosenPlaceDominoOnDrag(clickedDomino));
     }
@@ -157,14 +174,18 @@ void HumanHandInput::DominoOnMouseUp(DominoController* clickedDomino) {
     if (place == nullptr) {
         if (seat->history() != nullptr && !seat->history()->GetLine().IsEmpty()) {
             clickedDomino->MoveBack(backToHand);
-            return;
+        } else {
+            seat->SetChosenDomino(nullptr);
+            DominoOnClick(clickedDomino);
         }
-        seat->SetChosenDomino(nullptr);
-        DominoOnClick(clickedDomino);
-        return;
+    } else {
+        place->Highlight(false, 0);
+        DominoOnClick(place);
     }
-    place->Highlight(false, 0);
-    DominoOnClick(place);
+    // A press that played nothing takes its previews with it; a play's previews are the score's to show.
+    if (InHand(clickedDomino) && effects != nullptr) {
+        effects->HidePreviews();
+    }
 }
 
 void HumanHandInput::DominoOnClick(DominoController* clickedDomino) {

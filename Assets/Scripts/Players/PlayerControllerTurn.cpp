@@ -44,6 +44,8 @@ void PlayerController::StartTurn(bool newGameFlag, bool newRound) {
         _controller->StartTimer();
     }
     if (IsHuman()) {
+        // An automatic play ended the last turn; this one is the player's, and his drags play.
+        _isAutoPlay = false;
         ShowPlayable();
     } else {
         TurnGray(false);

@@ -48,6 +48,19 @@ struct InputTable {
         table.headless.Release(Screen(from + Engine2D::Vector3{0.0F, dy, 0.0F}));
         table.headless.Step();
     }
+    // Presses the tile, carries it in small steps to the world point `to`, and lets go there.
+    void DragTo(DominoController* tile, Engine2D::Vector3 to) {
+        const auto from = tile->GetTransform()->Position();
+        to.z = from.z;
+        table.headless.Press(Screen(from));
+        table.headless.Step();
+        for (int i = 1; i <= 5; ++i) {
+            table.headless.Move(Screen(from + (to - from) * (static_cast<float>(i) / 5.0F)));
+            table.headless.Step();
+        }
+        table.headless.Release(Screen(to));
+        table.headless.Step();
+    }
     void Tap(DominoController* tile) {
         table.headless.Tap(Screen(tile->GetTransform()->Position()));
         table.headless.Step();
@@ -57,7 +70,8 @@ struct InputTable {
             [this] { return table.human->IsMyTurn() && !table.game->IsEndingRoutineRunning(); });
     }
 
-    // Lays [a|b] against `place` (the opening tile when none) as a seat turns it, outside any hand.
+    // Lays [a|b] against `place` (the opening tile when none) as a seat turns it, outside any hand; with a
+    // board layout attached the tile also goes to its place on the board.
     DominoController* Lay(int a, int b, DominoController* place) {
         auto* tile = table.headless.GetEngine()
                          .GetSceneGraph()
@@ -66,7 +80,7 @@ struct InputTable {
         tile->SetUpperLowerValues(a, b);
         PlayerController::PlaceDomino(*tile, place, *table.history);
         tile->ownership = DominoController::GameRole::History;
-        table.history->Add(tile, place, false);
+        table.history->Add(tile, place, true);
         return tile;
     }
 
@@ -185,6 +199,61 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
     EXPECT_FALSE(left->isHighLight);
     EXPECT_FALSE(spinner->isHighLight);
     EXPECT_EQ(t.table.human->dominoControllers().size(), 2U) << "a tap on a laid line plays nothing";
+    for (const auto* label : effects->pointAllFiveses) {
+        EXPECT_FLOAT_EQ(label->Alpha(), 0.0F) << "a press that played nothing leaves no preview behind";
+    }
+}
+
+// A tile that fits two ends goes to the one it is let go nearest, at either end of the line and at either
+// arm of the spinner: [3|2] fits the left 2 and the right 3, [4|1] the top 4 and the bottom 1.
+TEST(HumanInputTest, ALongDragPlaysAtTheValidEndNearestToWhereItIsLetGo) {
+    enum class End {
+        Left,
+        Right,
+        Top,
+        Bottom
+    };
+    struct Case {
+        std::pair<int, int> tile;
+        End end;
+    };
+    for (const auto& c : {Case{{3, 2}, End::Left}, Case{{3, 2}, End::Right}, Case{{4, 1}, End::Top},
+                          Case{{4, 1}, End::Bottom}}) {
+        InputTable t(GameMode::AllFives);
+        auto* layout = t.table.history->GetGameObject()->AddComponent<BoardLayout>();
+        layout->Attach(*t.table.history);
+        layout->mainCamera = t.camera;
+        t.table.Rig({{3, 2}, {4, 1}}, {{6, 6}, {0, 0}}, 0, 0);
+        auto* spinner = t.Lay(5, 5, nullptr);
+        t.Lay(5, 2, spinner);
+        t.Lay(5, 3, spinner);
+        t.Lay(5, 4, spinner);
+        t.Lay(5, 1, spinner);
+        t.table.human->ShowPlayable();
+        t.table.headless.RunFor(0.5);
+        const auto& history = *t.table.history;
+        const auto row = [&] {
+            return c.end == End::Left || c.end == End::Right ? history.horizontalDominoes()
+                                                             : history.verticalDominoes();
+        };
+        const bool front = c.end == End::Left || c.end == End::Top;
+        const auto* target = front ? row().front() : row().back();
+        // The unused pair of a tile's values is -1 each; the other half of every end tile is a five.
+        const auto& face = target->GetTile();
+        const int open = face.upperValue + face.lowerValue + face.leftValue + face.rightValue + 2 - 5;
+        ASSERT_EQ(open, c.end == End::Left    ? 2
+                        : c.end == End::Right ? 3
+                        : c.end == End::Top   ? 4
+                                              : 1)
+            << "the line is laid as the case expects";
+
+        auto* dragged = MatchTable::HeldBy(*t.table.human, c.tile);
+        t.DragTo(dragged, target->GetTransform()->Position());
+        t.table.headless.RunFor(0.5);
+        const auto* laid = front ? row().front() : row().back();
+        EXPECT_EQ(laid, dragged) << "[" << c.tile.first << "|" << c.tile.second << "] towards end "
+                                 << static_cast<int>(c.end);
+    }
 }
 
 // The opening double flies to the table while the computer seat holds the turn: neither the flying tile

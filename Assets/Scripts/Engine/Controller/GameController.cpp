@@ -166,23 +166,27 @@ void GameController::NewGame() {
         _records->UpdateTopBar();
     }
     _records->GetTotalScore();
-    // Each panel shows its seat's total from the start, a continued game's included: at a table of
-    // three or four the side seats' totals are on their panels only.
-    for (auto* seat : _players) {
-        seat->ShowScores();
-    }
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
     // The first hand of a visit counts up from 0, a continued game's saved total included.
     _records->ClearTotalsBefore();
     PrepareHand();
+    // Each panel shows the total its seat starts from (0, or a continued game's), as the top bar does:
+    // at a table of three or four the side seats' totals are on their panels only.
+    for (auto* seat : _players) {
+        seat->ShowScores();
+    }
     _newGame = true;
     DistributeTile();
     StartHand(FindStartHandPlayer());
     if (_records->roundCount() == 0) {
         ShowNotice("notify_first_round", FIRST_ROUND_NOTICE_SECONDS);
     }
+}
+
+bool GameController::CanCoverStake() const {
+    return Info().state != 0 || Info().betValue <= Prefs::GetInt(Prefs::user_chip);
 }
 
 void GameController::PrepareHand() {
@@ -422,17 +426,17 @@ bool GameController::IsEndingRoutineRunning() const {
 
 Engine2D::Routine GameController::DominoRoutine() {
     ShowNotice(_winner == _me ? "notify_user_win" : "notify_user_lose", OUTCOME_NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(OUTCOME_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(OUTCOME_NOTICE_WAIT * _pauseScale);
     ShowNotice("notify_winner_score", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT * _pauseScale);
     ShowEndingHandDialog(END_DIALOG_DELAY);
 }
 
 Engine2D::Routine GameController::BlockedRoutine() {
     ShowNotice("notify_lowest_dot_win", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(LOWEST_DOT_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(LOWEST_DOT_NOTICE_WAIT * _pauseScale);
     ShowNotice("notify_winner_score", NOTICE_SECONDS);
-    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT);
+    co_await Engine2D::WaitForSeconds(WINNER_SCORE_NOTICE_WAIT * _pauseScale);
     ScoreBlockedHand();
     ShowEndingHandDialog(END_DIALOG_DELAY);
 }
@@ -458,12 +462,13 @@ void GameController::ScoreBlockedHand() {
 void GameController::ShowEndingHandDialog(float delay) {
     _records->CountFinishedHand();
     AfterBoardCleared(delay, [this] {
-        AdsFront().ShowInterstitial(
-            Track::Category::scene_game, [this, weak = std::weak_ptr<const void>(LifeToken())] {
-                if (!weak.expired()) {
-                    Invoke("ShowEndRoundDialog", DIALOG_AFTER_AD, [this] { ShowEndRoundDialogAfterAd(); });
-                }
-            });
+        AdsFront().ShowInterstitial(Track::Category::scene_game,
+                                    [this, weak = std::weak_ptr<const void>(LifeToken())] {
+                                        if (!weak.expired()) {
+                                            Invoke("ShowEndRoundDialog", DIALOG_AFTER_AD * _pauseScale,
+                                                   [this] { ShowEndRoundDialogAfterAd(); });
+                                        }
+                                    });
     });
 }
 
@@ -487,7 +492,7 @@ void GameController::ShowResultDialog(float delay) {
 
 void GameController::AfterBoardCleared(float delay, std::function<void()> then) {
     const auto cleared = AnimationEndingRound();
-    Invoke("AfterBoardCleared", cleared + delay, std::move(then));
+    Invoke("AfterBoardCleared", cleared + delay * _pauseScale, std::move(then));
 }
 
 float GameController::AnimationEndingRound() {

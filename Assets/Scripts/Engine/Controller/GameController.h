@@ -55,9 +55,17 @@ public:
     static constexpr float RESULT_DIALOG_DELAY = 2.0F;
     static constexpr float DIALOG_AFTER_AD = 1.0F;
 
+    // Scales the pauses between a hand's end and its dialogs (the notices' waits, the dialogs' delays):
+    // the simulation sets 0, as no one reads the notices there. The board's own clearing still plays.
+    void SetPauseScale(float scale) { _pauseScale = scale; }
+
     // Scene start: music, mode, camera, seats, roles, the first game and the visit time.
     void StartScene();
+    // Deals a new game, or a continued one; a new game takes its stake, and one the chips cannot cover
+    // is played for nothing (see TakeStake).
     void NewGame();
+    // A continued game has paid already; a new one needs a stake of at most the chips held.
+    bool CanCoverStake() const;
     void NewRound();
     void StartHand(PlayerController* player);
     PlayerController* FindStartHandPlayer() const;
@@ -217,5 +225,6 @@ private:
 
     ContinuingMatchDialogs _continuing;
     Engine2D::RoutineHandle _ending;
+    float _pauseScale = 1.0F;
     std::weak_ptr<const void> _progressLife;
 };

@@ -74,7 +74,7 @@ void BlockingGreedyAIController::StartTurn(bool newGame, bool /*newRound*/) {
         return;
     }
     const float think = random->Range(GameConfigs::TIME_AI_THINK_MIN, GameConfigs::TIME_AI_THINK_MAX);
-    Invoke(drawCall, think, [this] { Draw(); });
+    Invoke(drawCall, think * thinkScale, [this] { Draw(); });
 }
 
 void BlockingGreedyAIController::EndTurn() {

@@ -43,7 +43,7 @@ void ExpertAIController::StartTurn(bool newGame, bool /*newRound*/) {
     }
     _newGame = newGame;
     const float think = random->Range(GameConfigs::TIME_AI_THINK_MIN, GameConfigs::TIME_AI_THINK_MAX);
-    Invoke(drawCall, think, [this] { Draw(); });
+    Invoke(drawCall, think * thinkScale, [this] { Draw(); });
 }
 
 void ExpertAIController::EndTurn() {

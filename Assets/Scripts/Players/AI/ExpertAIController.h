@@ -38,6 +38,9 @@ public:
     NextState nextState = NextState::Wait;
     // The source of the think delay.
     Engine2D::Random* random;
+    // Scales the think delay: the simulation sets 0, so a computer turn waits on no clock. The delay is
+    // still drawn, so the think source stays in step whatever the scale.
+    float thinkScale = 1.0F;
     // The seed of the expert's own draws; the same seed and sight give the same move.
     std::uint64_t seed = 0;
 

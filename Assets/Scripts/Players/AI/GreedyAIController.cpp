@@ -27,7 +27,7 @@ void GreedyAIController::StartTurn(bool /*newGame*/, bool /*newRound*/) {
         controller()->StartTimer();
     }
     const float think = random->Range(GameConfigs::TIME_AI_THINK_MIN, GameConfigs::TIME_AI_THINK_MAX);
-    Invoke(drawCall, think, [this] { Draw(); });
+    Invoke(drawCall, think * thinkScale, [this] { Draw(); });
 }
 
 void GreedyAIController::EndTurn() {

@@ -35,6 +35,9 @@ public:
     PlacesToPlayMap placesToPlay;
     // The source of the think delay.
     Engine2D::Random* random;
+    // Scales the think delay: the simulation sets 0, so a computer turn waits on no clock. The delay is
+    // still drawn, so the think source stays in step whatever the scale.
+    float thinkScale = 1.0F;
 
 protected:
     void Update() override;

@@ -5,6 +5,7 @@
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
 #include "Engine/Controller/GameController.h"
+#include "Engine/Controller/TileController.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Players/PlayerController.h"
 #include "UI/ButtonLog.h"
@@ -80,6 +81,9 @@ void EndRoundDialog::FillTexts() {
     SetKey(you, "dialog_endround_you");
     SetKey(bot, "dialog_endround_bot");
     SetKey(textContinue, "dialog_endround_continue");
+    if (const auto* tiles = _game->tile()) {
+        SetKey(dealText, "dialog_endround_deal", tiles->DealNumber());
+    }
     for (auto* text : roundText) {
         SetKey(text, "dialog_endround_round");
     }

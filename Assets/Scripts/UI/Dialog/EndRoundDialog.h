@@ -47,6 +47,8 @@ public:
     MultilingualText* you = nullptr;
     MultilingualText* bot = nullptr;
     MultilingualText* textContinue = nullptr;
+    // The hand's deal number, small under the totals: `--replay` deals that hand again.
+    MultilingualText* dealText = nullptr;
     std::vector<MultilingualText*> roundText;
     std::vector<MultilingualText*> totalText;
 

@@ -7,9 +7,13 @@
 #include "Engine2D/Ui/Text.h"
 #include "UI/Dialog/LuckyDrawDialog.h"
 #include "UI/Dialog/ReRoundDialog.h"
+#include "UI/LanguageManager.h"
+#include "UI/MultilingualText.h"
 #include "support/HandEndTable.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +139,50 @@ TEST(EndRoundDialogTest, EqualTotalsOpenOneOffer) {
     table.headless.RunFor(EndRoundDialog::COUNT_STEP * (records.totalscore(1) + 5));
     EXPECT_EQ(table.Graph().FindObjectsOfType<ReRoundDialog>().size(), 1U);
     EXPECT_EQ(HandEndTable::Stored(table.Keys().reroundCount), 1);
+}
+
+// What a finished hand leaves to compare: the line's tiles in order and both seats' hand points.
+struct PlayedHand {
+    std::vector<std::int32_t> line;
+    std::int32_t points0 = 0;
+    std::int32_t points1 = 0;
+    friend bool operator==(const PlayedHand&, const PlayedHand&) = default;
+};
+
+PlayedHand Played(const GameController& game) {
+    PlayedHand hand{{}, game.GetRoundScoreOfPlayer(0), game.GetRoundScoreOfPlayer(1)};
+    for (const auto* tile : game.history()->horizontalDominoes()) {
+        hand.line.push_back(tile->spriteIndex);
+    }
+    return hand;
+}
+
+// The small print under the totals names the hand's deal in both languages, and that number deals the
+// same hand again at a table whose other draws are seeded otherwise: the same plays, the same points.
+TEST(EndRoundDialogTest, ShowsTheDealNumberThatDealsTheHandAgain) {
+    std::string shown;
+    PlayedHand first;
+    {
+        HandEndTable table(HandEndTable::BlockWon, 0, 1000);
+        ASSERT_TRUE(table.PlayFirstHand(HandEndTable::BlockWon));
+        first = Played(*table.game);
+        EndRoundDialog* dialog = OpenEndRound(table);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->dealText, nullptr);
+        shown = dialog->dealText->text();
+        const auto number = std::to_string(table.game->tile()->DealNumber());
+        EXPECT_EQ(shown, "Deal number " + number);
+        LanguageManager::changeLanguage("vi");
+        EXPECT_EQ(dialog->dealText->text(), "Mã ván chia " + number);
+        LanguageManager::changeLanguage("en");
+    }
+    const auto deal =
+        static_cast<Dominoes::Rules::DealNumber>(std::stoul(shown.substr(shown.rfind(' ') + 1)));
+    HandEndTable again(GameMode::Block, 0, 1000, HandEndTable::BlockWon.seed + 40, deal);
+    ASSERT_TRUE(again.PlayToHandEnd());
+    EXPECT_EQ(again.game->tile()->DealNumber(), deal);
+    EXPECT_EQ(Played(*again.game), first);
+    ASSERT_GT(first.line.size(), 3U);
 }
 
 // Continue refreshes the top bar and opens the lucky draw in its end-of-hand mode, whose way on is the

@@ -27,7 +27,9 @@ CompactWay WayOf(const SearchMove& move, const Dominoes::Rules::CompactLine& lin
 } // namespace
 
 ExpertBudget ExpertBudget::ForMode(Dominoes::Rules::GameMode mode) {
-    constexpr ExpertBudget allFives{128, 4, 600'000, 8};
+    // Twice the deals, a ply shallower: the average over more deals weighs more than depth in each, and
+    // the heaviest decision costs less.
+    constexpr ExpertBudget allFives{256, 3, 600'000, 8};
     return mode == Dominoes::Rules::GameMode::AllFives ? allFives : ExpertBudget{};
 }
 

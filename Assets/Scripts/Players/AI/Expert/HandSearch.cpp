@@ -72,8 +72,12 @@ void HandSearch::ValueMoves(const CompactLine& line, TileMask hand, std::span<co
     Node root;
     root.line = line;
     root.hands = {hand, _world.opponent};
-    _stepLimit = _steps + steps;
+    // Every move gets an equal share: one budget for all would leave the last moves only a play-out, and
+    // compare deep values with shallow ones.
+    const auto count = static_cast<std::int64_t>(std::min(moves.size(), values.size()));
+    const std::int64_t share = std::max<std::int64_t>(1, steps / std::max<std::int64_t>(1, count));
     for (std::size_t i = 0; i < moves.size() && i < values.size(); ++i) {
+        _stepLimit = _steps + share;
         values[i] = After(root, 0, moves[i], depth, -infinity, infinity);
     }
 }
