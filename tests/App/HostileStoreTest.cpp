@@ -99,8 +99,7 @@ TEST_P(EditedStoreTest, AValueThatDoesNotReadIsLeftAsItIsWithOneLineNamingIt) {
                          GetParam().sqlValue + ")");
     const std::string before = Database(store).Raw(GetParam().key);
     Engine2D::ScopedLogCapture log;
-    // A stake, so that seating the player reads the chips held.
-    const auto run = Headless(folder.Path(), "1");
+    const auto run = Headless(folder.Path());
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(Database(store).Raw(GetParam().key), before);
     EXPECT_EQ(
