@@ -349,10 +349,6 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
 
 } // namespace
 
-void TableScene::Register(SceneManager& scenes) {
-    scenes.RegisterScene(Name, Build);
-}
-
 void TableScene::Build(SceneGraph& scene) {
     const BannerRoom room = RoomForBanner();
     auto* mainCamera =

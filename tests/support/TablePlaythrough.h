@@ -161,7 +161,7 @@ public:
         std::size_t lit = 0;
         for (const auto& row : {Line().horizontalDominoes(), Line().verticalDominoes()}) {
             for (const auto* laid : row) {
-                lit += laid->isHighLight ? 1U : 0U;
+                lit += laid->isHighLight() ? 1U : 0U;
             }
         }
         return lit;
@@ -230,7 +230,7 @@ private:
             Fault("a seat still has the turn after the hand ended");
         }
         for (const auto* tile : bot->dominoControllers()) {
-            if (!tile->isObservableByAll) {
+            if (!tile->isObservableByAll()) {
                 Fault("the computer's hand stays face down at the end of a hand");
                 break;
             }

@@ -19,10 +19,9 @@ void HumanHandInput::Attach(PlayerController& human) {
 }
 
 void HumanHandInput::Bind(DominoController& tile) {
-    tile.onClick = [this](DominoController* t) { DominoOnClick(t); };
-    tile.onDrag = [this](DominoController* t) { DominoOnDrag(t); };
-    tile.onMouseUp = [this](DominoController* t) { DominoOnMouseUp(t); };
-    tile.onMouseDown = [this](DominoController* t) { DominoOnMouseDown(t); };
+    tile.SetOnDrag([this](DominoController* t) { DominoOnDrag(t); });
+    tile.SetOnMouseUp([this](DominoController* t) { DominoOnMouseUp(t); });
+    tile.SetOnMouseDown([this](DominoController* t) { DominoOnMouseDown(t); });
 }
 
 void HumanHandInput::Update() {
@@ -31,11 +30,11 @@ void HumanHandInput::Update() {
     }
     // A press takes the tile: the board is a face-down pick, there is nothing to drag.
     for (auto* tile : seat->luckyDominoControllers()) {
-        if (!tile->onMouseDown) {
-            tile->onMouseDown = [this](DominoController* t) {
+        if (!tile->HasOnMouseDown()) {
+            tile->SetOnMouseDown([this](DominoController* t) {
                 MarkTouched();
                 seat->LuckyBoardDominoOnClick(t);
-            };
+            });
         }
     }
 }
@@ -71,7 +70,7 @@ void HumanHandInput::DominoOnMouseDown(DominoController* clickedDomino) {
         effects->HidePreviews();
     }
     ShowPlaces(*clickedDomino);
-    clickedDomino->isSelect = true;
+    clickedDomino->SetIsSelect(true);
     seat->SetChosenDomino(clickedDomino);
     seat->SetCurrentHighligtCandidate(nullptr);
 }
@@ -212,21 +211,10 @@ void HumanHandInput::DominoOnClick(DominoController* clickedDomino) {
 
 // A tapped hand tile is chosen, or unchosen when it already was; it is no longer dragged.
 void HumanHandInput::Choose(DominoController& tile) {
-    tile.onMouseDown = nullptr;
-    tile.onDrag = nullptr;
-    tile.onMouseUp = nullptr;
-    auto* chosen = seat->chosenDomino();
-    if (chosen == &tile) {
-        seat->SetChosenDomino(nullptr);
-        tile.isClicked = false;
-        return;
-    }
-    if (chosen != nullptr) {
-        chosen->isClicked = false;
-    } else {
-        tile.isClicked = true;
-    }
-    seat->SetChosenDomino(&tile);
+    tile.SetOnMouseDown(nullptr);
+    tile.SetOnDrag(nullptr);
+    tile.SetOnMouseUp(nullptr);
+    seat->SetChosenDomino(seat->chosenDomino() == &tile ? nullptr : &tile);
 }
 
 void HumanHandInput::PlayOnEnd(DominoController* clickedDomino) {

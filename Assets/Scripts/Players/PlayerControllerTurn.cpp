@@ -141,7 +141,7 @@ void PlayerController::TakeLuckyTile(DominoController* tile) {
         sounds->PlaySoundGetDomino();
     }
     tile->SetObserveByAll(true);
-    tile->ownership = DominoController::GameRole::Player1;
+    tile->SetOwnership(DominoController::GameRole::Player1);
     if (auto* object = tile->GetGameObject()) {
         object->SetLayer(playerDominoLayer);
         object->GetTransform().SetParent(_tileController != nullptr ? _tileController->dominoPlayer

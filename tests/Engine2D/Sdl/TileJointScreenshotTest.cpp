@@ -61,7 +61,7 @@ protected:
             backend.GetEngine().GetSceneGraph().CreateObject("Domino")->AddComponent<DominoController>();
         tile->SetUpperLowerValues(a, b);
         PlayerController::PlaceDomino(*tile, place, *history);
-        tile->ownership = DominoController::GameRole::History;
+        tile->SetOwnership(DominoController::GameRole::History);
         history->Add(tile, place, true);
         return tile;
     }

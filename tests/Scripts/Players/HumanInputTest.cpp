@@ -79,7 +79,7 @@ struct InputTable {
                          ->AddComponent<DominoController>();
         tile->SetUpperLowerValues(a, b);
         PlayerController::PlaceDomino(*tile, place, *table.history);
-        tile->ownership = DominoController::GameRole::History;
+        tile->SetOwnership(DominoController::GameRole::History);
         table.history->Add(tile, place, true);
         return tile;
     }
@@ -122,7 +122,7 @@ TEST(HumanInputTest, GreyedTilesAndTheNewGamesOtherTilesIgnorePresses) {
     doubleFour->TurnGray(false);
     t.table.headless.Press(t.Screen(doubleFour->GetTransform()->Position()));
     t.table.headless.Step();
-    EXPECT_FALSE(doubleFour->isSelect) << "only the highest double opens a game";
+    EXPECT_FALSE(doubleFour->isSelect()) << "only the highest double opens a game";
     t.table.headless.Release(t.Screen(doubleFour->GetTransform()->Position()));
     t.table.headless.Step();
 
@@ -130,8 +130,8 @@ TEST(HumanInputTest, GreyedTilesAndTheNewGamesOtherTilesIgnorePresses) {
     greyed->TurnGray(true);
     t.table.headless.Press(t.Screen(greyed->GetTransform()->Position()));
     t.table.headless.Step();
-    EXPECT_FALSE(greyed->isSelect);
-    EXPECT_FALSE(greyed->beforeDragPosition.has_value());
+    EXPECT_FALSE(greyed->isSelect());
+    EXPECT_FALSE(greyed->beforeDragPosition().has_value());
     t.table.headless.Release(t.Screen(greyed->GetTransform()->Position()));
     t.table.headless.Step();
 
@@ -180,11 +180,11 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
 
     t.table.headless.Press(t.Screen(pressed->GetTransform()->Position()));
     t.table.headless.Step();
-    ASSERT_TRUE(pressed->isSelect);
+    ASSERT_TRUE(pressed->isSelect());
     t.table.headless.RunFor(0.6);
-    EXPECT_TRUE(left->isHighLight);
-    EXPECT_TRUE(spinner->isHighLight);
-    EXPECT_FALSE(right->isHighLight);
+    EXPECT_TRUE(left->isHighLight());
+    EXPECT_TRUE(spinner->isHighLight());
+    EXPECT_FALSE(right->isHighLight());
     const auto& line = t.table.history->GetLine();
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(effects->pointAllFiveses[i]->Alpha(), 1.0F) << i;
@@ -196,8 +196,8 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
 
     t.table.headless.Release(t.Screen(pressed->GetTransform()->Position()));
     t.table.headless.Step();
-    EXPECT_FALSE(left->isHighLight);
-    EXPECT_FALSE(spinner->isHighLight);
+    EXPECT_FALSE(left->isHighLight());
+    EXPECT_FALSE(spinner->isHighLight());
     EXPECT_EQ(t.table.human->dominoControllers().size(), 2U) << "a tap on a laid line plays nothing";
     for (const auto* label : effects->pointAllFiveses) {
         EXPECT_FLOAT_EQ(label->Alpha(), 0.0F) << "a press that played nothing leaves no preview behind";
@@ -273,7 +273,7 @@ TEST(HumanInputTest, PressesDuringAFlightOrAfterTheTurnEndedAreIgnored) {
 
     t.Drag(doubleFour, 3.0F);
     t.Drag(fourTwo, 2.5F);
-    EXPECT_FALSE(fourTwo->isSelect);
+    EXPECT_FALSE(fourTwo->isSelect());
     EXPECT_EQ(t.table.history->horizontalDominoes().size(), 1U);
     EXPECT_EQ(t.table.human->dominoControllers().size(), 2U);
     EXPECT_EQ(t.table.history->horizontalDominoes().front(), doubleFour);
@@ -300,7 +300,7 @@ TEST(HumanInputTest, BottomHandSwitchesToRowsOfSixAtEightTiles) {
     for (std::size_t k = 0; k < human.dominoControllers().size(); ++k) {
         const auto* tile = human.dominoControllers()[k];
         EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, m * 0.5F);
-        EXPECT_FALSE(tile->isRotateLarger8);
+        EXPECT_FALSE(tile->isRotateLarger8());
         const float row = k < 6 ? 0.0F : 1.0F;
         EXPECT_NEAR(tile->GetTransform()->Position().y, human.startPosition().y + 0.5F - 0.7F * row, 1e-4F);
     }
@@ -313,7 +313,7 @@ TEST(HumanInputTest, BottomHandSwitchesToRowsOfSixAtEightTiles) {
     const auto* first = human.dominoControllers().front();
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalScale().x, m / 1.2F);
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalEulerAngles().z, angleBefore);
-    EXPECT_FALSE(first->isRotated);
+    EXPECT_FALSE(first->isRotated());
     EXPECT_NEAR(first->GetTransform()->Position().x, -3.0F, 1e-4F);
 }
 

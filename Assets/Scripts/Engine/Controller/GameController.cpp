@@ -332,7 +332,7 @@ void GameController::PlayerPlayDomino(PlayerController& player, DominoController
     }
     // Only a tile laid ends a seat's pass: the hand is blocked when every seat has passed since its own.
     player.SetIsBlocked(false);
-    chosenDomino->ownership = DominoController::GameRole::History;
+    chosenDomino->SetOwnership(DominoController::GameRole::History);
     if (_mode == GameConfigs::GameMode::AllFives) {
         ScoreByCurrentPlay(player);
     }
