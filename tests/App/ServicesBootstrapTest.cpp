@@ -98,15 +98,17 @@ INSTANTIATE_TEST_SUITE_P(NativeSides, HeadlessRunWithServices,
                          testing::Values(Host{"desktop", true}, Host{"none", false}),
                          [](const auto& info) { return std::string(info.param.nativeSide); });
 
-TEST(ServicesBootstrap, AnUnknownSettingStopsTheRunNamingIt) {
+TEST(ServicesBootstrap, AnUnknownSettingIsACommandLineMistakeNamingIt) {
     ScratchFolder folder;
     Engine2D::ScopedLogCapture log;
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string> arguments = {"--headless", "--data-dir", folder.Path().string(),
+    const std::vector<std::string> arguments = {"--headless", "--data-dir", (folder / "d").string(),
                                                 "--setting", "store_pag=https://x.example"};
-    EXPECT_EQ(Program(out, err, TestSupport::FakeEnvironment({})).Run(arguments), 1);
-    EXPECT_TRUE(log->Contains("no build setting named store_pag"));
+    EXPECT_EQ(Program(out, err, TestSupport::FakeEnvironment({})).Run(arguments), 2);
+    EXPECT_NE(err.str().find("--setting names no build setting 'store_pag'"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("x.example"), std::string::npos) << "the value is not echoed";
+    EXPECT_FALSE(std::filesystem::exists(folder / "d")) << "refused before anything is set up";
 }
 
 class ServicesBootstrapTest : public ::testing::Test {
