@@ -32,7 +32,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 // fmt allocates whatever a width or precision asks for; no text on a phone's screen needs more than this.
 constexpr std::uint64_t MAX_FORMAT_WIDTH = 100;
 
-// The largest number in the format specification of any replacement field ("{0:>12}" asks for 12).
+// The largest width or precision any replacement field asks for ("{0:>12}" asks for 12).
 std::uint64_t LargestFormatNumber(std::string_view text) {
     std::uint64_t largest = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

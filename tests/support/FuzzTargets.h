@@ -17,11 +17,11 @@ inline std::string_view Text(Input input) {
     return {reinterpret_cast<const char*>(input.data()), input.size()};
 }
 
-// The ads configuration parser fails only with its two stated exceptions.
+// The ads configuration parser fails only with its own two exception types, never the JSON library's.
 Finding AdsConfig(Input input);
 // A translation table loads or is refused; every text it keeps fills in without a huge allocation.
 Finding TranslationTable(Input input);
-// A WAV file decodes to whole frames no longer than its bytes allow, or is refused with the stated error.
+// A WAV file decodes to whole frames no longer than its bytes allow, or is refused with the decoder's error.
 Finding Wav(Input input);
 // A stored tile record reads and writes back the same, or is refused with a reason.
 Finding TileRecords(Input input);
@@ -44,7 +44,7 @@ Finding StoreProducts(Input input);
 // The desktop store's file of open purchases loads whole entries only, or is moved aside, never thrown.
 Finding StorePurchases(Input input);
 // The command line (arguments split at NUL): parsed or refused with a short message, never thrown, and
-// every value it keeps is within its stated range.
+// every value it keeps is within the range its option accepts.
 Finding CommandLineArguments(Input input);
 
 } // namespace TestSupport::Fuzz
