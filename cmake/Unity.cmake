@@ -42,10 +42,12 @@ function(dominoes_unity_exclusions)
         Engine2D/LinkOpener.cpp
         Engine2D/Purchasing/IPurchaseService.cpp
         Engine2D/RuntimePictures.cpp
-        Engine2D/Sdl/WindowCanvas.cpp
         Engine2D/Scheduler.cpp
+        Engine2D/Sdl/WindowCanvas.cpp
+        Engine2D/Translator.cpp
         Engine2D/TweenManager.cpp
         Engine2D/Ui/RectTransform.cpp
+        Engine2D/XdgLinkOpener.cpp
         Native/Ads/DesktopAdNetworks.cpp
         Native/Store/StoreSheetOverlay.cpp
         Runtime/Services/FirebaseRuntime.cpp
@@ -58,8 +60,10 @@ function(dominoes_unity_exclusions)
         tests/Engine2D/Sdl/ShellWindowTest.cpp
         tests/Engine2D/Sdl/TableEndToEndTest.cpp
         tests/Engine2D/Sdl/VirtualDisplay.cpp
-        tests/Scripts/Engine/Controller/MatchRecordsTest.cpp
+        tests/Journeys/CrashSafetyTest.cpp
+        tests/Journeys/PlayerJourneyTest.cpp
         tests/Scenes/TurnBarAutoPlayTest.cpp
+        tests/Scripts/Engine/Controller/MatchRecordsTest.cpp
         tests/Scripts/Players/AI/BlockingGreedyAIControllerTest.cpp
         tests/Scripts/Players/AI/ReinforcementAIControllerTest.cpp
         tests/Scripts/UI/GiftDialogsTest.cpp
