@@ -2,10 +2,11 @@
 # parsed and compiled once per batch rather than once per file; most of a cold build's time is there.
 # A batch is one translation unit, so names in anonymous namespaces must differ within a target: the files
 # listed at the end, which share such a name with another file of their target, compile on their own, and
-# ./scripts/check-unity finds new clashes. Off by default until every preset's suite has passed with it:
-# -DDOMINOES_UNITY=ON halves a cold build's compile time.
+# ./scripts/check-unity finds new clashes. The default and sanitizer presets build each target as a single
+# batch, which takes ./scripts/test's builds from about 4,200 to 1,400 seconds of compiling; an edit then
+# recompiles its whole target, so a build for editing turns it off with -DDOMINOES_UNITY=OFF.
 option(DOMINOES_UNITY "Compile each target's sources in batches" OFF)
-set(DOMINOES_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(DOMINOES_UNITY_BATCH 8 CACHE STRING "Sources per unity batch (0: a whole target)")
 if(DOMINOES_UNITY)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE ${DOMINOES_UNITY_BATCH})
@@ -17,58 +18,30 @@ function(dominoes_unity_exclusions)
         return()
     endif()
     set(alone
-        App/StoreSettings.cpp
         Assets/Scenes/CanvasParts.cpp
         Assets/Scenes/DemoScene.cpp
         Assets/Scenes/MenuScene.cpp
         Assets/Scenes/SeatPanel.cpp
         Assets/Scenes/ShellSceneParts.cpp
-        Assets/Scenes/Templates/CoinGiftTemplates.cpp
-        Assets/Scenes/Templates/GiftTemplates.cpp
-        Assets/Scenes/Templates/LuckyDrawTemplate.cpp
-        Assets/Scenes/Templates/MatchDialogTemplates.cpp
         Assets/Scenes/Templates/SetupTemplates.cpp
-        Assets/Scenes/Templates/ShopTemplate.cpp
         Assets/Scripts/Engine/Controller/DominoControllerDrawing.cpp
         Assets/Scripts/Engine/Rules/Placement.cpp
         Assets/Scripts/Players/AI/ExpertAIController.cpp
         Assets/Scripts/Players/AI/GreedyAIController.cpp
         Assets/Scripts/Players/PlayerController.cpp
         Assets/Scripts/Players/PlayerControllerTurn.cpp
-        Assets/Scripts/UI/Dialog/ResultDialog.cpp
-        Assets/Scripts/UI/Dialog/ThankYouDialog.cpp
-        Assets/Scripts/UI/Dialog/WelcomGiftDialogV2.cpp
-        Engine2D/KeyValueStore.cpp
-        Engine2D/LinkOpener.cpp
-        Engine2D/Purchasing/IPurchaseService.cpp
         Engine2D/RuntimePictures.cpp
         Engine2D/Scheduler.cpp
-        Engine2D/Sdl/WindowCanvas.cpp
-        Engine2D/Translator.cpp
         Engine2D/TweenManager.cpp
         Engine2D/Ui/RectTransform.cpp
         Engine2D/XdgLinkOpener.cpp
-        Native/Ads/DesktopAdNetworks.cpp
-        Native/Store/StoreSheetOverlay.cpp
         Runtime/Services/FirebaseRuntime.cpp
         bench/UiBench.cpp
-        tests/App/ServicesBootstrapTest.cpp
-        tests/App/SimulationCommandTest.cpp
-        tests/Engine2D/RoutineTest.cpp
         tests/Engine2D/Sdl/EconomyWindowTest.cpp
         tests/Engine2D/Sdl/JourneyWindowTest.cpp
         tests/Engine2D/Sdl/ShellWindowTest.cpp
         tests/Engine2D/Sdl/TableEndToEndTest.cpp
-        tests/Engine2D/Sdl/VirtualDisplay.cpp
-        tests/Journeys/CrashSafetyTest.cpp
-        tests/Journeys/PlayerJourneyTest.cpp
-        tests/Scenes/TurnBarAutoPlayTest.cpp
-        tests/Scripts/Engine/Controller/MatchRecordsTest.cpp
-        tests/Scripts/Players/AI/BlockingGreedyAIControllerTest.cpp
-        tests/Scripts/Players/AI/ReinforcementAIControllerTest.cpp
-        tests/Scripts/UI/GiftDialogsTest.cpp
-        tests/Scripts/UI/LauncherTest.cpp
-        tests/Scripts/UI/LuckyDrawTest.cpp)
+        tests/Engine2D/Sdl/VirtualDisplay.cpp)
     # The picture generator's files share most of their palette and constants: it builds file by file.
     if(TARGET dominoes_assetgen)
         set_target_properties(dominoes_assetgen PROPERTIES UNITY_BUILD OFF)

@@ -22,7 +22,7 @@ using namespace Dominoes::UI::MatchDialogParts;
 
 namespace {
 
-void SetActive(Engine2D::GameObject* object, bool active) {
+void ShowOrHide(Engine2D::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
@@ -77,15 +77,15 @@ void ResultDialog::ShowOutcome() {
         Track::Category::dialog_win_lose,
         _won ? Track::PlayResult::play_win_match : Track::PlayResult::play_lose_match);
     SetKey(title, _won ? "dialog_endmatch_title_win" : "dialog_endmatch_title_lose");
-    SetActive(winButton, _won);
-    SetActive(chipWin, _won);
-    SetActive(loseButton, !_won);
-    SetActive(chipLose, !_won);
+    ShowOrHide(winButton, _won);
+    ShowOrHide(chipWin, _won);
+    ShowOrHide(loseButton, !_won);
+    ShowOrHide(chipLose, !_won);
     if (_won && _stake == 0) {
-        SetActive(watchAdsButton, false);
+        ShowOrHide(watchAdsButton, false);
     }
     if (!_won && Prefs::GetInt(Prefs::user_chip) < _stake) {
-        SetActive(newButton, false);
+        ShowOrHide(newButton, false);
     }
 }
 
