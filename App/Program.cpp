@@ -8,6 +8,7 @@
 #include "App/Simulation.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
+#include "Data/Prefs.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine/Controller/HistoryController.h"
 #include "Engine/Controller/MatchTraceWriter.h"
@@ -139,6 +140,9 @@ int Program::Start(const ProgramOptions& options) {
         Engine2D::Log::AddSink(installed.logFile);
     }
     Engine2D::KeyValueStore::SetCurrent(OpenStore(folder));
+    if (!StakeCovered(options)) {
+        return CommandLine::USAGE_ERROR_STATUS;
+    }
     SeedRandom(options);
     const std::string language = ChooseLanguage(options);
     if (options.headless) {
@@ -250,6 +254,18 @@ bool Program::OpenScene(Engine2D::Engine& engine, const ProgramOptions& options)
     return true;
 }
 
+// The quick start takes the stake from the balance as the bet dialog would; one the balance cannot cover is
+// refused before the run starts, so the balance never goes below 0.
+bool Program::StakeCovered(const ProgramOptions& options) const {
+    const auto stake = options.bet.value_or(0);
+    const auto chips = Prefs::GetInt(Prefs::user_chip);
+    if (options.scene || stake <= chips) {
+        return true;
+    }
+    _err << "dominoes: --bet " << stake << " is more than the " << chips << " chips the player holds\n";
+    return false;
+}
+
 // The table's stock deals its first hand as it is built; the hands after it are drawn as usual.
 void Program::DealTheTableFrom(Engine2D::Engine& engine, Dominoes::Rules::DealNumber deal) {
     auto& scenes = engine.GetSceneManager();
@@ -323,13 +339,14 @@ int Program::RunWindow(const ProgramOptions& options) {
     try {
         Engine2D::SdlBackend backend(window, Engine2D::Resources(),
                                      _environment(Engine2D::FontLocator::Setting));
-        const ServicesBootstrap services(backend.GetEngine(), options, _folder, _environment);
+        ServicesBootstrap services(backend.GetEngine(), options, _folder, _environment);
         if (!OpenScene(backend.GetEngine(), options)) {
             return CommandLine::USAGE_ERROR_STATUS;
         }
         // Sound only where there is a window; a missing device falls back to silence with one line.
         Engine2D::AudioDevice::SetCurrent(Engine2D::SdlAudio::OpenOrSilent());
         const int status = backend.Run({options.screenshot, options.screenshotAfter.value_or(0.0)});
+        services.LeaveUnsettled();
         Engine2D::AudioDevice::SetCurrent(nullptr);
         return status;
     } catch (const Engine2D::SdlUnavailableError& error) {

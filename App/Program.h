@@ -47,6 +47,8 @@ private:
     // start-up behind it) or the --scene asked for (directly, without the services); false (with a
     // message) for an unknown one.
     bool OpenScene(Engine2D::Engine& engine, const ProgramOptions& options);
+    // False, with a message, when the --table stake is more than the player's chips.
+    bool StakeCovered(const ProgramOptions& options) const;
     // Fills the match setup the menu would: the --table mode and stake.
     static void QuickStartTable(const ProgramOptions& options);
     // The --replay deal: the table about to be built deals its first hand from it.

@@ -186,7 +186,9 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
     Ovra::Internal::ConnectionTest::SetProbeHost(_run->settings->ConnectionProbeHost());
 
     Ovra::Internal::MainThread::Install(engine);
-    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings), GameView());
+    Native::DesktopOptions desktop = GameView();
+    desktop.digestEarly = true;
+    _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings), std::move(desktop));
     Ovra::AppsFlyer::RegisterFactories();
     Ovra::Adjust::RegisterFactories();
     RegisterAdNetworks();
@@ -253,7 +255,7 @@ std::shared_ptr<Native::DesktopStore> ServicesBootstrap::Store() const {
 }
 
 void ServicesBootstrap::Settle() const {
-    const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+    const auto deadline = std::chrono::steady_clock::now() + _settleLimit;
     while (!_run->Settled() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Ovra::Internal::MainThread::Dispatcher()->Pump();

@@ -31,6 +31,9 @@ public:
 
     // The launcher has started the services (well, or with stand-ins for those that failed).
     bool IsStarted() const;
+    // The player closed the window: at exit, what is still starting is left rather than waited for (it
+    // starts again next time), so the program ends at once.
+    void LeaveUnsettled() { _settleLimit = std::chrono::milliseconds{0}; }
     // What was said to the native side (the attribution plugins' calls among it).
     std::shared_ptr<const Native::MessageRecorder> NativeMessages() const;
     // The simulated ad networks of a desktop native side; null for none.
@@ -43,4 +46,5 @@ private:
     void Settle() const;
 
     std::shared_ptr<Run> _run;
+    std::chrono::milliseconds _settleLimit = SETTLE_LIMIT;
 };

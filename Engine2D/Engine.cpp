@@ -80,8 +80,10 @@ void Engine::Frame() {
     RunTweenHooks();
     _scene.RunLateUpdate();
     _scene.DestroyPending();
-    _scenes.ApplyPendingLoad();
-    Draw();
+    // A scene built now starts next frame: drawn before that, it would show its parts unset.
+    if (!_scenes.ApplyPendingLoad()) {
+        Draw();
+    }
     _inFrame = false;
 }
 

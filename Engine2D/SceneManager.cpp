@@ -35,9 +35,9 @@ bool SceneManager::RemoveLoadedHook(HookId id) {
     return std::erase_if(_hooks, [id](const auto& entry) { return entry.first == id; }) > 0;
 }
 
-void SceneManager::ApplyPendingLoad() {
+bool SceneManager::ApplyPendingLoad() {
     if (!_pending) {
-        return;
+        return false;
     }
     const std::string name = std::move(*_pending);
     _pending.reset();
@@ -59,6 +59,7 @@ void SceneManager::ApplyPendingLoad() {
             Log::Error("Scene loaded hook for '" + name + "' failed: unknown exception");
         }
     }
+    return true;
 }
 
 } // namespace Engine2D

@@ -37,7 +37,8 @@ public:
     bool RemoveLoadedHook(HookId id);
 
     // Frame loop step: destroys every object not kept through loads, builds the scene, runs the hooks.
-    void ApplyPendingLoad();
+    // Returns whether a scene was built.
+    bool ApplyPendingLoad();
 
 private:
     SceneGraph* _graph;

@@ -2,20 +2,23 @@
 #include "Native/Sha1.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <cstring>
 #include <fstream>
-#include <vector>
 
 namespace Native {
 
 namespace {
 
+// The program file runs to tens of megabytes; a block this size keeps reading fast and memory flat.
+constexpr std::size_t READ_SIZE = 1 << 16;
+
 std::uint32_t RotateLeft(std::uint32_t value, int bits) {
     return (value << bits) | (value >> (32 - bits));
 }
 
-void Compress(std::array<std::uint32_t, 5>& h, const unsigned char* block) {
+} // namespace
+
+void Sha1::Compress(const unsigned char* block) {
     std::array<std::uint32_t, 80> w{};
     for (int i = 0; i < 16; ++i) {
         w[i] = std::uint32_t{block[4 * i]} << 24 | std::uint32_t{block[4 * i + 1]} << 16 |
@@ -24,7 +27,7 @@ void Compress(std::array<std::uint32_t, 5>& h, const unsigned char* block) {
     for (int i = 16; i < 80; ++i) {
         w[i] = RotateLeft(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
     }
-    auto [a, b, c, d, e] = h;
+    auto [a, b, c, d, e] = _h;
     for (int i = 0; i < 80; ++i) {
         std::uint32_t f = 0;
         std::uint32_t k = 0;
@@ -48,69 +51,60 @@ void Compress(std::array<std::uint32_t, 5>& h, const unsigned char* block) {
         b = a;
         a = next;
     }
-    h[0] += a;
-    h[1] += b;
-    h[2] += c;
-    h[3] += d;
-    h[4] += e;
+    _h[0] += a;
+    _h[1] += b;
+    _h[2] += c;
+    _h[3] += d;
+    _h[4] += e;
 }
 
-// The digest fed in pieces, so a file is hashed as it is read instead of held whole in memory.
-class Digest {
-public:
-    void Add(const unsigned char* data, std::size_t size) {
-        _length += size;
-        while (size > 0) {
-            const std::size_t taken = std::min(size, _block.size() - _used);
-            std::copy_n(data, taken, _block.begin() + static_cast<std::ptrdiff_t>(_used));
-            _used += taken;
-            data += taken;
-            size -= taken;
-            if (_used == _block.size()) {
-                Compress(_h, _block.data());
-                _used = 0;
-            }
+void Sha1::Update(std::string_view data) {
+    _length += data.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    std::size_t left = data.size();
+    if (_pendingSize > 0) {
+        const std::size_t take = std::min(left, BLOCK - _pendingSize);
+        std::memcpy(_pending.data() + _pendingSize, bytes, take);
+        _pendingSize += take;
+        bytes += take;
+        left -= take;
+        if (_pendingSize < BLOCK) {
+            return;
+        }
+        Compress(_pending.data());
+        _pendingSize = 0;
+    }
+    for (; left >= BLOCK; bytes += BLOCK, left -= BLOCK) {
+        Compress(bytes);
+    }
+    std::memcpy(_pending.data(), bytes, left);
+    _pendingSize = left;
+}
+
+std::string Sha1::HexDigest() {
+    const std::uint64_t bitLength = _length * 8;
+    std::array<unsigned char, BLOCK + 8> tail{};
+    // The 0x80 marker, zeros up to 56 bytes into a block, then the length in bits, big-endian.
+    const std::size_t padding = (_pendingSize < 56 ? 56 : 56 + BLOCK) - _pendingSize;
+    tail[0] = 0x80;
+    for (int i = 0; i < 8; ++i) {
+        tail[padding + static_cast<std::size_t>(i)] = static_cast<unsigned char>(bitLength >> (56 - 8 * i));
+    }
+    Update({reinterpret_cast<const char*>(tail.data()), padding + 8});
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const std::uint32_t word : _h) {
+        for (int shift = 28; shift >= 0; shift -= 4) {
+            hex += digits[(word >> shift) & 0xF];
         }
     }
-
-    std::string Finish() {
-        const std::uint64_t bitLength = std::uint64_t{_length} * 8;
-        const unsigned char one = 0x80;
-        const unsigned char zero = 0;
-        Add(&one, 1);
-        while (_used != 56) {
-            Add(&zero, 1);
-        }
-        std::array<unsigned char, 8> length{};
-        for (std::size_t i = 0; i < length.size(); ++i) {
-            length[i] = static_cast<unsigned char>(bitLength >> (56 - 8 * i));
-        }
-        Add(length.data(), length.size());
-        static constexpr char digits[] = "0123456789abcdef";
-        std::string hex;
-        for (const std::uint32_t word : _h) {
-            for (int shift = 28; shift >= 0; shift -= 4) {
-                hex += digits[(word >> shift) & 0xF];
-            }
-        }
-        return hex;
-    }
-
-private:
-    std::array<std::uint32_t, 5> _h{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
-    std::array<unsigned char, 64> _block{};
-    std::size_t _used = 0;
-    std::uint64_t _length = 0;
-};
-
-constexpr std::size_t READ_CHUNK = 64 * 1024;
-
-} // namespace
+    return hex;
+}
 
 std::string Sha1::Hex(std::string_view data) {
-    Digest digest;
-    digest.Add(reinterpret_cast<const unsigned char*>(data.data()), data.size());
-    return digest.Finish();
+    Sha1 sha;
+    sha.Update(data);
+    return sha.HexDigest();
 }
 
 std::optional<std::string> Sha1::HexOfFile(const std::string& path) {
@@ -118,19 +112,15 @@ std::optional<std::string> Sha1::HexOfFile(const std::string& path) {
     if (!file) {
         return std::nullopt;
     }
-    Digest digest;
-    std::vector<char> chunk(READ_CHUNK);
-    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
-        digest.Add(reinterpret_cast<const unsigned char*>(chunk.data()),
-                   static_cast<std::size_t>(file.gcount()));
-        if (file.eof()) {
-            break;
-        }
+    Sha1 sha;
+    std::string block(READ_SIZE, '\0');
+    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0) {
+        sha.Update({block.data(), static_cast<std::size_t>(file.gcount())});
     }
     if (file.bad()) {
         return std::nullopt;
     }
-    return digest.Finish();
+    return sha.HexDigest();
 }
 
 } // namespace Native

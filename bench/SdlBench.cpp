@@ -65,6 +65,8 @@ void TableFrame(benchmark::State& state, const char* video, const char* driver) 
         backend.Present();
     }
     for (auto _ : state) {
+        // A still scene is not painted again: every frame here is painted in full, as a changing one is.
+        backend.Renderer().Invalidate();
         backend.Frame();
         backend.Present();
     }

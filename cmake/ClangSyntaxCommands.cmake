@@ -12,6 +12,11 @@ foreach(i RANGE ${last})
     string(REGEX REPLACE " -(MT|MF|o) [^ ]+" "" command "${command}")
     string(REPLACE " -MD" "" command "${command}")
     string(REPLACE " -c " " -fsyntax-only " command "${command}")
+    # The precompiled headers are GCC's; without them each source must also stand on its own includes.
+    string(REGEX REPLACE " -include [^ ]*cmake_pch\\.hxx" "" command "${command}")
+    string(REPLACE " -Winvalid-pch" "" command "${command}")
+    # The warnings GCC alone knows (the build turns some of them off by name) mean nothing to clang.
+    string(REPLACE "${CLANG} " "${CLANG} -Wno-unknown-warning-option " command "${command}")
     string(APPEND lines "cd ${directory} && ${command}\n")
 endforeach()
 file(WRITE "${OUT}" "${lines}")

@@ -127,10 +127,6 @@ void BuildCanvas(SceneGraph& scene) {
 
 } // namespace
 
-void DemoScene::Register(SceneManager& scenes) {
-    scenes.RegisterScene(Name, Build);
-}
-
 void DemoScene::Build(SceneGraph& scene) {
     BuildTable(scene);
     BuildCanvas(scene);

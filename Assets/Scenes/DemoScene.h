@@ -3,16 +3,11 @@
 #pragma once
 
 #include "Engine2D/Vector2.h"
-
-namespace Engine2D {
-class SceneGraph;
-class SceneManager;
-} // namespace Engine2D
+#include "Scenes/SceneDeclaration.h"
 
 namespace Dominoes::Scenes {
 
-class DemoScene {
-public:
+struct DemoScene : SceneDeclaration<DemoScene> {
     static constexpr const char* Name = "DemoScene";
 
     // Screen points (in the default 540 × 960 picture) where each part shows its own colour.
@@ -27,7 +22,6 @@ public:
     // Inside the notice's panel, left of its text, once the Vietnamese notice has faded in.
     static constexpr Engine2D::Vector2 VietnameseNoticePoint{40.0F, 400.0F};
 
-    static void Register(Engine2D::SceneManager& scenes);
     static void Build(Engine2D::SceneGraph& scene);
 };
 

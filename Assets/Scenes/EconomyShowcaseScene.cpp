@@ -138,10 +138,6 @@ void BuildBackground(Engine2D::SceneGraph& scene) {
 
 } // namespace
 
-void EconomyShowcaseScene::Register(Engine2D::SceneManager& scenes) {
-    scenes.RegisterScene(Name, Build);
-}
-
 void EconomyShowcaseScene::Build(Engine2D::SceneGraph& scene) {
     BuildBackground(scene);
     GameObject* canvasObject = scene.CreateObject("Canvas");

@@ -3,18 +3,13 @@
 // calendar and the two coin gifts) and the others on their own.
 #pragma once
 
-namespace Engine2D {
-class SceneGraph;
-class SceneManager;
-} // namespace Engine2D
+#include "Scenes/SceneDeclaration.h"
 
 namespace Dominoes::Scenes {
 
-class EconomyShowcaseScene {
-public:
+struct EconomyShowcaseScene : SceneDeclaration<EconomyShowcaseScene> {
     static constexpr const char* Name = "EconomyShowcase";
 
-    static void Register(Engine2D::SceneManager& scenes);
     static void Build(Engine2D::SceneGraph& scene);
 };
 

@@ -36,10 +36,6 @@ GameObject& BuildLogo(SceneGraph& scene, GameObject& canvas) {
 
 } // namespace
 
-void LauncherScene::Register(SceneManager& scenes) {
-    scenes.RegisterScene(Name, Build);
-}
-
 void LauncherScene::Build(SceneGraph& scene) {
     ShellSceneParts::AddCamera(scene);
     ShellSceneParts::AddBackground(scene);

@@ -2,18 +2,13 @@
 // services and opens the menu.
 #pragma once
 
-namespace Engine2D {
-class SceneGraph;
-class SceneManager;
-} // namespace Engine2D
+#include "Scenes/SceneDeclaration.h"
 
 namespace Dominoes::Scenes {
 
-class LauncherScene {
-public:
+struct LauncherScene : SceneDeclaration<LauncherScene> {
     static constexpr const char* Name = "Launcher";
 
-    static void Register(Engine2D::SceneManager& scenes);
     static void Build(Engine2D::SceneGraph& scene);
 };
 

@@ -21,10 +21,6 @@ constexpr std::int32_t WAIT_FONT = 32;
 
 } // namespace
 
-void LoadingScene::Register(Engine2D::SceneManager& scenes) {
-    scenes.RegisterScene(std::string(Configs::SCENE_LOADING), Build);
-}
-
 void LoadingScene::Build(Engine2D::SceneGraph& scene) {
     ShellSceneParts::AddCamera(scene);
     ShellSceneParts::AddBackground(scene);

@@ -1,16 +1,14 @@
 // "LoadingScene": the short stop between the menu and the table, where the interstitial is shown.
 #pragma once
 
-namespace Engine2D {
-class SceneGraph;
-class SceneManager;
-} // namespace Engine2D
+#include "Data/Configs.h"
+#include "Scenes/SceneDeclaration.h"
 
 namespace Dominoes::Scenes {
 
-class LoadingScene {
-public:
-    static void Register(Engine2D::SceneManager& scenes);
+struct LoadingScene : SceneDeclaration<LoadingScene> {
+    static constexpr std::string_view Name = Configs::SCENE_LOADING;
+
     static void Build(Engine2D::SceneGraph& scene);
 };
 

@@ -57,10 +57,7 @@ constexpr const char* LOCKED_PICTURE = "Images/NewImage/Menu/btn_mode_locked";
 
 using Handler = void (MenuSceneController::*)();
 
-struct ModeButton {
-    GameObject* object;
-    MultilingualText* label;
-};
+using ModeButton = MenuSceneController::ModeButton;
 
 ModeButton AddModeButton(MenuSceneController& menu, GameObject& canvas, const char* name, float y,
                          Handler handler, bool locked) {
@@ -90,26 +87,18 @@ void BuildTopBar(MenuSceneController& menu, GameObject& canvas) {
 
 void BuildModeButtons(MenuSceneController& menu, GameObject& canvas) {
     float y = FIRST_MODE_Y;
-    menu.txtDrawGame =
-        AddModeButton(menu, canvas, "DrawGame", y, &MenuSceneController::onDrawGameClicked, false).label;
+    menu.drawGame =
+        AddModeButton(menu, canvas, "DrawGame", y, &MenuSceneController::onDrawGameClicked, false);
     y -= MODE_GAP;
-    const auto block =
+    menu.blockGameUnLock =
         AddModeButton(menu, canvas, "BlockGame", y, &MenuSceneController::onBlockGameClicked, false);
-    const auto blockLock =
+    menu.blockGameLock =
         AddModeButton(menu, canvas, "BlockGameLock", y, &MenuSceneController::onBlockLockClicked, true);
     y -= MODE_GAP;
-    const auto allFives =
+    menu.allFivesUnLock =
         AddModeButton(menu, canvas, "AllFivesGame", y, &MenuSceneController::onAllFivesClicked, false);
-    const auto allFivesLock =
+    menu.allFivesLock =
         AddModeButton(menu, canvas, "AllFivesGameLock", y, &MenuSceneController::onAllFivesLockClicked, true);
-    menu.blockGameUnLock = block.object;
-    menu.txtBlockGame = block.label;
-    menu.blockGameLock = blockLock.object;
-    menu.txtBlockGameLock = blockLock.label;
-    menu.allFivesUnLock = allFives.object;
-    menu.txtAllFivesGame = allFives.label;
-    menu.allFivesLock = allFivesLock.object;
-    menu.txtAllFivesGameLock = allFivesLock.label;
 }
 
 void BuildDecorativeTile(SceneGraph& scene, MenuSceneController& menu) {
@@ -121,10 +110,6 @@ void BuildDecorativeTile(SceneGraph& scene, MenuSceneController& menu) {
 }
 
 } // namespace
-
-void MenuScene::Register(SceneManager& scenes) {
-    scenes.RegisterScene(std::string(Configs::SCENE_MENU), Build);
-}
 
 void MenuScene::Build(SceneGraph& scene) {
     ShellSceneParts::AddCamera(scene);

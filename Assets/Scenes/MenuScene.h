@@ -2,16 +2,14 @@
 // three mode buttons (Block and All Fives each in a locked and an unlocked look) and the quick game.
 #pragma once
 
-namespace Engine2D {
-class SceneGraph;
-class SceneManager;
-} // namespace Engine2D
+#include "Data/Configs.h"
+#include "Scenes/SceneDeclaration.h"
 
 namespace Dominoes::Scenes {
 
-class MenuScene {
-public:
-    static void Register(Engine2D::SceneManager& scenes);
+struct MenuScene : SceneDeclaration<MenuScene> {
+    static constexpr std::string_view Name = Configs::SCENE_MENU;
+
     static void Build(Engine2D::SceneGraph& scene);
 };
 

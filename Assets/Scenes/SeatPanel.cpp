@@ -75,8 +75,9 @@ void AddCoinContent(SceneGraph& scene, GameObject& panel, UI::PlayerProfileContr
     coins->SetActive(false);
 }
 
-void AddNotice(SceneGraph& scene, GameObject& panel, Vector2 at, UI::PlayerProfileController& profile) {
-    GameObject* notice = AddElement(scene, "Notification", panel, at, SeatPanel::NOTICE_SIZE);
+void AddNotice(SceneGraph& scene, GameObject& parent, Vector2 at, Vector2 anchor,
+               UI::PlayerProfileController& profile) {
+    GameObject* notice = AddElement(scene, "Notification", parent, at, SeatPanel::NOTICE_SIZE, anchor);
     auto* group = notice->AddComponent<CanvasGroup>();
     auto* background = AddElement(scene, "Background", *notice, {}, SeatPanel::NOTICE_SIZE)
                            ->AddComponent<Image>("Images/NewImage/Frame/panel");
@@ -104,7 +105,11 @@ UI::PlayerProfileController& SeatPanel::Build(SceneGraph& scene, GameObject& can
     AddCoinContent(scene, *panel, profile);
     profile.score = AddPoints(scene, *panel, "seat_round_score", "Score", SIZE.x / 2.0F - 110.0F, Cream);
     profile.totalscore = AddPoints(scene, *panel, "seat_total_score", "Total", SIZE.x / 2.0F - 42.0F, Gold);
-    AddNotice(scene, *panel, placement.notice, profile);
+    if (placement.noticeAnchor) {
+        AddNotice(scene, canvas, placement.notice, *placement.noticeAnchor, profile);
+    } else {
+        AddNotice(scene, *panel, placement.notice, {0.5F, 0.5F}, profile);
+    }
     return profile;
 }
 

@@ -4,6 +4,8 @@
 
 #include "Engine2D/Vector2.h"
 
+#include <optional>
+
 namespace Engine2D {
 class GameObject;
 class SceneGraph;
@@ -28,8 +30,10 @@ public:
         // The panel's anchor in the canvas and its centre's offset from it.
         Engine2D::Vector2 anchor;
         Engine2D::Vector2 position;
-        // The notice bubble's centre from the panel's centre: clear of the seat's hand.
+        // The notice bubble's centre from the panel's centre, clear of the seat's hand and of the board;
+        // or, with a notice anchor, from that anchor of the canvas.
         Engine2D::Vector2 notice;
+        std::optional<Engine2D::Vector2> noticeAnchor = std::nullopt;
     };
 
     static UI::PlayerProfileController& Build(Engine2D::SceneGraph& scene, Engine2D::GameObject& canvas,

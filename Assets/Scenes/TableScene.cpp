@@ -15,6 +15,8 @@
 #include "Engine2D/Engine.h"
 #include "Engine2D/SceneGraph.h"
 #include "Engine2D/SceneManager.h"
+#include "Engine2D/Screen.h"
+#include "Engine2D/SortingGroup.h"
 #include "Engine2D/SpriteRenderer.h"
 #include "Engine2D/Ui/Button.h"
 #include "Engine2D/Ui/Canvas.h"
@@ -22,6 +24,7 @@
 #include "Engine2D/Ui/Image.h"
 #include "Engine2D/Ui/RectTransform.h"
 #include "Engine2D/Ui/Text.h"
+#include "Monetisation/MultiAdsController.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/AI/ExpertAIController.h"
 #include "Players/AI/GreedyAIController.h"
@@ -69,19 +72,66 @@ constexpr float topMarkerDrop = 1.25F;
 constexpr float luckyBoardHiddenX = 15.0F;
 // The tray behind the draw board's two rows of seven, in the hand camera's units.
 constexpr Vector2 luckyTraySize{7.85F, 4.75F};
+// A few pixels between the tray and the panel under it.
+constexpr float luckyTrayGap = 0.05F;
+// The board the line of play is fitted into is the middle half of the screen's height; the draw board
+// keeps below it, over the human's hand (he has no move while it is open) and above his panel, in the
+// hand camera's units. Where the canvas is taller than its reference the panel takes less of the
+// screen, so the band is at its narrowest on the reference's shape.
+constexpr float bottomPanelY = 30.0F;
+constexpr float lineAreaBottom = -TableScene::HandCameraSize / 2.0F;
+constexpr float bottomPanelTop = -TableScene::HandCameraSize + 2.0F * TableScene::HandCameraSize *
+                                                                   (bottomPanelY + SeatPanel::SIZE.y / 2.0F) /
+                                                                   Canvas::ReferenceHeight;
+// The bottom hand's anchor, and how far its tiles reach above it: half a standing tile at the hand's
+// scale (2 / 1.2 of a tile 1.11 high).
+constexpr float bottomHandY = 3.0F * markerHeight - TableScene::HandCameraSize + bottomMarkerRaise;
+constexpr float handTopAboveAnchor = 0.93F;
+constexpr float handLineGap = lineAreaBottom - (bottomHandY + handTopAboveAnchor);
+// A banner taller than this share of the screen is a fault of its network's, not room to keep.
+constexpr float largestBannerShare = 0.15F;
+// In front of the hand it covers, for the pointer as for the eye.
+constexpr float luckyBoardZ = -1.0F;
 constexpr Vector2 buttonSize{110.0F, 56.0F};
 constexpr Vector2 hintButtonPosition{-70.0F, 250.0F};
 constexpr const char* hintTextKey = "hint_button";
 constexpr std::uint32_t handLayerBit = 1U << TableScene::PlayerDominoLayer;
 // The top seat's panel and notice in canvas units. The side seats' panels are smaller and stack under the
 // top seat's hand, between the side hands, each leaning towards its own side; each one's notice lies over
-// its own panel.
+// its own panel. The top seat's notice (its pass) stands over its own panel too, centred on the screen and
+// clear of its hand below; the human's notices, which speak of every seat, in the band between the top
+// panel and the board, over the top hand's backs.
 constexpr Vector2 topPanel{58.0F, -115.0F};
-constexpr Vector2 topNotice{-58.0F, -167.0F};
+constexpr Vector2 topNotice{-58.0F, 5.0F};
+constexpr Vector2 humanNotice{0.0F, -192.0F};
 constexpr float sidePanelScale = 0.65F;
 constexpr Vector2 rightPanel{96.0F, -263.0F};
 constexpr Vector2 leftPanel{-96.0F, rightPanel.y - SeatPanel::SIZE.y* sidePanelScale - 6.0F};
 constexpr Vector2 sideNotice{0.0F, 0.0F};
+
+// The banner the menu put up stays over the table, along the screen's foot: the human's panel, hand and
+// hint button and the draw board stand that much higher, and where the hand then reaches into the line's
+// band the band gives the board less room.
+struct BannerRoom {
+    float canvas = 0.0F;
+    float hand = 0.0F;
+    float boardShare = 0.0F;
+    // In the hand camera's units: how far the band's foot rose, so the draw board still hides the hand.
+    float LineAreaBottom() const { return lineAreaBottom + boardShare * 2.0F * TableScene::HandCameraSize; }
+};
+
+BannerRoom RoomForBanner() {
+    const Vector2 screen = Screen::Size();
+    const float pixels = MultiAdsController::GetInstance()->BannerHeight();
+    if (pixels <= 0.0F) {
+        return {};
+    }
+    const float share = std::min(pixels / screen.y, largestBannerShare);
+    const float canvasScale = std::min(screen.x / Canvas::ReferenceWidth, screen.y / Canvas::ReferenceHeight);
+    const float handHeight = 2.0F * TableScene::HandCameraSize;
+    const float hand = share * handHeight;
+    return {share * screen.y / canvasScale, hand, std::max(0.0F, hand - handLineGap) / handHeight};
+}
 
 Camera* AddCamera(SceneGraph& scene, const char* name, const char* tag, float depth, std::uint32_t mask) {
     GameObject* object = scene.CreateObject(name);
@@ -101,7 +151,7 @@ void AddTitle(SceneGraph& scene, GameObject& parent, const char* key, Vector2 po
 }
 
 // The four hand anchors from the hand camera: bottom, top, right, left.
-void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& handCamera) {
+void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& handCamera, float raise) {
     const float halfHeight = handCamera.orthographicSize();
     const float halfWidth = handCamera.aspect() * halfHeight;
     std::array<Transform*, 4> anchors{};
@@ -110,7 +160,7 @@ void PlaceSeatMarkers(SceneGraph& scene, GameController& game, const Camera& han
         game.SetPlayerPos(i, anchors[static_cast<std::size_t>(i)]);
     }
     const float bottomY = 3.0F * markerHeight - halfHeight + bottomMarkerRaise;
-    anchors[0]->SetLocalPosition({0.0F, bottomY, 0.0F});
+    anchors[0]->SetLocalPosition({0.0F, bottomY + raise, 0.0F});
     anchors[1]->SetLocalPosition({0.0F, -topMarkerDrop - bottomY, 0.0F});
     anchors[2]->SetLocalPosition({halfWidth - markerWidth / 2.0F, 0.0F, 0.0F});
     anchors[3]->SetLocalPosition({markerWidth / 2.0F - halfWidth, 0.0F, 0.0F});
@@ -139,10 +189,15 @@ PlayerController* AddOpponent(GameObject* object, PlayerController& human, Diffi
 
 // The board slides as a whole; its tiles live under a child of their own, which the stock empties when
 // the board closes, so the tray stays.
-void BuildLuckyBoard(SceneGraph& scene, GameController& game) {
+void BuildLuckyBoard(SceneGraph& scene, GameController& game, const BannerRoom& room) {
+    const float bottom = bottomPanelTop + room.hand + luckyTrayGap;
+    const float top = room.LineAreaBottom();
+    const float scale = (top - bottom) / luckyTraySize.y;
     GameObject* board = scene.CreateObject("LuckyBoard");
     board->SetLayer(TableScene::PlayerDominoLayer);
-    board->GetTransform().SetLocalPosition({luckyBoardHiddenX, 0.0F, 0.0F});
+    board->GetTransform().SetLocalPosition({luckyBoardHiddenX, (top + bottom) / 2.0F, luckyBoardZ});
+    board->GetTransform().SetLocalScale({scale, scale, 1.0F});
+    board->AddComponent<SortingGroup>()->SetSortingOrder(GameConfigs::MAX_SORTING_ORDER);
     GameObject* tray = scene.CreateObject("Tray", &board->GetTransform());
     tray->SetLayer(TableScene::PlayerDominoLayer);
     auto* picture = tray->AddComponent<SpriteRenderer>("Images/NewImage/Frame/tray");
@@ -164,10 +219,11 @@ void ShowProfile(UI::PlayerProfileController& panel, const PlayerController& bot
 }
 
 // Who sits where: the human's name is translated, the computer seats' come from their profiles.
-void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game) {
+void BuildSeatPanels(SceneGraph& scene, GameObject& canvas, GameController& game, float raise) {
     using SitPosition = PlayerController::SitPosition;
-    auto& bottom =
-        SeatPanel::Build(scene, canvas, {"BottomPlayer", {0.5F, 0.0F}, {0.0F, 30.0F}, {0.0F, 230.0F}});
+    auto& bottom = SeatPanel::Build(
+        scene, canvas,
+        {"BottomPlayer", {0.5F, 0.0F}, {0.0F, bottomPanelY + raise}, humanNotice, Vector2{0.5F, 1.0F}});
     bottom.playerName->GetGameObject()->AddComponent<MultilingualText>()->setKey("seat_you");
     bottom.SetAvatar(0);
     auto* facebookPicture = bottom.GetGameObject()->AddComponent<UI::FacebookAvatar>();
@@ -229,6 +285,7 @@ PointAllFives* AddPointLabel(SceneGraph& scene, GameObject& canvas, const char* 
     // Small enough to leave the neighbouring ends readable beside it.
     AddElement(scene, "Backing", *object, {}, {76.0F, 38.0F})->AddComponent<Image>()->SetColor(LabelShade);
     label->pointText = AddText(scene, *object, "Text", {}, {84.0F, 42.0F}, 30, Gold);
+    label->scoringColor = Gold;
     return label;
 }
 
@@ -252,8 +309,9 @@ void BuildTopBar(SceneGraph& scene, GameObject& canvas, GameController& game, Al
 }
 
 // Beside the human's hand, at the screen's right edge.
-void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game) {
-    auto* label = AddButton(scene, canvas, "HintButton", hintButtonPosition, buttonSize, {1.0F, 0.0F}, {});
+void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game, float raise) {
+    auto* label = AddButton(scene, canvas, "HintButton", hintButtonPosition + Vector2{0.0F, raise},
+                            buttonSize, {1.0F, 0.0F}, {});
     GameObject* button = label->GetGameObject()->GetTransform().Parent()->GetGameObject();
     auto* hint = button->AddComponent<UI::HintButton>();
     button->GetComponent<Button>()->AddOnClick([hint] { hint->OnHintClicked(); });
@@ -263,7 +321,7 @@ void AddHintButton(SceneGraph& scene, GameObject& canvas, GameController& game) 
     label->GetGameObject()->AddComponent<MultilingualText>()->setKey(hintTextKey);
 }
 
-void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects) {
+void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effects, float raise) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     game.SetCanvas(canvasObject->AddComponent<Canvas>());
     effects.canvas = game.canvas();
@@ -276,7 +334,7 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
             game.OnPauseClicked();
         }
     })->SetText("<");
-    BuildSeatPanels(scene, *canvasObject, game);
+    BuildSeatPanels(scene, *canvasObject, game, raise);
     AddButton(scene, *canvasObject, "PauseButton", {62.0F, -110.0F}, buttonSize, {0.0F, 1.0F}, [&game] {
         game.OnPauseClicked();
     })->SetText("II");
@@ -284,18 +342,15 @@ void BuildCanvas(SceneGraph& scene, GameController& game, AllFivesEffects& effec
         effects.pointAllFiveses.push_back(AddPointLabel(scene, *canvasObject, "PointAllFives"));
     }
     effects.pointAllFivesesBot = AddPointLabel(scene, *canvasObject, "PointAllFivesBot");
-    AddHintButton(scene, *canvasObject, game);
+    AddHintButton(scene, *canvasObject, game, raise);
     TableAdTimer::Build(scene, *canvasObject, game);
     UI::TableDialogs::Attach(game);
 }
 
 } // namespace
 
-void TableScene::Register(SceneManager& scenes) {
-    scenes.RegisterScene(Name, Build);
-}
-
 void TableScene::Build(SceneGraph& scene) {
+    const BannerRoom room = RoomForBanner();
     auto* mainCamera =
         AddCamera(scene, "Main Camera", Camera::MainCameraTag, 0.0F, Camera::Everything & ~handLayerBit);
     auto* handCamera = AddCamera(scene, "Player Camera", PlayerCameraTag, 1.0F, handLayerBit);
@@ -319,25 +374,26 @@ void TableScene::Build(SceneGraph& scene) {
     layout->Attach(*history);
     layout->mainCamera = mainCamera;
     layout->background = background;
+    layout->bottomShare = room.boardShare;
 
     auto* tiles = scene.CreateObject("TileController")->AddComponent<TileController>();
     tiles->dominoPlayer = &scene.CreateObject("Dominoes")->GetTransform();
     game->SetTile(tiles);
-    BuildLuckyBoard(scene, *game);
+    BuildLuckyBoard(scene, *game, room);
 
     auto* human = scene.CreateObject("HumanPlayer")->AddComponent<PlayerController>();
     auto* input = human->GetGameObject()->AddComponent<HumanHandInput>();
     input->Attach(*human);
     game->SetHumanPlayer1(human);
     BuildComputerSeats(scene, *game, *human);
-    PlaceSeatMarkers(scene, *game, *handCamera);
+    PlaceSeatMarkers(scene, *game, *handCamera, room.hand);
 
     auto* effects = controller->AddComponent<AllFivesEffects>();
     effects->game = game;
     effects->mainCamera = mainCamera;
     game->tile()->AddShuffledHook([effects] { effects->OnDeal(); });
     input->effects = effects;
-    BuildCanvas(scene, *game, *effects);
+    BuildCanvas(scene, *game, *effects, room.canvas);
 }
 
 } // namespace Dominoes::Scenes

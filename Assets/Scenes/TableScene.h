@@ -3,16 +3,11 @@
 #pragma once
 
 #include "Engine2D/Vector2.h"
-
-namespace Engine2D {
-class SceneGraph;
-class SceneManager;
-} // namespace Engine2D
+#include "Scenes/SceneDeclaration.h"
 
 namespace Dominoes::Scenes {
 
-class TableScene {
-public:
+struct TableScene : SceneDeclaration<TableScene> {
     static constexpr const char* Name = "DMMain";
     static constexpr const char* PlayerCameraTag = "Player";
     static constexpr int PlayerDominoLayer = 8;
@@ -20,7 +15,6 @@ public:
     static constexpr float HandCameraSize = 7.0F;
     static constexpr int PreviewLabels = 4;
 
-    static void Register(Engine2D::SceneManager& scenes);
     static void Build(Engine2D::SceneGraph& scene);
 };
 

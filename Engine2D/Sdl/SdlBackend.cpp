@@ -21,6 +21,12 @@ void PublishScreenSize(const SdlWindow& window) {
     Screen::SetSize(view.w, view.h);
 }
 
+// The window system may have dropped what the window showed: it must be painted again.
+bool LosesContents(Uint8 windowEvent) {
+    return windowEvent == SDL_WINDOWEVENT_EXPOSED || windowEvent == SDL_WINDOWEVENT_SHOWN ||
+           windowEvent == SDL_WINDOWEVENT_RESTORED;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& window, Resources resources,
@@ -70,6 +76,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         _window.Refit();
         PublishScreenSize(_window);
+        _renderer->Invalidate();
     } else if (event.type == SDL_TEXTINPUT) {
         _engine->GetTextInput().Push({TextInputEvent::Kind::Text, event.text.text});
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) {
@@ -78,6 +85,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
         _engine->GetTextInput().Push({TextInputEvent::Kind::Return, {}});
     } else if (event.type == SDL_WINDOWEVENT) {
+        if (LosesContents(event.window.event)) {
+            _renderer->Invalidate();
+        }
         HandleFocus(event.window.event);
     } else if (const auto pointer = _pointer.Translate(event)) {
         _engine->GetPointerInput().Push(*pointer);
@@ -106,31 +116,57 @@ bool SdlBackend::Frame() {
 }
 
 void SdlBackend::Present() {
+    if (!_renderer->Painted()) {
+        return;
+    }
     _window.Present();
     _renderer->EndFrame();
 }
 
+bool SdlBackend::SavePng(const std::filesystem::path& file) {
+    // After a present the buffer drawn into holds an older picture, or none.
+    _renderer->Repaint();
+    return _window.SavePng(file);
+}
+
 int SdlBackend::Run(const SdlRunOptions& options) {
     using Clock = std::chrono::steady_clock;
+    const auto still =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(STILL_FRAME_SECONDS));
     auto nextFrame = Clock::now();
+    int stillFrames = 0;
     while (Frame()) {
         const std::int32_t rate = _engine->TargetFrameRate();
         const auto target = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0.0));
         // Unscaled, so a game paused at time scale 0 still gets its picture taken.
-        if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds) {
-            const bool saved = _window.SavePng(*options.screenshot);
+        if (options.screenshot && _engine->GetTime().UnscaledTime() >= options.afterSeconds &&
+            _renderer->HasPicture()) {
+            const bool saved = SavePng(*options.screenshot);
             if (saved) {
                 Log::Info("Screenshot saved to \"" + options.screenshot->string() + "\"");
             }
             return saved ? 0 : SCREENSHOT_FAILED_STATUS;
         }
+        stillFrames = _renderer->Painted() ? 0 : stillFrames + 1;
         Present();
         // Vsync usually holds the pace already; without it (offscreen, some drivers) this does. A frame
         // that ran late starts the schedule afresh rather than rushing to catch up.
-        nextFrame = std::max(nextFrame + target, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        if (stillFrames < STILL_AFTER_FRAMES) {
+            nextFrame = std::max(nextFrame + target, Clock::now());
+            std::this_thread::sleep_until(nextFrame);
+            continue;
+        }
+        // Nothing on screen has changed for a while (a paused table, a menu at rest): frames come less
+        // often, and at once when the player touches the window.
+        nextFrame = std::max(nextFrame + std::max(target, still), Clock::now());
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now());
+        if (wait.count() > 0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+        }
     }
+    // Gone from the screen at once: what the program still does before it ends is no longer the player's.
+    SDL_HideWindow(_window.Window());
     Log::Info("Window closed");
     return 0;
 }

@@ -25,6 +25,9 @@ struct SdlRunOptions {
 
 class SdlBackend {
 public:
+    // After this many frames that painted nothing, frames come at most every STILL_FRAME_SECONDS.
+    static constexpr int STILL_AFTER_FRAMES = 30;
+    static constexpr double STILL_FRAME_SECONDS = 1.0 / 20.0;
     // Exit status when the screenshot could not be saved.
     static constexpr int SCREENSHOT_FAILED_STATUS = 1;
 
@@ -44,9 +47,13 @@ public:
 
     // Frames until the window closes or the screenshot is saved; the exit status (0 when all went well).
     int Run(const SdlRunOptions& options);
-    // Window events, one engine frame (with drawing), but no presenting. False once the window closed.
+    // Window events, one engine frame (with drawing, when the picture changed), but no presenting. False
+    // once the window closed.
     bool Frame();
+    // Shows the frame's picture, when it painted one.
     void Present();
+    // The picture on screen, as a PNG. Returns false (and logs why) on failure.
+    bool SavePng(const std::filesystem::path& file);
 
 private:
     void HandleEvent(const SDL_Event& event);

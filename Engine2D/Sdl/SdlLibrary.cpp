@@ -11,6 +11,9 @@ SdlLibrary::SdlLibrary() {
     // A phone has no mouse; a desktop's touch screen must not be seen twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer's window surface goes to the screen directly: through a hidden GL renderer it
+    // would bring a whole GL driver (and its threads and memory) along to copy one picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw SdlUnavailableError("no display to open a window on (" + LastError() + ")");
     }

@@ -32,7 +32,8 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const Resources& resources, std::sha
     : _window(&window), _software(window.DriverName() == "software"),
       _scaled(_software ? std::make_unique<ScaledPictureCache>(window.Renderer()) : nullptr),
       _painter(window.Renderer(), _scaled.get()),
-      _pictures(window.Renderer(), resources, window.SupportsPremultipliedAlpha(), _software) {
+      _pictures(window.Renderer(), resources, window.SupportsPremultipliedAlpha(), _software),
+      _canvas(_software ? nullptr : std::make_unique<WindowCanvas>(window)) {
     if (fonts) {
         _texts.emplace(window.Renderer(), std::move(fonts), window.SupportsPremultipliedAlpha());
     }
@@ -41,19 +42,44 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const Resources& resources, std::sha
 void SdlRenderer::Draw(SceneGraph& scene) {
     const auto cameras = Camera::allCameras(scene);
     // The deepest camera's background is the table; cameras above it draw over it.
-    _window->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor());
+    _next.Reset(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor());
     for (const Camera* camera : cameras) {
-        DrawCamera(scene, *camera);
+        RecordCamera(scene, *camera);
     }
     for (const UiDrawItem& item : UiDrawList::Collect(scene)) {
-        _painter.SetClip(item.clip);
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            DrawImage(*image, item);
+            RecordImage(*image, item);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            DrawText(*text, item);
+            RecordText(*text, item);
         }
     }
-    _painter.SetClip(std::nullopt);
+    const auto changed = _next.ChangedArea(_shown);
+    _painted = _invalid || changed.has_value();
+    if (!_painted) {
+        return;
+    }
+    std::swap(_shown, _next);
+    PaintShown(_invalid ? std::nullopt : changed);
+    _invalid = false;
+    ++_paintedFrames;
+}
+
+void SdlRenderer::PaintShown(const std::optional<Rect>& area) {
+    if (_canvas) {
+        _shown.Paint(_painter, _canvas->Begin(_shown.Background(), area));
+        _canvas->Show();
+        return;
+    }
+    _window->BeginFrame(_shown.Background());
+    _shown.Paint(_painter);
+}
+
+void SdlRenderer::Repaint() {
+    if (_canvas && _canvas->Active()) {
+        _canvas->Show();
+        return;
+    }
+    PaintShown(std::nullopt);
 }
 
 void SdlRenderer::EndFrame() {
@@ -65,7 +91,19 @@ void SdlRenderer::EndFrame() {
     }
 }
 
-void SdlRenderer::DrawCamera(const SceneGraph& scene, const Camera& camera) {
+void SdlRenderer::RecordQuad(const Picture& picture, const ScreenQuad& quad, const Rect& uv, Color tint,
+                             const std::optional<Rect>& clip) {
+    PaintStep step;
+    step.kind = PaintStep::Kind::Picture;
+    step.picture = &picture;
+    step.quad = quad;
+    step.area = uv;
+    step.color = tint;
+    step.clip = clip;
+    _next.Add(step);
+}
+
+void SdlRenderer::RecordCamera(const SceneGraph& scene, const Camera& camera) {
     for (const SpriteDrawItem& item : SpriteDrawList::Collect(scene, camera)) {
         const ScreenQuad quad{item.corners[3], item.corners[2], item.corners[1], item.corners[0]};
         const int turns = _software ? QuarterTurns(quad) : 0;
@@ -78,16 +116,23 @@ void SdlRenderer::DrawCamera(const SceneGraph& scene, const Camera& camera) {
         const bool flipX = turns % 2 == 0 ? item.flipX : item.flipY;
         const bool flipY = turns % 2 == 0 ? item.flipY : item.flipX;
         const Rect uv{flipX ? 1.0F : 0.0F, flipY ? 1.0F : 0.0F, flipX ? -1.0F : 1.0F, flipY ? -1.0F : 1.0F};
-        _painter.DrawQuad(_pictures.Get(item.sprite->sprite(), turns), upright, uv, item.color);
+        RecordQuad(_pictures.Get(item.sprite->sprite(), turns), upright, uv, item.color, std::nullopt);
     }
 }
 
-void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
+void SdlRenderer::RecordImage(const Image& image, const UiDrawItem& item) {
     const Picture* picture = image.sprite().empty() ? nullptr : &_pictures.Get(image.sprite());
     if (image.type() == Image::Type::Filled && image.fillMethod() == Image::FillMethod::Radial360) {
         const auto sweep = image.Radial();
-        _painter.DrawRadial(picture, image.DrawScreenRect(), sweep.startDegrees, sweep.sweepDegrees,
-                            item.color);
+        PaintStep step;
+        step.kind = PaintStep::Kind::Radial;
+        step.picture = picture;
+        step.area = image.DrawScreenRect();
+        step.startDegrees = sweep.startDegrees;
+        step.sweepDegrees = sweep.sweepDegrees;
+        step.color = item.color;
+        step.clip = item.clip;
+        _next.Add(step);
         return;
     }
     Rect screen = image.DrawScreenRect();
@@ -97,14 +142,19 @@ void SdlRenderer::DrawImage(const Image& image, const UiDrawItem& item) {
         screen = part.screen;
         uv = part.uv;
     }
-    if (picture == nullptr) {
-        _painter.FillQuad(SdlPainter::QuadOf(screen), item.color);
-    } else {
-        _painter.DrawQuad(*picture, SdlPainter::QuadOf(screen), uv, item.color);
+    if (picture != nullptr) {
+        RecordQuad(*picture, SdlPainter::QuadOf(screen), uv, item.color, item.clip);
+        return;
     }
+    PaintStep step;
+    step.kind = PaintStep::Kind::Fill;
+    step.quad = SdlPainter::QuadOf(screen);
+    step.color = item.color;
+    step.clip = item.clip;
+    _next.Add(step);
 }
 
-void SdlRenderer::DrawText(const Text& text, const UiDrawItem& item) {
+void SdlRenderer::RecordText(const Text& text, const UiDrawItem& item) {
     if (!_texts) {
         return;
     }
@@ -116,7 +166,7 @@ void SdlRenderer::DrawText(const Text& text, const UiDrawItem& item) {
         }
         const Vector2 at = text.LineScreenPosition(i);
         const Rect area{at.x, at.y, static_cast<float>(line->width), static_cast<float>(line->height)};
-        _painter.DrawQuad(*line, SdlPainter::QuadOf(area), WholePicture, item.color);
+        RecordQuad(*line, SdlPainter::QuadOf(area), WholePicture, item.color, item.clip);
     }
 }
 

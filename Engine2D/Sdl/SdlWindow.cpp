@@ -23,9 +23,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     if (options.width <= 0 || options.height <= 0) {
         throw std::invalid_argument("the window needs a positive size");
     }
-    _window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until it has a picture: the renderer may make the window anew, and an empty window would
+    // flash up first.
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (_window == nullptr) {
         throw SdlUnavailableError("no window could be opened (" + SdlLibrary::LastError() + ")");
     }
@@ -110,6 +112,10 @@ void SdlWindow::BeginFrame(Color background) {
 
 void SdlWindow::Present() {
     SDL_RenderPresent(_renderer);
+    if (!_shown) {
+        SDL_ShowWindow(_window);
+        _shown = true;
+    }
 }
 
 bool SdlWindow::SavePng(const std::filesystem::path& file) const {

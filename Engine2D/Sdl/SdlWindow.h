@@ -46,6 +46,7 @@ public:
     void Refit();
     // Clears the bars and the picture (to `background`) and limits drawing to the picture.
     void BeginFrame(Color background = Color::Black());
+    // Shows the picture; the window itself comes up with the first one.
     void Present();
     // The picture as drawn so far this frame, without the bars. Returns false (and logs why) on failure.
     bool SavePng(const std::filesystem::path& file) const;
@@ -57,6 +58,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     Letterbox _letterbox{Aspect};
     bool _premultiplied = false;
+    bool _shown = false;
 };
 
 } // namespace Engine2D

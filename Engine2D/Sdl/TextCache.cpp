@@ -45,7 +45,7 @@ Picture TextCache::Shape(const std::string& line, float pixelSize) {
         Log::Warning("Text \"" + line + "\" cannot be drawn: " + TTF_GetError());
         return {};
     }
-    return {texture, surface->w, surface->h, false, _premultiplied};
+    return Picture::Identified({texture, surface->w, surface->h, false, _premultiplied});
 }
 
 void TextCache::EndFrame() {

@@ -111,6 +111,13 @@ SurfacePtr LoadSurface(std::string_view path, const Resources& resources) {
 
 } // namespace
 
+Picture Picture::Identified(Picture picture) {
+    // Pictures are made on the drawing thread only.
+    static std::uint64_t last = 0;
+    picture.id = ++last;
+    return picture;
+}
+
 SDL_BlendMode TextureCache::PremultipliedBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -167,7 +174,7 @@ Picture TextureCache::Load(std::string_view path, int quarterTurns) {
             if (SDL_Texture* texture = Upload(_renderer, *prepared, _premultiplied)) {
                 Picture picture{texture, prepared->w, prepared->h, false, _premultiplied};
                 picture.pixels = _keepPixels ? prepared.release() : nullptr;
-                return picture;
+                return Picture::Identified(picture);
             }
             problem = SdlLibrary::LastError();
         } else {
@@ -183,8 +190,8 @@ Picture TextureCache::Load(std::string_view path, int quarterTurns) {
 const Picture& TextureCache::Placeholder() {
     if (_placeholder.texture == nullptr) {
         if (const SurfacePtr surface = PlaceholderSurface()) {
-            _placeholder = {MakeTexture(_renderer, *surface, _premultiplied), surface->w, surface->h, true,
-                            _premultiplied};
+            _placeholder = Picture::Identified({MakeTexture(_renderer, *surface, _premultiplied), surface->w,
+                                                surface->h, true, _premultiplied});
         }
         _placeholder.placeholder = true;
     }

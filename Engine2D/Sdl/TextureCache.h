@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ struct Picture {
     bool premultiplied = false;
     // The texture's pixels, owned by the cache, when it keeps them for rescaling on the CPU; else nullptr.
     SDL_Surface* pixels = nullptr;
+    // Tells pictures apart across frames: never given to two pictures, even once one is released.
+    std::uint64_t id = 0;
+
+    // `picture` with an id of its own.
+    static Picture Identified(Picture picture);
 };
 
 class TextureCache {

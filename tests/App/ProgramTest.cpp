@@ -77,8 +77,8 @@ TEST(Program, AnUnwritableDataFolderFallsBackToMemoryWithAWarning) {
     EXPECT_TRUE(log->Contains("data folder \"none\""));
 }
 
-// --table sits at the table at once, in the mode and for the stake asked for when the chips cover it: a
-// new player holds none, so his 50 asked for are not taken and the game is played for nothing.
+// --table sits at the table at once, in the mode and for the stake asked for, which the 50 chips held
+// cover exactly.
 TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
     struct Case {
         std::vector<std::string> flags;
@@ -86,11 +86,13 @@ TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
     };
     const Case cases[] = {
         {{"--table", "draw"}, "(draw, no stake)"},
-        {{"--table", "allfives", "--bet", "50"}, "(allfives, no stake)"},
+        {{"--table", "allfives", "--bet", "50"}, "(allfives, 50 chips at stake)"},
         {{"--table", "block"}, "(block, no stake)"},
     };
     for (const auto& c : cases) {
         ScratchFolder home;
+        std::filesystem::create_directories(home / "d");
+        Engine2D::SqliteKeyValueStore(home / "d" / "prefs.sqlite3").SetInt("user_chip", 50);
         auto arguments = c.flags;
         arguments.insert(arguments.end(), {"--headless", "--seed", "3", "--data-dir", (home / "d").string()});
         const auto result = RunProgram(arguments, {});
@@ -101,6 +103,19 @@ TEST(Program, HeadlessRunPlaysTheTableAndSaysWhatHappened) {
         EXPECT_NE(result.out.find("the computer holds"), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("on the line"), std::string::npos) << result.out;
     }
+}
+
+// A new profile holds no chips: a stake above the balance is refused before the table takes it.
+TEST(Program, AQuickStartStakeAboveTheBalanceIsRefused) {
+    ScratchFolder home;
+    const auto folder = home / "d";
+    const auto result =
+        RunProgram({"--headless", "--table", "draw", "--bet", "500", "--data-dir", folder.string()}, {});
+    EXPECT_EQ(result.status, CommandLine::USAGE_ERROR_STATUS);
+    EXPECT_NE(result.err.find("--bet 500 is more than the 0 chips"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(Engine2D::SqliteKeyValueStore(folder / "prefs.sqlite3").GetInt("user_chip", -1), -1)
+        << "nothing is stored";
 }
 
 // The number shown for a hand deals it again at the table, whatever the run's other draws.

@@ -68,6 +68,38 @@ TEST(Engine, RunsEachStepOfAFrameInOrder) {
                                              "delayed", "tween", "late", "destroy", "draw"}));
 }
 
+// A scene's parts are set up in their Start, the frame after the scene is built: the first picture of a
+// scene comes after that, never with its parts unset.
+TEST(Engine, AScenesFirstPictureIsDrawnAfterItsComponentsStarted) {
+    class Label final : public Component {
+    public:
+        std::string text = "unset";
+
+    protected:
+        void Start() override { text = "set"; }
+    };
+    class FirstLook final : public IRenderer {
+    public:
+        void Draw(SceneGraph& scene) override {
+            if (seen.empty()) {
+                seen = scene.FindObjectOfType<Label>() != nullptr ? scene.FindObjectOfType<Label>()->text
+                                                                  : "none";
+            }
+        }
+        std::string seen;
+    };
+    Headless headless;
+    FirstLook look;
+    Engine& engine = headless.GetEngine();
+    engine.SetRenderer(&look);
+    engine.GetSceneManager().RegisterScene(
+        "Labelled", [](SceneGraph& scene) { scene.CreateObject("l")->AddComponent<Label>(); });
+    engine.GetSceneManager().LoadScene("Labelled");
+    headless.Step();
+    headless.Step();
+    EXPECT_EQ(look.seen, "set");
+}
+
 TEST(Engine, IsCurrentWhileAliveAndRestoresThePreviousOne) {
     Headless outer;
     EXPECT_EQ(&Engine::Current(), &outer.GetEngine());

@@ -57,6 +57,23 @@ TEST(Sha1Test, KnownDigests) {
     }
 }
 
+// A file is read a block at a time and a message may arrive in pieces: neither may change the digest.
+TEST(Sha1Test, PiecesAndFilesGiveTheDigestOfTheWhole) {
+    const std::string million(1'000'000, 'a');
+    const std::string digest = "34aa973cd4c4daa4f61eeb2bdbad27316534016f";
+    for (const std::size_t piece : {1U, 55U, 63U, 64U, 65U, 4096U}) {
+        Native::Sha1 sha;
+        for (std::size_t at = 0; at < million.size(); at += piece) {
+            sha.Update(std::string_view(million).substr(at, piece));
+        }
+        EXPECT_EQ(sha.HexDigest(), digest) << "in pieces of " << piece;
+    }
+    const auto path = std::filesystem::temp_directory_path() / ("sha1-file-" + std::to_string(::getpid()));
+    std::ofstream(path, std::ios::binary) << million;
+    EXPECT_EQ(Native::Sha1::HexOfFile(path.string()), digest);
+    std::filesystem::remove(path);
+}
+
 TEST(NativeSideTest, TheSettingNamesTheNativeSide) {
     EXPECT_EQ(Native::NativeSide::ParseKind("desktop"), NativeSideKind::Desktop);
     EXPECT_EQ(Native::NativeSide::ParseKind("none"), NativeSideKind::None);
@@ -76,17 +93,23 @@ TEST(NativeSideTest, EventsArriveFromTheWorkerThreadAndAreHandledOnTheMainThread
     EXPECT_EQ(host.native.Recorder()->Count("callCpp", "AdMobInterstitialAd_onLoaded_x"), 1u);
 }
 
+// Worked out when asked, or from the start on a thread of its own: the same signature either way.
 TEST(NativeSideTest, TheSignatureIsTheProgramFileDigestOrNothing) {
     const auto path =
         std::filesystem::temp_directory_path() / ("ovra-signature-" + std::to_string(::getpid()));
-    std::ofstream(path) << "abc";
-    {
-        OvraTest::OvraTestHost host(NativeSideKind::Desktop, {path.string(), {}});
-        EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    for (const bool early : {false, true}) {
+        std::ofstream(path) << "abc";
+        {
+            OvraTest::OvraTestHost host(NativeSideKind::Desktop,
+                                        Native::DesktopOptions{path.string(), {}, early});
+            EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "a9993e364706816aba3e25717850c26c9cd0d89d")
+                << early;
+        }
+        std::filesystem::remove(path);
+        OvraTest::OvraTestHost host(NativeSideKind::Desktop,
+                                    Native::DesktopOptions{path.string(), {}, early});
+        EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "") << early;
     }
-    std::filesystem::remove(path);
-    OvraTest::OvraTestHost host(NativeSideKind::Desktop, {path.string(), {}});
-    EXPECT_EQ(Ovra::Platform::GetSha1Signature(), "");
 }
 
 TEST(NativeSideTest, TheViewSizeIsTheWindowsInPixels) {

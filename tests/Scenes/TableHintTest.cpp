@@ -35,7 +35,7 @@ protected:
         ASSERT_NE(shown.chosenDomino, nullptr) << "the hint shows a tile";
         const auto& hand = table.human->dominoControllers();
         EXPECT_NE(std::find(hand.begin(), hand.end(), shown.chosenDomino), hand.end()) << "from the hand";
-        EXPECT_TRUE(shown.chosenDomino->isHighLight);
+        EXPECT_TRUE(shown.chosenDomino->isHighLight());
         if (table.human->newGame() && table.human->FindMaxDoubleEnd() != nullptr) {
             EXPECT_EQ(shown.chosenDomino, table.human->FindMaxDoubleEnd())
                 << "a game opens with the highest double";
@@ -44,7 +44,7 @@ protected:
             const auto places = table.human->ListOfValidPlaces(shown.chosenDomino);
             ASSERT_TRUE(places.has_value()) << "a tile that fits";
             ASSERT_NE(shown.chosenPlace, nullptr);
-            EXPECT_TRUE(shown.chosenPlace->isHighLight);
+            EXPECT_TRUE(shown.chosenPlace->isHighLight());
             EXPECT_NE(std::find(places->begin(), places->end(), shown.chosenPlace), places->end())
                 << "at an end it fits";
         }
@@ -74,7 +74,7 @@ TEST_P(TableHint, LightsAPlayableTileThenFadesAndRestsForItsCoolDown) {
     table.headless.RunFor(HintButton::HINT_SECONDS + 0.5);
     ASSERT_TRUE(table.human->IsMyTurn()) << "the turn timer outlasts the hint";
     EXPECT_EQ(hint->Shown().chosenDomino, nullptr) << "the hint fades";
-    EXPECT_FALSE(first->isHighLight);
+    EXPECT_FALSE(first->isHighLight());
     TapHint();
     EXPECT_EQ(hint->Shown().chosenDomino, nullptr) << "resting during its cool-down";
 

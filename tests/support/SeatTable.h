@@ -138,7 +138,7 @@ public:
     void PlayerPlayDomino(PlayerController& player, DominoController* domino,
                           DominoController* place) override {
         plays.push_back({&player, domino, place});
-        domino->ownership = DominoController::GameRole::History;
+        domino->SetOwnership(DominoController::GameRole::History);
         history->Add(domino, place, false);
     }
     void PlayerIsBlocked(PlayerController& player) override {

@@ -31,6 +31,7 @@
 #include "UI/Dialog/ResultDialog.h"
 #include "UI/Dialog/ThankYouDialog.h"
 #include "UI/MultilingualText.h"
+#include "UI/PlayerProfileController.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/SetCensus.h"
 
@@ -126,6 +127,46 @@ public:
         return gamesEnded >= games;
     }
 
+    // Where a world point of the table is on the screen, for the pointer.
+    Engine2D::Vector2 ScreenPoint(Engine2D::Vector3 world) const {
+        const auto at = handCamera->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+
+    // Presses the tile, moves it to the middle of the table in a few steps and lets go there.
+    void Drag(DominoController& tile) {
+        const auto from = tile.GetTransform()->Position();
+        const Engine2D::Vector3 to{0.0F, 0.0F, from.z};
+        headless.Press(ScreenPoint(from));
+        headless.Step();
+        for (float i = 1.0F; i <= dragSteps; i += 1.0F) {
+            headless.Move(ScreenPoint(from + (to - from) * (i / dragSteps)));
+            headless.Step();
+        }
+        headless.Release(ScreenPoint(to));
+        headless.Step();
+    }
+
+    // The first tile of the human's hand that has a place on the line; null for none.
+    DominoController* FirstPlayable() const {
+        for (auto* held : human->dominoControllers()) {
+            if (human->ListOfValidPlaces(held).has_value()) {
+                return held;
+            }
+        }
+        return nullptr;
+    }
+    // Tiles of the line tinted as a drop target.
+    std::size_t HighlightedOnLine() const {
+        std::size_t lit = 0;
+        for (const auto& row : {Line().horizontalDominoes(), Line().verticalDominoes()}) {
+            for (const auto* laid : row) {
+                lit += laid->isHighLight() ? 1U : 0U;
+            }
+        }
+        return lit;
+    }
+
     // Everything that is wrong on the table and in the store, collected as it is found.
     std::vector<std::string> faults;
     std::int32_t gamesEnded = 0;
@@ -189,7 +230,7 @@ private:
             Fault("a seat still has the turn after the hand ended");
         }
         for (const auto* tile : bot->dominoControllers()) {
-            if (!tile->isObservableByAll) {
+            if (!tile->isObservableByAll()) {
                 Fault("the computer's hand stays face down at the end of a hand");
                 break;
             }
@@ -435,55 +476,23 @@ private:
         }
     }
 
-    Engine2D::Vector2 Screen(Engine2D::Vector3 world) const {
-        const auto at = handCamera->WorldToScreenPoint(world);
-        return {at.x, at.y};
-    }
-
-    // Presses the tile, moves it to the middle of the table in a few steps and lets go there.
-    void Drag(DominoController& tile) {
-        const auto from = tile.GetTransform()->Position();
-        const Engine2D::Vector3 to{0.0F, 0.0F, from.z};
-        headless.Press(Screen(from));
-        headless.Step();
-        for (float i = 1.0F; i <= dragSteps; i += 1.0F) {
-            headless.Move(Screen(from + (to - from) * (i / dragSteps)));
-            headless.Step();
-        }
-        headless.Release(Screen(to));
-        headless.Step();
-    }
-
-    // Drags the first tile that has a place; after an automatic play the first drag only hands the tile
-    // back, so that one is made and checked first.
+    // Drags the first tile that has a place; an automatic play on an earlier turn changes nothing, the
+    // drag plays.
     void DragPlayable() {
-        DominoController* tile = nullptr;
-        for (auto* held : human->dominoControllers()) {
-            if (human->ListOfValidPlaces(held).has_value()) {
-                tile = held;
-                break;
-            }
-        }
+        auto* tile = FirstPlayable();
         const auto handBefore = human->dominoControllers().size();
         const auto lineBefore = LineSize();
         if (human->isAutoPlay()) {
-            Drag(*tile);
-            headless.RunFor(1.0);
-            if (ThankYouOpen()) {
-                // The gift came up under the finger and took the drag; the play waits for the next turn.
-                ClaimThankYou();
-                return;
-            }
-            if (human->isAutoPlay() || human->dominoControllers().size() != handBefore ||
-                LineSize() != lineBefore) {
-                Fault("the first drag after an automatic play did not just hand the tile back");
-                return;
-            }
+            Fault("the mark of an automatic play outlived its turn");
         }
         Drag(*tile);
         if (ThankYouOpen()) {
+            // The gift came up under the finger and took the drag; the play waits for the next turn.
             ClaimThankYou();
             return;
+        }
+        if (const auto lit = HighlightedOnLine(); lit > 0) {
+            Fault(std::to_string(lit) + " tiles of the line stay highlighted after a drag");
         }
         if (human->dominoControllers().size() + 1 != handBefore || LineSize() != lineBefore + 1) {
             const auto& held = tile->GetTile();
@@ -533,12 +542,19 @@ private:
         }
     }
 
-    // The bar shows the seats' totals and the number of the hand in play.
+    // The bar shows the seats' totals and the number of the hand in play, and each seat's panel its own.
     static std::int32_t Banked(const PlayerController& seat, bool handStart) {
         return handStart ? seat.totalscore() - seat.score() : seat.totalscore();
     }
 
     void ExpectTopBar(const std::string& when, bool handStart = false) {
+        for (const auto* seat : {human, bot}) {
+            const auto* panel = dynamic_cast<const Dominoes::UI::PlayerProfileController*>(seat->controller());
+            if (const auto total = std::to_string(Banked(*seat, handStart));
+                panel != nullptr && panel->totalscore->text() != total) {
+                Fault(when + ": a seat panel shows the total " + panel->totalscore->text() + " for " + total);
+            }
+        }
         const std::string bar = yourPoint->text() + " " + botPoint->text() + " " + round->text();
         const std::string seats = std::to_string(Banked(*human, handStart)) + " " +
                                   std::to_string(Banked(*bot, handStart)) + " " +

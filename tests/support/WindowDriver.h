@@ -1,7 +1,9 @@
-// Drives a window test's backend as a player's run does: frames on the steady clock, and a left mouse
-// button pressed, moved and released through SDL's event queue, so input takes the real path.
+// Drives a window test's backend as a player's run does: frames on the steady clock (or a virtual one
+// moved on a frame's time before each), and a left mouse button pressed, moved and released through
+// SDL's event queue, so input takes the real path.
 #pragma once
 
+#include "Engine2D/Clock.h"
 #include "Engine2D/Sdl/SdlBackend.h"
 #include "Engine2D/Vector2.h"
 
@@ -13,10 +15,16 @@ namespace SdlTestSupport {
 
 class WindowDriver {
 public:
-    // `patience`: real seconds FramesUntil waits.
-    WindowDriver(Engine2D::SdlBackend& backend, double patience) : _backend(backend), _patience(patience) {}
+    // `patience`: the seconds FramesUntil waits, on the backend's clock. With `clock`, every frame first
+    // moves it on by `frameSeconds`.
+    WindowDriver(Engine2D::SdlBackend& backend, double patience, Engine2D::VirtualClock* clock = nullptr,
+                 double frameSeconds = 0.0)
+        : _backend(backend), _patience(patience), _clock(clock), _frameSeconds(frameSeconds) {}
 
     void Frame() {
+        if (_clock != nullptr) {
+            _clock->Advance(_frameSeconds);
+        }
         ASSERT_TRUE(_backend.Frame());
         _backend.Present();
     }
@@ -75,6 +83,8 @@ private:
 
     Engine2D::SdlBackend& _backend;
     double _patience;
+    Engine2D::VirtualClock* _clock;
+    double _frameSeconds;
 };
 
 } // namespace SdlTestSupport

@@ -2,12 +2,13 @@
 // its centre, so edges come out antialiased without supersampling.
 #include "Canvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <png.h>
+#include <vector>
 
 namespace AssetGen {
 namespace {
@@ -113,29 +114,27 @@ Colour Canvas::At(int x, int y) const {
 }
 
 bool Canvas::SavePng(const std::string& path) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        std::fprintf(stderr, "dominoes_assetgen: cannot make a %dx%d picture: %s\n", _width, _height,
-                     SDL_GetError());
-        return false;
-    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(_width) * _height * 4);
+    std::size_t at = 0;
     for (int y = 0; y < _height; ++y) {
-        auto* row =
-            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < _width; ++x) {
             const Colour c = At(x, y);
-            row[x * 4 + 0] = ToByte(c.r);
-            row[x * 4 + 1] = ToByte(c.g);
-            row[x * 4 + 2] = ToByte(c.b);
-            row[x * 4 + 3] = ToByte(c.a);
+            for (const float channel : {c.r, c.g, c.b, c.a}) {
+                bytes[at++] = ToByte(channel);
+            }
         }
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) {
-        std::fprintf(stderr, "dominoes_assetgen: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(_width);
+    image.height = static_cast<png_uint_32>(_height);
+    image.format = PNG_FORMAT_RGBA; // straight (not premultiplied) alpha, 8 bits a channel
+    if (png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) == 0) {
+        std::fprintf(stderr, "dominoes_assetgen: cannot write %s: %s\n", path.c_str(), image.message);
+        png_image_free(&image);
+        return false;
     }
-    SDL_FreeSurface(surface);
-    return saved;
+    return true;
 }
 
 } // namespace AssetGen

@@ -38,7 +38,7 @@ public:
     void Bevel(const Shape& shape, float width, float strength);
 
     Colour At(int x, int y) const;
-    // Writes the picture with SDL_image; false (and a message on standard error) when it cannot.
+    // Writes the picture as an 8-bit RGBA PNG; false (and a message on standard error) when it cannot.
     bool SavePng(const std::string& path) const;
 
 private:

@@ -7,13 +7,16 @@
 namespace AssetGen {
 namespace {
 
-// The tile body inside the picture; the margin leaves room for the shadow below and to the right.
-constexpr float BODY_CX = 46.0F;
-constexpr float BODY_CY = 93.0F;
-constexpr float BODY_HALF_W = 42.0F;
-constexpr float BODY_HALF_H = 87.0F;
+// The tile body sits in the middle of the picture with one margin all round: laid tiles touch picture to
+// picture, so any other margin would make the gap between two tiles depend on which way each is turned.
+// The shadow falls inside that margin.
+constexpr float BODY_MARGIN = 8.0F;
+constexpr float BODY_CX = TILE_WIDTH / 2.0F;
+constexpr float BODY_CY = TILE_HEIGHT / 2.0F;
+constexpr float BODY_HALF_W = BODY_CX - BODY_MARGIN;
+constexpr float BODY_HALF_H = BODY_CY - BODY_MARGIN;
 constexpr float BODY_RADIUS = 11.0F;
-constexpr float HALF_OFFSET = 43.5F; // from the body centre to the centre of each half
+constexpr float HALF_OFFSET = BODY_HALF_H / 2.0F; // from the body centre to the centre of each half
 constexpr float PIP_SPACING = 22.0F;
 constexpr float PIP_RADIUS = 7.2F;
 
@@ -52,7 +55,7 @@ void PaintPips(Canvas& canvas, int value, float cx, float cy, float spacing, flo
 
 void PaintTileBody(Canvas& canvas, Colour face, Colour shade) {
     const Shape body = Body();
-    canvas.Shadow(body, 2.0F, 4.0F, 4.5F, 0.45F);
+    canvas.Shadow(body, 1.5F, 3.0F, 4.0F, 0.45F);
     canvas.Fill(body, [=](float, float y, float distance) {
         // A gentle top-to-bottom gradient and a slightly darker rim give the face some depth.
         const float t = std::clamp((y - (BODY_CY - BODY_HALF_H)) / (2.0F * BODY_HALF_H), 0.0F, 1.0F);

@@ -1,8 +1,6 @@
 // dominoes_assetgen OUTPUT_DIR [STAMP]: writes every generated picture and sound below OUTPUT_DIR.
 #include "AssetCatalogue.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,13 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: dominoes_assetgen OUTPUT_DIR [STAMP_FILE]\n");
         return 2;
     }
-    // Only the PNG writer is used: no window, no video driver.
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        std::fprintf(stderr, "dominoes_assetgen: SDL_image has no PNG support: %s\n", IMG_GetError());
-    }
     const int failures = Generate(argv[1]);
-    IMG_Quit();
-    SDL_Quit();
     if (failures > 0) {
         std::fprintf(stderr, "dominoes_assetgen: %d resource(s) could not be written\n", failures);
         return 1;

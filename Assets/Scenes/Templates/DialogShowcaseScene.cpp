@@ -15,10 +15,6 @@ constexpr const char* SAMPLE_CHIPS = "12,500";
 
 } // namespace
 
-void DialogShowcaseScene::Register(Engine2D::SceneManager& scenes) {
-    scenes.RegisterScene(Name, Build);
-}
-
 void DialogShowcaseScene::Build(Engine2D::SceneGraph& scene) {
     DemoScene::Build(scene);
     auto& dialog = DialogKit::Root<Dialog>(scene, "ShowcaseDialog");

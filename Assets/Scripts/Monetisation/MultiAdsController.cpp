@@ -8,6 +8,7 @@
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/NullMultiAds.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -147,10 +148,15 @@ void MultiAdsController::OnRewardedResult(Ovra::AdResult result) {
 }
 
 void MultiAdsController::ShowBannerAd() {
+    _bannerShown = true;
     Service().ShowBannerAd();
 }
 void MultiAdsController::HideBannerAd() {
+    _bannerShown = false;
     Service().HideBannerAd();
+}
+float MultiAdsController::BannerHeight() {
+    return _bannerShown ? std::max(0.0F, Service().GetBannerAdSize().second) : 0.0F;
 }
 void MultiAdsController::ShowOpenAd() {
     if (!IsRequestPending()) {

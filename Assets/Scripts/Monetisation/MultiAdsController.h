@@ -30,6 +30,9 @@ public:
                         Action closeRewardCallback);
     void ShowBannerAd();
     void HideBannerAd();
+    // The banner's height in screen pixels while it is shown, else 0: a screen it stays over keeps it
+    // that much room along the foot of the screen.
+    float BannerHeight();
     // The app-open ad, its result ignored; skipped while another full-screen ad is asked for or showing.
     void ShowOpenAd();
     bool IsLoadedRewardedVideoAd();
@@ -65,6 +68,7 @@ private:
     Track::Category _category = Track::Category::scene_game;
     std::shared_ptr<IMultiAdsManager> _service;
     std::int32_t _pendingShows = 0;
+    bool _bannerShown = false;
 };
 
 } // namespace Dominoes

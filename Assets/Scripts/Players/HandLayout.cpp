@@ -23,7 +23,7 @@ struct Row {
 
 void Place(DominoController& tile, Engine2D::Vector3 at, float scale) {
     auto& transform = *tile.GetTransform();
-    if (!tile.isSelect) {
+    if (!tile.isSelect()) {
         transform.SetPosition(at);
     }
     transform.SetLocalScale({scale, scale, 0.0F});
@@ -46,9 +46,9 @@ void LayBottom(PlayerController& seat) {
     const float m = seat.defaultDominoScale();
     if (seat.dominoControllers().size() < HandLayout::LARGE_HAND) {
         for (auto* tile : seat.dominoControllers()) {
-            if (!tile->isRotateLarger8) {
+            if (!tile->isRotateLarger8()) {
                 HandLayout::Turn(*tile, 90);
-                tile->isRotateLarger8 = true;
+                tile->SetIsRotateLarger8(true);
             }
         }
         LayRow(seat, {1.0F, m / 1.2F}, false);
@@ -63,9 +63,9 @@ void LayBottom(PlayerController& seat) {
             ++r;
             g = -2.5F * step;
         }
-        if (tile->isRotateLarger8) {
+        if (tile->isRotateLarger8()) {
             HandLayout::Turn(*tile, -90);
-            tile->isRotateLarger8 = false;
+            tile->SetIsRotateLarger8(false);
         }
         const auto y = seat.startPosition().y + 0.5F - 0.7F * static_cast<float>(r);
         Place(*tile, {seat.startPosition().x + g, y, 0.0F}, m * 0.5F);
@@ -97,7 +97,7 @@ void HandLayout::Rearrange(PlayerController& seat, HumanHandInput* input) {
     case SitPosition::Right:
     case SitPosition::Left:
         for (auto* tile : seat.dominoControllers()) {
-            if (!tile->isRotated) {
+            if (!tile->isRotated()) {
                 Turn(*tile, -90);
             }
         }
@@ -133,7 +133,7 @@ void HandLayout::ShowHand(PlayerController& seat, float delay) {
             break;
         case SitPosition::Right:
         case SitPosition::Left:
-            if (!tile->isRotated) {
+            if (!tile->isRotated()) {
                 Turn(*tile, -90);
             }
             target = {origin.x + (seat.sitPosition() == SitPosition::Right ? -2.0F : 2.0F), origin.y + g,

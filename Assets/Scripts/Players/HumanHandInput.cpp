@@ -19,10 +19,9 @@ void HumanHandInput::Attach(PlayerController& human) {
 }
 
 void HumanHandInput::Bind(DominoController& tile) {
-    tile.onClick = [this](DominoController* t) { DominoOnClick(t); };
-    tile.onDrag = [this](DominoController* t) { DominoOnDrag(t); };
-    tile.onMouseUp = [this](DominoController* t) { DominoOnMouseUp(t); };
-    tile.onMouseDown = [this](DominoController* t) { DominoOnMouseDown(t); };
+    tile.SetOnDrag([this](DominoController* t) { DominoOnDrag(t); });
+    tile.SetOnMouseUp([this](DominoController* t) { DominoOnMouseUp(t); });
+    tile.SetOnMouseDown([this](DominoController* t) { DominoOnMouseDown(t); });
 }
 
 void HumanHandInput::Update() {
@@ -31,11 +30,11 @@ void HumanHandInput::Update() {
     }
     // A press takes the tile: the board is a face-down pick, there is nothing to drag.
     for (auto* tile : seat->luckyDominoControllers()) {
-        if (!tile->onMouseDown) {
-            tile->onMouseDown = [this](DominoController* t) {
+        if (!tile->HasOnMouseDown()) {
+            tile->SetOnMouseDown([this](DominoController* t) {
                 MarkTouched();
                 seat->LuckyBoardDominoOnClick(t);
-            };
+            });
         }
     }
 }
@@ -71,7 +70,7 @@ void HumanHandInput::DominoOnMouseDown(DominoController* clickedDomino) {
         effects->HidePreviews();
     }
     ShowPlaces(*clickedDomino);
-    clickedDomino->isSelect = true;
+    clickedDomino->SetIsSelect(true);
     seat->SetChosenDomino(clickedDomino);
     seat->SetCurrentHighligtCandidate(nullptr);
 }
@@ -95,11 +94,28 @@ void HumanHandInput::ShowPlaces(DominoController& clickedDomino) {
     }
 }
 
+void HumanHandInput::HidePlaces() const {
+    if (const auto* history = seat->history()) {
+        for (const auto& row : {history->horizontalDominoes(), history->verticalDominoes()}) {
+            for (auto* laid : row) {
+                laid->Highlight(false, 0);
+            }
+        }
+    }
+    seat->SetCurrentHighligtCandidate(nullptr);
+    if (effects != nullptr) {
+        effects->HidePreviews();
+    }
+}
+
 void HumanHandInput::DominoOnDrag(DominoController* clickedDomino) {
     MarkTouched();
     if (seat->isAutoPlay()) {
+        // The turn was played for the player while he held the tile: it goes back, and the ends it lit
+        // with it.
         clickedDomino->ReleaseUserControl([this](DominoController* tile) { OnMoveBackDone(tile); });
         seat->SetIsAutoPlay(false);
+        HidePlaces();
     } else if (InHand(clickedDomino)) {
         seat->SetChosenPlace(FindChosenPlaceDominoOnDrag(clickedDomino));
     }
@@ -157,14 +173,18 @@ void HumanHandInput::DominoOnMouseUp(DominoController* clickedDomino) {
     if (place == nullptr) {
         if (seat->history() != nullptr && !seat->history()->GetLine().IsEmpty()) {
             clickedDomino->MoveBack(backToHand);
-            return;
+        } else {
+            seat->SetChosenDomino(nullptr);
+            DominoOnClick(clickedDomino);
         }
-        seat->SetChosenDomino(nullptr);
-        DominoOnClick(clickedDomino);
-        return;
+    } else {
+        place->Highlight(false, 0);
+        DominoOnClick(place);
     }
-    place->Highlight(false, 0);
-    DominoOnClick(place);
+    // A press that played nothing takes its previews with it; a play's previews are the score's to show.
+    if (InHand(clickedDomino) && effects != nullptr) {
+        effects->HidePreviews();
+    }
 }
 
 void HumanHandInput::DominoOnClick(DominoController* clickedDomino) {
@@ -191,21 +211,10 @@ void HumanHandInput::DominoOnClick(DominoController* clickedDomino) {
 
 // A tapped hand tile is chosen, or unchosen when it already was; it is no longer dragged.
 void HumanHandInput::Choose(DominoController& tile) {
-    tile.onMouseDown = nullptr;
-    tile.onDrag = nullptr;
-    tile.onMouseUp = nullptr;
-    auto* chosen = seat->chosenDomino();
-    if (chosen == &tile) {
-        seat->SetChosenDomino(nullptr);
-        tile.isClicked = false;
-        return;
-    }
-    if (chosen != nullptr) {
-        chosen->isClicked = false;
-    } else {
-        tile.isClicked = true;
-    }
-    seat->SetChosenDomino(&tile);
+    tile.SetOnMouseDown(nullptr);
+    tile.SetOnDrag(nullptr);
+    tile.SetOnMouseUp(nullptr);
+    seat->SetChosenDomino(seat->chosenDomino() == &tile ? nullptr : &tile);
 }
 
 void HumanHandInput::PlayOnEnd(DominoController* clickedDomino) {

@@ -36,6 +36,8 @@ private:
     void MarkTouched() const;
     bool InHand(const DominoController* tile) const;
     void ShowPlaces(DominoController& clickedDomino);
+    // Takes back what a press showed: the drop targets' tints on the line and the previews.
+    void HidePlaces() const;
     void Choose(DominoController& tile);
     void PlayOnEnd(DominoController* clickedDomino);
 };

@@ -133,10 +133,10 @@ public:
     HistoryController* history() const { return _history; }
     void SetHistory(HistoryController* line) { _history = line; }
     ISeatDisplay* controller() const { return _controller; }
+    // Puts the seat's points of the hand and its game total on its panel.
+    void ShowScores();
     const PlayerProfile& profile() const { return _profile; }
     void SetProfileName(std::string name) { _profile.name = std::move(name); }
-    // The seat's panel shows its hand points and game total as the records hold them.
-    void ShowScores();
     // The progress the human's coins go to; the shared one when not set.
     void SetDataManager(DataManager* progress) { _dataManager = progress; }
 

@@ -44,6 +44,8 @@ void PlayerController::StartTurn(bool newGameFlag, bool newRound) {
         _controller->StartTimer();
     }
     if (IsHuman()) {
+        // An automatic play ended the last turn; this one is the player's, and his drags play.
+        _isAutoPlay = false;
         ShowPlayable();
     } else {
         TurnGray(false);
@@ -139,7 +141,7 @@ void PlayerController::TakeLuckyTile(DominoController* tile) {
         sounds->PlaySoundGetDomino();
     }
     tile->SetObserveByAll(true);
-    tile->ownership = DominoController::GameRole::Player1;
+    tile->SetOwnership(DominoController::GameRole::Player1);
     if (auto* object = tile->GetGameObject()) {
         object->SetLayer(playerDominoLayer);
         object->GetTransform().SetParent(_tileController != nullptr ? _tileController->dominoPlayer

@@ -79,11 +79,12 @@ void MenuSceneController::ShowPromotionThen(std::function<void()> next) {
 }
 
 void MenuSceneController::SetModeLabels() {
-    MultilingualText::SetKeyOf(txtDrawGame, DRAW_KEY);
-    MultilingualText::SetKeyOf(txtBlockGame, BLOCK_KEY);
-    MultilingualText::SetKeyOf(txtBlockGameLock, BLOCK_KEY);
-    MultilingualText::SetKeyOf(txtAllFivesGame, ALL_FIVES_KEY);
-    MultilingualText::SetKeyOf(txtAllFivesGameLock, ALL_FIVES_KEY);
+    for (const auto& [button, key] :
+         {std::pair{drawGame, DRAW_KEY}, std::pair{blockGameUnLock, BLOCK_KEY},
+          std::pair{blockGameLock, BLOCK_KEY}, std::pair{allFivesUnLock, ALL_FIVES_KEY},
+          std::pair{allFivesLock, ALL_FIVES_KEY}}) {
+        MultilingualText::SetKeyOf(button.label, key);
+    }
 }
 
 void MenuSceneController::StartTileBob() {
@@ -213,8 +214,8 @@ void MenuSceneController::UnlockMode() {
     const bool block = store.GetInt(Prefs::unlock_block_mode, 0) == 1;
     const bool allFives = store.GetInt(Prefs::unlock_allfives_mode, 0) == 1;
     for (const auto& [object, shown] :
-         {std::pair{blockGameUnLock, block}, std::pair{blockGameLock, !block},
-          std::pair{allFivesUnLock, allFives}, std::pair{allFivesLock, !allFives}}) {
+         {std::pair{blockGameUnLock.object, block}, std::pair{blockGameLock.object, !block},
+          std::pair{allFivesUnLock.object, allFives}, std::pair{allFivesLock.object, !allFives}}) {
         if (object != nullptr) {
             object->SetActive(shown);
         }

@@ -29,17 +29,20 @@ public:
     static constexpr std::int32_t FIRST_RATING_LAUNCH = 2;
     static constexpr std::int32_t LAST_RATING_LAUNCH = 5;
 
+    // A mode button the scene built: the object a mode's lock shows or hides, and its label.
+    struct ModeButton {
+        Engine2D::GameObject* object = nullptr;
+        MultilingualText* label = nullptr;
+    };
+
     Engine2D::Canvas* canvas = nullptr;
-    MultilingualText* txtDrawGame = nullptr;
-    MultilingualText* txtBlockGame = nullptr;
-    MultilingualText* txtAllFivesGame = nullptr;
-    MultilingualText* txtBlockGameLock = nullptr;
-    MultilingualText* txtAllFivesGameLock = nullptr;
+    ModeButton drawGame;
+    // Block and All Fives each have their own button and a locked one in its place; one of the two shows.
+    ModeButton blockGameUnLock;
+    ModeButton blockGameLock;
+    ModeButton allFivesUnLock;
+    ModeButton allFivesLock;
     Engine2D::GameObject* dominoAnimation = nullptr;
-    Engine2D::GameObject* blockGameLock = nullptr;
-    Engine2D::GameObject* blockGameUnLock = nullptr;
-    Engine2D::GameObject* allFivesLock = nullptr;
-    Engine2D::GameObject* allFivesUnLock = nullptr;
     Engine2D::Text* chipText = nullptr;
 
     // Button handlers.

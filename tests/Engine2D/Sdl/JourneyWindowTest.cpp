@@ -97,7 +97,11 @@ TEST(JourneyWindowTest, AFirstGameDrawnInAWindowShowsItsButtonsTilesAndResult) {
     auto& human = *table.Game()->humanPlayer1();
     ASSERT_FALSE(human.dominoControllers().empty());
     for (auto* tile : human.dominoControllers()) {
-        const Rgb face = At(*tableShot, camera->WorldToScreenPoint(tile->GetTransform()->Position()).XY());
+        // A little above the tile's middle, off the divider there and short of the nearest pips.
+        const auto& at = *tile->GetTransform();
+        const Engine2D::Vector3 abovePoint =
+            at.Position() + Engine2D::Vector3{0.0F, 0.1F * at.LocalScale().y, 0.0F};
+        const Rgb face = At(*tableShot, camera->WorldToScreenPoint(abovePoint).XY());
         EXPECT_TRUE(Grey(face) || BrightFace(face)) << "a tile's face, not the felt";
         EXPECT_EQ(BrightFace(face), human.ListOfValidPlaces(tile).has_value())
             << "the tiles that can be played are the bright ones";

@@ -18,14 +18,15 @@
 #include "UI/MultilingualText.h"
 #include "support/FakeEnvironment.h"
 #include "support/OffscreenWindow.h"
+#include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
 #include "support/ShellScenes.h"
+#include "support/WindowDriver.h"
 
 #include <SDL_image.h>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@
 namespace {
 
 using Engine2D::Vector2;
-using Rgb = std::array<int, 3>;
+using SdlTestSupport::Rgb;
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Real seconds: the window runs on the steady clock, as a player's does.
@@ -70,39 +71,15 @@ protected:
         LanguageManager::changeLanguage("en");
     }
 
-    void Frame() {
-        ASSERT_TRUE(backend.Frame());
-        backend.Present();
-    }
-    bool FramesUntil(const std::function<bool()>& done) {
-        const double until = backend.GetEngine().GetTime().UnscaledTime() + patience;
-        while (!done()) {
-            if (backend.GetEngine().GetTime().UnscaledTime() > until) {
-                return false;
-            }
-            Frame();
-        }
-        return true;
-    }
+    void Frame() { driver.Frame(); }
+    bool FramesUntil(const std::function<bool()>& done) { return driver.FramesUntil(done); }
     bool NoFade() { return backend.GetEngine().GetSceneGraph().FindObjectOfType<Fader>() == nullptr; }
     Vector2 CentreOf(const char* name) {
         auto* object = backend.GetEngine().GetSceneGraph().Find(name);
         EXPECT_NE(object, nullptr) << name;
         return object != nullptr ? Engine2D::RectTransform::Of(*object).ScreenRect().Center() : Vector2{};
     }
-    // A press and release of the left button at a window point, through SDL's event queue.
-    void Click(Vector2 at) {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<int>(at.x);
-            event.button.y = static_cast<int>(at.y);
-            SDL_PushEvent(&event);
-            Frame();
-        }
-    }
+    void Click(Vector2 at) { driver.Click(at); }
     SurfacePtr Screenshot(const std::string& name) {
         const auto file = scratch / (name + "_" + GetParam() + ".png");
         EXPECT_TRUE(backend.Window().SavePng(file));
@@ -112,18 +89,7 @@ protected:
         }
         return {IMG_Load(file.string().c_str()), SDL_FreeSurface};
     }
-    static Rgb At(const SDL_Surface& surface, Vector2 point) {
-        Uint8 r = 0;
-        Uint8 g = 0;
-        Uint8 b = 0;
-        const auto* row =
-            static_cast<const Uint8*>(surface.pixels) + static_cast<int>(point.y) * surface.pitch;
-        Uint32 pixel = 0;
-        std::memcpy(&pixel, row + static_cast<int>(point.x) * surface.format->BytesPerPixel,
-                    surface.format->BytesPerPixel);
-        SDL_GetRGB(pixel, surface.format, &r, &g, &b);
-        return {r, g, b};
-    }
+    static Rgb At(const SDL_Surface& surface, Vector2 point) { return SdlTestSupport::RgbAt(surface, point); }
     void Expect(const SDL_Surface& picture, const char* part, Vector2 point, bool (*looksRight)(const Rgb&)) {
         const Rgb c = At(picture, point);
         EXPECT_TRUE(looksRight(c)) << GetParam() << ": " << part << " at (" << point.x << ", " << point.y
@@ -138,6 +104,7 @@ protected:
     TestSupport::ScratchFolder scratch;
     ScopedMemoryStore store;
     Engine2D::SdlBackend backend{SdlTestSupport::OffscreenOptions()};
+    SdlTestSupport::WindowDriver driver{backend, patience};
     std::optional<ServicesBootstrap> platform;
 };
 

@@ -107,7 +107,7 @@ protected:
     SavedPicture Screenshot(const char* name) {
         FramesFor(0.3);
         const auto file = scratch / name;
-        EXPECT_TRUE(backend.Window().SavePng(file));
+        EXPECT_TRUE(backend.SavePng(file));
         SdlTestSupport::KeepForALook(file);
         return SdlTestSupport::LoadPicture(file);
     }

@@ -24,12 +24,12 @@
 #include "support/SavedPicture.h"
 #include "support/ScopedMemoryStore.h"
 #include "support/ScratchFolder.h"
+#include "support/WindowDriver.h"
 
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -73,25 +73,9 @@ protected:
         handCamera = graph.FindWithTag(TableScene::PlayerCameraTag)->GetComponent<Camera>();
     }
 
-    void Frame() {
-        clock->Advance(frameSeconds);
-        ASSERT_TRUE(backend.Frame());
-        backend.Present();
-    }
-    bool FramesUntil(const std::function<bool()>& done) {
-        const double until = backend.GetEngine().GetTime().UnscaledTime() + patience;
-        while (!done()) {
-            if (backend.GetEngine().GetTime().UnscaledTime() > until) {
-                return false;
-            }
-            Frame();
-        }
-        return true;
-    }
-    void FramesFor(double seconds) {
-        const double until = backend.GetEngine().GetTime().UnscaledTime() + seconds;
-        FramesUntil([&] { return backend.GetEngine().GetTime().UnscaledTime() >= until; });
-    }
+    void Frame() { driver.Frame(); }
+    bool FramesUntil(const std::function<bool()>& done) { return driver.FramesUntil(done); }
+    void FramesFor(double seconds) { driver.FramesFor(seconds); }
     bool HumanTurn() {
         return FramesUntil([this] {
                    return game->endGame() ||
@@ -107,41 +91,13 @@ protected:
             (inHand ? handCamera : mainCamera)->WorldToScreenPoint(tile.GetTransform()->Position() + offset);
         return {at.x, at.y};
     }
-    static void Push(Uint32 type, Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<int>(at.x);
-            event.motion.y = static_cast<int>(at.y);
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<int>(at.x);
-            event.button.y = static_cast<int>(at.y);
-        }
-        SDL_PushEvent(&event);
-    }
     // A finger's drag of the tile three units up the hand camera, in small steps, one frame each.
     void Drag(const DominoController& tile) {
-        const Vector2 from = OnScreen(tile);
         const float up =
             3.0F * static_cast<float>(Screen::height()) / (2.0F * handCamera->orthographicSize());
-        Push(SDL_MOUSEBUTTONDOWN, from);
-        Frame();
-        for (int step = 1; step <= 6; ++step) {
-            Push(SDL_MOUSEMOTION, from - Vector2{0.0F, up * static_cast<float>(step) / 6.0F});
-            Frame();
-        }
-        Push(SDL_MOUSEBUTTONUP, from - Vector2{0.0F, up});
-        Frame();
+        driver.Drag(OnScreen(tile), {0.0F, -up});
     }
-    void Tap(const DominoController& tile) {
-        Push(SDL_MOUSEBUTTONDOWN, OnScreen(tile));
-        Frame();
-        Push(SDL_MOUSEBUTTONUP, OnScreen(tile));
-        Frame();
-    }
+    void Tap(const DominoController& tile) { driver.Click(OnScreen(tile)); }
 
     // Plays the human's first playable tile (drawing from the lucky board while he has none); false once
     // the hand is over or nothing could be played.
@@ -186,12 +142,12 @@ protected:
         // The tiles' 0.3 s flights and the camera's growth settle first.
         FramesFor(0.6);
         const auto file = scratch / name;
-        EXPECT_TRUE(backend.Window().SavePng(file));
+        EXPECT_TRUE(backend.SavePng(file));
         return SdlTestSupport::LoadPicture(file);
     }
     static Rgb At(const SDL_Surface& surface, Vector2 point) { return SdlTestSupport::RgbAt(surface, point); }
     // Every tile on the line shows its face around where the layout put it: pips are dark, so most of a
-    // small patch around the centre (a quarter tile across) must be face-coloured.
+    // small patch around the centre, between the divider and the nearest pips, must be face-coloured.
     void ExpectLineWhereTheLayoutSays(const SDL_Surface& picture) const {
         const float pixelsPerUnit =
             static_cast<float>(Screen::height()) / (2.0F * mainCamera->orthographicSize());
@@ -199,7 +155,7 @@ protected:
             if (UnderScoreLabel(OnScreen(*tile))) {
                 continue;
             }
-            const float reach = 0.25F * tile->GetTransform()->LocalScale().y * pixelsPerUnit;
+            const float reach = 0.1F * tile->GetTransform()->LocalScale().y * pixelsPerUnit;
             int face = 0;
             for (int dx = -1; dx <= 1; ++dx) {
                 for (int dy = -1; dy <= 1; ++dy) {
@@ -256,6 +212,7 @@ protected:
     TestSupport::ScratchFolder scratch;
     VirtualClock* clock = nullptr;
     SdlBackend backend{SdlTestSupport::OffscreenOptions(), Resources(), std::nullopt, FrameClock()};
+    SdlTestSupport::WindowDriver driver{backend, patience, clock, frameSeconds};
     GameController* game = nullptr;
     Camera* mainCamera = nullptr;
     Camera* handCamera = nullptr;

@@ -54,17 +54,17 @@ TEST_P(HandRevealTest, TilesGoFaceUpToTheirTargetsAndLeaveAfterTheDelay) {
     HandLayout::ShowHand(*seat, delay);
     const float m = seat->defaultDominoScale();
     for (auto* tile : seat->dominoControllers()) {
-        EXPECT_TRUE(tile->isObservableByAll);
+        EXPECT_TRUE(tile->isObservableByAll());
         EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, m / c.scaleDivisor);
     }
     const auto* first = seat->dominoControllers()[0];
     if (c.sit == SitPosition::Bottom) {
-        EXPECT_TRUE(first->vBG->ActiveSelf()) << "the upright face is back";
-        EXPECT_FALSE(first->hBG->ActiveSelf());
+        EXPECT_TRUE(first->vBG()->ActiveSelf()) << "the upright face is back";
+        EXPECT_FALSE(first->hBG()->ActiveSelf());
     }
-    EXPECT_EQ(first->rotateAngle, c.sideTurn ? -90 : 0);
+    EXPECT_EQ(first->rotateAngle(), c.sideTurn ? -90 : 0);
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalEulerAngles().z, angleBefore + (c.sideTurn ? -90.0F : 0.0F));
-    EXPECT_EQ(seat->dominoControllers()[2]->rotateAngle, -90);
+    EXPECT_EQ(seat->dominoControllers()[2]->rotateAngle(), -90);
 
     headless.RunFor(delay - 0.05F);
     EXPECT_NEAR(first->GetTransform()->Position().y, -4.5F, 1e-4F) << "nothing moves before the delay";

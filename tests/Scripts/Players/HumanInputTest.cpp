@@ -48,6 +48,19 @@ struct InputTable {
         table.headless.Release(Screen(from + Engine2D::Vector3{0.0F, dy, 0.0F}));
         table.headless.Step();
     }
+    // Presses the tile, carries it in small steps to the world point `to`, and lets go there.
+    void DragTo(DominoController* tile, Engine2D::Vector3 to) {
+        const auto from = tile->GetTransform()->Position();
+        to.z = from.z;
+        table.headless.Press(Screen(from));
+        table.headless.Step();
+        for (int i = 1; i <= 5; ++i) {
+            table.headless.Move(Screen(from + (to - from) * (static_cast<float>(i) / 5.0F)));
+            table.headless.Step();
+        }
+        table.headless.Release(Screen(to));
+        table.headless.Step();
+    }
     void Tap(DominoController* tile) {
         table.headless.Tap(Screen(tile->GetTransform()->Position()));
         table.headless.Step();
@@ -57,7 +70,8 @@ struct InputTable {
             [this] { return table.human->IsMyTurn() && !table.game->IsEndingRoutineRunning(); });
     }
 
-    // Lays [a|b] against `place` (the opening tile when none) as a seat turns it, outside any hand.
+    // Lays [a|b] against `place` (the opening tile when none) as a seat turns it, outside any hand; with a
+    // board layout attached the tile also goes to its place on the board.
     DominoController* Lay(int a, int b, DominoController* place) {
         auto* tile = table.headless.GetEngine()
                          .GetSceneGraph()
@@ -65,8 +79,8 @@ struct InputTable {
                          ->AddComponent<DominoController>();
         tile->SetUpperLowerValues(a, b);
         PlayerController::PlaceDomino(*tile, place, *table.history);
-        tile->ownership = DominoController::GameRole::History;
-        table.history->Add(tile, place, false);
+        tile->SetOwnership(DominoController::GameRole::History);
+        table.history->Add(tile, place, true);
         return tile;
     }
 
@@ -108,7 +122,7 @@ TEST(HumanInputTest, GreyedTilesAndTheNewGamesOtherTilesIgnorePresses) {
     doubleFour->TurnGray(false);
     t.table.headless.Press(t.Screen(doubleFour->GetTransform()->Position()));
     t.table.headless.Step();
-    EXPECT_FALSE(doubleFour->isSelect) << "only the highest double opens a game";
+    EXPECT_FALSE(doubleFour->isSelect()) << "only the highest double opens a game";
     t.table.headless.Release(t.Screen(doubleFour->GetTransform()->Position()));
     t.table.headless.Step();
 
@@ -116,8 +130,8 @@ TEST(HumanInputTest, GreyedTilesAndTheNewGamesOtherTilesIgnorePresses) {
     greyed->TurnGray(true);
     t.table.headless.Press(t.Screen(greyed->GetTransform()->Position()));
     t.table.headless.Step();
-    EXPECT_FALSE(greyed->isSelect);
-    EXPECT_FALSE(greyed->beforeDragPosition.has_value());
+    EXPECT_FALSE(greyed->isSelect());
+    EXPECT_FALSE(greyed->beforeDragPosition().has_value());
     t.table.headless.Release(t.Screen(greyed->GetTransform()->Position()));
     t.table.headless.Step();
 
@@ -166,11 +180,11 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
 
     t.table.headless.Press(t.Screen(pressed->GetTransform()->Position()));
     t.table.headless.Step();
-    ASSERT_TRUE(pressed->isSelect);
+    ASSERT_TRUE(pressed->isSelect());
     t.table.headless.RunFor(0.6);
-    EXPECT_TRUE(left->isHighLight);
-    EXPECT_TRUE(spinner->isHighLight);
-    EXPECT_FALSE(right->isHighLight);
+    EXPECT_TRUE(left->isHighLight());
+    EXPECT_TRUE(spinner->isHighLight());
+    EXPECT_FALSE(right->isHighLight());
     const auto& line = t.table.history->GetLine();
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(effects->pointAllFiveses[i]->Alpha(), 1.0F) << i;
@@ -182,9 +196,64 @@ TEST(HumanInputTest, OnlyTheFirstFourOfFiveValidEndsAreHighlightedAndPreviewed) 
 
     t.table.headless.Release(t.Screen(pressed->GetTransform()->Position()));
     t.table.headless.Step();
-    EXPECT_FALSE(left->isHighLight);
-    EXPECT_FALSE(spinner->isHighLight);
+    EXPECT_FALSE(left->isHighLight());
+    EXPECT_FALSE(spinner->isHighLight());
     EXPECT_EQ(t.table.human->dominoControllers().size(), 2U) << "a tap on a laid line plays nothing";
+    for (const auto* label : effects->pointAllFiveses) {
+        EXPECT_FLOAT_EQ(label->Alpha(), 0.0F) << "a press that played nothing leaves no preview behind";
+    }
+}
+
+// A tile that fits two ends goes to the one it is let go nearest, at either end of the line and at either
+// arm of the spinner: [3|2] fits the left 2 and the right 3, [4|1] the top 4 and the bottom 1.
+TEST(HumanInputTest, ALongDragPlaysAtTheValidEndNearestToWhereItIsLetGo) {
+    enum class End {
+        Left,
+        Right,
+        Top,
+        Bottom
+    };
+    struct Case {
+        std::pair<int, int> tile;
+        End end;
+    };
+    for (const auto& c : {Case{{3, 2}, End::Left}, Case{{3, 2}, End::Right}, Case{{4, 1}, End::Top},
+                          Case{{4, 1}, End::Bottom}}) {
+        InputTable t(GameMode::AllFives);
+        auto* layout = t.table.history->GetGameObject()->AddComponent<BoardLayout>();
+        layout->Attach(*t.table.history);
+        layout->mainCamera = t.camera;
+        t.table.Rig({{3, 2}, {4, 1}}, {{6, 6}, {0, 0}}, 0, 0);
+        auto* spinner = t.Lay(5, 5, nullptr);
+        t.Lay(5, 2, spinner);
+        t.Lay(5, 3, spinner);
+        t.Lay(5, 4, spinner);
+        t.Lay(5, 1, spinner);
+        t.table.human->ShowPlayable();
+        t.table.headless.RunFor(0.5);
+        const auto& history = *t.table.history;
+        const auto row = [&] {
+            return c.end == End::Left || c.end == End::Right ? history.horizontalDominoes()
+                                                             : history.verticalDominoes();
+        };
+        const bool front = c.end == End::Left || c.end == End::Top;
+        const auto* target = front ? row().front() : row().back();
+        // The unused pair of a tile's values is -1 each; the other half of every end tile is a five.
+        const auto& face = target->GetTile();
+        const int open = face.upperValue + face.lowerValue + face.leftValue + face.rightValue + 2 - 5;
+        ASSERT_EQ(open, c.end == End::Left    ? 2
+                        : c.end == End::Right ? 3
+                        : c.end == End::Top   ? 4
+                                              : 1)
+            << "the line is laid as the case expects";
+
+        auto* dragged = MatchTable::HeldBy(*t.table.human, c.tile);
+        t.DragTo(dragged, target->GetTransform()->Position());
+        t.table.headless.RunFor(0.5);
+        const auto* laid = front ? row().front() : row().back();
+        EXPECT_EQ(laid, dragged) << "[" << c.tile.first << "|" << c.tile.second << "] towards end "
+                                 << static_cast<int>(c.end);
+    }
 }
 
 // The opening double flies to the table while the computer seat holds the turn: neither the flying tile
@@ -204,7 +273,7 @@ TEST(HumanInputTest, PressesDuringAFlightOrAfterTheTurnEndedAreIgnored) {
 
     t.Drag(doubleFour, 3.0F);
     t.Drag(fourTwo, 2.5F);
-    EXPECT_FALSE(fourTwo->isSelect);
+    EXPECT_FALSE(fourTwo->isSelect());
     EXPECT_EQ(t.table.history->horizontalDominoes().size(), 1U);
     EXPECT_EQ(t.table.human->dominoControllers().size(), 2U);
     EXPECT_EQ(t.table.history->horizontalDominoes().front(), doubleFour);
@@ -231,7 +300,7 @@ TEST(HumanInputTest, BottomHandSwitchesToRowsOfSixAtEightTiles) {
     for (std::size_t k = 0; k < human.dominoControllers().size(); ++k) {
         const auto* tile = human.dominoControllers()[k];
         EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, m * 0.5F);
-        EXPECT_FALSE(tile->isRotateLarger8);
+        EXPECT_FALSE(tile->isRotateLarger8());
         const float row = k < 6 ? 0.0F : 1.0F;
         EXPECT_NEAR(tile->GetTransform()->Position().y, human.startPosition().y + 0.5F - 0.7F * row, 1e-4F);
     }
@@ -244,7 +313,7 @@ TEST(HumanInputTest, BottomHandSwitchesToRowsOfSixAtEightTiles) {
     const auto* first = human.dominoControllers().front();
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalScale().x, m / 1.2F);
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalEulerAngles().z, angleBefore);
-    EXPECT_FALSE(first->isRotated);
+    EXPECT_FALSE(first->isRotated());
     EXPECT_NEAR(first->GetTransform()->Position().x, -3.0F, 1e-4F);
 }
 

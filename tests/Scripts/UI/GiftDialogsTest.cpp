@@ -10,8 +10,12 @@
 #include "UI/Effect.h"
 #include "support/EconomyTestScene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,14 +24,62 @@ using TestSupport::EconomyTestScene;
 
 constexpr std::int32_t START = 120;
 
-// A video answer and what the player is left with: the chips gained and the notice shown, if any.
+enum class Gift {
+    GetMoney,
+    Welcome,
+    ThankYou
+};
+
+// A video answer for one gift's video button and what the player is left with: the chips gained and the
+// notice shown, if any.
 struct VideoCase {
     const char* name;
+    Gift gift;
     AdResult answer;
     const char* adEvent;
     std::int32_t gained;
     const char* notice; // "no_ad", "watch_ad_fail" or ""
 };
+
+// Each gift meets a watched video, a missing one and one cut short, each failure with another answer.
+const std::vector<VideoCase> VIDEO_CASES{
+    {"Watched", Gift::GetMoney, AdResult::Completed, "ad_done", 50, ""},
+    {"NoVideo", Gift::GetMoney, AdResult::NotLoaded, "ad_not_loaded", 0, "no_ad"},
+    {"Closed", Gift::GetMoney, AdResult::Canceled, "ad_cancel", 0, "watch_ad_fail"},
+    {"Watched", Gift::Welcome, AdResult::Completed, "ad_done", 50, ""},
+    {"NoVideo", Gift::Welcome, AdResult::NoInternet, "ad_no_internet", 0, "no_ad"},
+    {"Closed", Gift::Welcome, AdResult::Failed, "ad_error", 0, "watch_ad_fail"},
+    {"Watched", Gift::ThankYou, AdResult::Completed, "ad_done", 200, ""},
+    {"NoVideo", Gift::ThankYou, AdResult::NotInitialized, "ad_not_initialized", 50, "no_ad"},
+    {"Closed", Gift::ThankYou, AdResult::Capped, "ad_capped", 50, "watch_ad_fail"},
+};
+
+std::vector<VideoCase> VideoCasesOf(Gift gift) {
+    std::vector<VideoCase> cases;
+    std::copy_if(VIDEO_CASES.begin(), VIDEO_CASES.end(), std::back_inserter(cases),
+                 [gift](const VideoCase& c) { return c.gift == gift; });
+    return cases;
+}
+
+// The pair of chip reports a gift sends: the one-chip sink, then the source of `amount` chips.
+std::vector<std::string> ChipReports(const std::string& dialog, const std::string& result,
+                                     const std::string& sink, std::int32_t amount,
+                                     const std::string& reason) {
+    const std::string head = "track_soft_currency " + dialog + " " + result + " ";
+    return {head + sink + " not_set chip 1 <id> " + reason,
+            head + "not_set source_chip chip " + std::to_string(amount) + " <id> " + reason};
+}
+
+// The ad's start and its answer, then the chip reports.
+std::vector<std::string> VideoReports(const std::string& dialog, const VideoCase& c, std::int32_t amount,
+                                      const std::string& reason) {
+    std::vector<std::string> sent{"track_ad " + dialog + " rewarded ad_start",
+                                  "track_ad " + dialog + " rewarded " + c.adEvent};
+    const auto chips =
+        ChipReports(dialog, c.gained > 0 ? "success" : "fail", "sink_video_reward", amount, reason);
+    sent.insert(sent.end(), chips.begin(), chips.end());
+    return sent;
+}
 
 std::string NoticeShown(EconomyTestScene& scene) {
     if (scene.IsShowing<NoAdDialog>()) {
@@ -64,14 +116,7 @@ TEST_P(GetMoneyTest, AVideoPaysFiftyOnlyWhenWatched) {
     scene.PressNamed(offer, "dialog_watch_video");
     EXPECT_EQ(EconomyTestScene::Chips(), START + c.gained);
     EXPECT_EQ(NoticeShown(scene), c.notice);
-    const std::string result = c.gained > 0 ? "success" : "fail";
-    auto expected =
-        std::vector<std::string>{"track_ad dialog_get_money rewarded ad_start",
-                                 std::string("track_ad dialog_get_money rewarded ") + c.adEvent,
-                                 "track_soft_currency dialog_get_money " + result +
-                                     " sink_video_reward not_set chip 1 <id> get_hard_currency_by_ads",
-                                 "track_soft_currency dialog_get_money " + result +
-                                     " not_set source_chip chip 50 <id> get_hard_currency_by_ads"};
+    auto expected = VideoReports("dialog_get_money", c, 50, "get_hard_currency_by_ads");
     if (c.gained > 0) {
         expected.emplace_back("track_reward dialog_get_money source_chip 50");
         EXPECT_EQ(scene.menu->chip, START + c.gained);
@@ -84,12 +129,7 @@ TEST_P(GetMoneyTest, AVideoPaysFiftyOnlyWhenWatched) {
     EXPECT_FALSE(scene.IsShowing<GetMoneyVideoDialog>());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, GetMoneyTest,
-    testing::Values(VideoCase{"Watched", AdResult::Completed, "ad_done", 50, ""},
-                    VideoCase{"NoVideo", AdResult::NotLoaded, "ad_not_loaded", 0, "no_ad"},
-                    VideoCase{"Closed", AdResult::Canceled, "ad_cancel", 0, "watch_ad_fail"}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Answers, GetMoneyTest, testing::ValuesIn(VideoCasesOf(Gift::GetMoney)), CaseName);
 
 TEST(GetMoneyOfferTest, OpeningItCountsANotEnoughChipsConversion) {
     EconomyTestScene scene;
@@ -126,8 +166,7 @@ class WelcomeGiftTest : public testing::Test {
 protected:
     WelcomGiftDialogV2& OpenGift() { return scene.Open(WelcomGiftDialogV2::Create(scene.menu)); }
     std::vector<std::string> GiftReports() const {
-        return {"track_soft_currency dialog_welcom success sink_welcom_gift not_set chip 1 <id> FTUE",
-                "track_soft_currency dialog_welcom success not_set source_chip chip 50 <id> FTUE"};
+        return ChipReports("dialog_welcom", "success", "sink_welcom_gift", 50, "FTUE");
     }
 
     EconomyTestScene scene{START};
@@ -177,13 +216,7 @@ TEST_P(WelcomeVideoTest, AWatchedVideoDoublesTheGiftAndAnyOtherAnswerKeepsTheFir
     EXPECT_EQ(scene.menu->chip, START + 50 + c.gained);
     EXPECT_EQ(NoticeShown(scene), c.notice);
     EXPECT_FALSE(scene.IsShowing<WelcomGiftDialogV2>()) << "the dialog goes before the video";
-    const std::string result = c.gained > 0 ? "success" : "fail";
-    std::vector<std::string> expected{"track_ad dialog_welcom rewarded ad_start",
-                                      std::string("track_ad dialog_welcom rewarded ") + c.adEvent,
-                                      "track_soft_currency dialog_welcom " + result +
-                                          " sink_video_reward not_set chip 1 <id> x2_FTUE_by_ads",
-                                      "track_soft_currency dialog_welcom " + result +
-                                          " not_set source_chip chip 50 <id> x2_FTUE_by_ads"};
+    auto expected = VideoReports("dialog_welcom", c, 50, "x2_FTUE_by_ads");
     if (c.gained > 0) {
         const auto gift = GiftReports();
         expected.insert(expected.end(), gift.begin(), gift.end());
@@ -193,12 +226,7 @@ TEST_P(WelcomeVideoTest, AWatchedVideoDoublesTheGiftAndAnyOtherAnswerKeepsTheFir
     EXPECT_EQ(scene.SentWithoutIds("dialog_welcom"), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, WelcomeVideoTest,
-    testing::Values(VideoCase{"Watched", AdResult::Completed, "ad_done", 50, ""},
-                    VideoCase{"NoVideo", AdResult::NoInternet, "ad_no_internet", 0, "no_ad"},
-                    VideoCase{"Closed", AdResult::Failed, "ad_error", 0, "watch_ad_fail"}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Answers, WelcomeVideoTest, testing::ValuesIn(VideoCasesOf(Gift::Welcome)), CaseName);
 
 class ThankYouTest : public testing::Test {
 protected:
@@ -239,12 +267,9 @@ TEST_F(ThankYouTest, AClaimPaysFiftyFreesTheTableAndClosesASecondLaterThroughThe
     scene.RunFor(0.2);
     EXPECT_EQ(callbacks, 1);
     EXPECT_FALSE(scene.IsShowing<ThankYouDialog>());
-    EXPECT_EQ(
-        scene.SentWithoutIds("dialog_thank_you"),
-        (std::vector<std::string>{"track_soft_currency dialog_thank_you success sink_complete_level not_set "
-                                  "chip 1 <id> get_hard_currency_countdown_ends",
-                                  "track_soft_currency dialog_thank_you success not_set source_chip chip 50 "
-                                  "<id> get_hard_currency_countdown_ends"}));
+    EXPECT_EQ(scene.SentWithoutIds("dialog_thank_you"),
+              ChipReports("dialog_thank_you", "success", "sink_complete_level", 50,
+                          "get_hard_currency_countdown_ends"));
 }
 
 class ThankYouVideoTest : public ThankYouTest, public testing::WithParamInterface<VideoCase> {};
@@ -271,12 +296,8 @@ TEST_P(ThankYouVideoTest, AWatchedVideoPaysTwoHundredAnyOtherAnswerFiftyAndOneRe
     EXPECT_EQ(callbacks, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ThankYouVideoTest,
-    testing::Values(VideoCase{"Watched", AdResult::Completed, "ad_done", 200, ""},
-                    VideoCase{"NoVideo", AdResult::NotInitialized, "ad_not_initialized", 50, "no_ad"},
-                    VideoCase{"Closed", AdResult::Capped, "ad_capped", 50, "watch_ad_fail"}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Answers, ThankYouVideoTest, testing::ValuesIn(VideoCasesOf(Gift::ThankYou)),
+                         CaseName);
 
 TEST_F(ThankYouTest, ClosedByItsBackdropWhileFrozenItLetsTheTableRunAgain) {
     OpenThanks();

@@ -101,18 +101,18 @@ TEST_F(MenuTest, ShowsTheChipsAndEachModeInItsLockedOrBoughtLook) {
     auto* menu = host.Menu();
     EXPECT_EQ(menu->Chip(), 1234);
     EXPECT_EQ(menu->chipText->text(), "1234");
-    EXPECT_TRUE(menu->blockGameUnLock->ActiveSelf());
-    EXPECT_FALSE(menu->blockGameLock->ActiveSelf());
-    EXPECT_FALSE(menu->allFivesUnLock->ActiveSelf());
-    EXPECT_TRUE(menu->allFivesLock->ActiveSelf());
-    EXPECT_EQ(menu->txtAllFivesGameLock->text(), "All Fives");
+    EXPECT_TRUE(menu->blockGameUnLock.object->ActiveSelf());
+    EXPECT_FALSE(menu->blockGameLock.object->ActiveSelf());
+    EXPECT_FALSE(menu->allFivesUnLock.object->ActiveSelf());
+    EXPECT_TRUE(menu->allFivesLock.object->ActiveSelf());
+    EXPECT_EQ(menu->allFivesLock.label->text(), "All Fives");
 
     // A dialog that unlocks a mode and spends chips refreshes the menu through it.
     host.store->SetInt(Prefs::unlock_allfives_mode, 1);
     menu->UnlockMode();
     menu->SetChip(234);
-    EXPECT_TRUE(menu->allFivesUnLock->ActiveSelf());
-    EXPECT_FALSE(menu->allFivesLock->ActiveSelf());
+    EXPECT_TRUE(menu->allFivesUnLock.object->ActiveSelf());
+    EXPECT_FALSE(menu->allFivesLock.object->ActiveSelf());
     EXPECT_EQ(menu->chipText->text(), "234");
 }
 

@@ -19,6 +19,10 @@
 
 using Engine2D::Ease;
 
+namespace {
+const Engine2D::Vector3 RAISE{0.0F, AllFivesEffects::LABEL_RAISE, 0.0F};
+}
+
 void AllFivesEffects::Start() {
     for (auto* label : pointAllFiveses) {
         label->FadeTo(0.0F, 0.0F);
@@ -41,7 +45,7 @@ Engine2D::Vector2 AllFivesEffects::CanvasPointOf(Engine2D::Vector3 world) const 
 }
 
 void AllFivesEffects::ShowOver(PointAllFives& label, Engine2D::Vector3 world) const {
-    label.SetPosition(label.Inside(CanvasPointOf(world + Engine2D::Vector3{0.0F, LABEL_RAISE, 0.0F})));
+    label.SetPosition(label.Inside(CanvasPointOf(world + RAISE)));
 }
 
 void AllFivesEffects::ShowPreview(std::size_t index, const DominoController& end, std::int32_t value) {
@@ -50,11 +54,14 @@ void AllFivesEffects::ShowPreview(std::size_t index, const DominoController& end
     }
     auto* label = pointAllFiveses[index];
     ShowOver(*label, end.GetTransform()->Position());
+    _previewEnds.resize(pointAllFiveses.size());
+    _previewEnds[index] = Engine2D::WeakRef<const DominoController>(&end);
     label->SetPoint(value);
     label->FadeTo(1.0F, PointAllFives::FADE_SECONDS, Ease::InQuad);
 }
 
 void AllFivesEffects::HidePreviews() {
+    _previewEnds.clear();
     for (auto* label : pointAllFiveses) {
         label->SetPosition(label->Position());
         label->FadeTo(0.0F, 0.0F);
@@ -76,6 +83,7 @@ Engine2D::Vector2 AllFivesEffects::TopBarPoint(const Engine2D::Text* label) {
 }
 
 void AllFivesEffects::ShowHumanPoints(std::int32_t value) {
+    _previewEnds.clear();
     for (auto* label : pointAllFiveses) {
         if (label->point == value && label->Alpha() > 0.0F) {
             label->MoveTo(TopBarPoint(yourPoint), FLIGHT_SECONDS);
@@ -186,6 +194,17 @@ void AllFivesEffects::OnTileLaid() {
     PointEffect(static_cast<std::int32_t>(*scorer), _totals[*scorer]);
 }
 
+// The board re-centres and zooms out as tiles are laid: a preview keeps to its end tile rather than to
+// the place on the screen where that tile was.
+void AllFivesEffects::FollowEnds() {
+    for (std::size_t i = 0; i < _previewEnds.size() && i < pointAllFiveses.size(); ++i) {
+        auto& label = *pointAllFiveses[i];
+        if (const auto* end = _previewEnds[i].Get(); end != nullptr && label.Alpha() > 0.0F) {
+            label.Place(label.Inside(CanvasPointOf(end->GetTransform()->Position() + RAISE)));
+        }
+    }
+}
+
 void AllFivesEffects::LateUpdate() {
     if (game == nullptr || game->history() == nullptr) {
         return;
@@ -196,5 +215,6 @@ void AllFivesEffects::LateUpdate() {
     if (newTile && game->mode() == Dominoes::Rules::GameMode::AllFives && !line.IsEmpty()) {
         OnTileLaid();
     }
+    FollowEnds();
     RememberTotals();
 }

@@ -6,6 +6,7 @@
 #include "Engine2D/Routine.h"
 #include "Engine2D/Vector2.h"
 #include "Engine2D/Vector3.h"
+#include "Engine2D/WeakRef.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,8 @@ public:
     static constexpr double COUNT_UP_STEP = 0.1;
 
     // Preview `index` over the end tile `end`, announcing `value`; the labels past the last are ignored.
-    // Labels start over their tile but never partly off the canvas, where "+N" could not be read.
+    // Labels stay over their tile as the board moves, but never partly off the canvas, where "+N" could
+    // not be read.
     void ShowPreview(std::size_t index, const DominoController& end, std::int32_t value);
     void HidePreviews();
     // The bot's label over the world point `over`, flying on to the bot's points.
@@ -65,9 +67,12 @@ private:
     Engine2D::Vector3 BotLabelPlace() const;
     void ShowOver(PointAllFives& label, Engine2D::Vector3 world) const;
     void RememberTotals();
+    void FollowEnds();
     // The middle of a top-bar number, where a scored label lands.
     static Engine2D::Vector2 TopBarPoint(const Engine2D::Text* label);
 
+    // The end tile each preview stands over, while it does; a label flying to the top bar has none.
+    std::vector<Engine2D::WeakRef<const DominoController>> _previewEnds;
     std::size_t _laidCount = 0;
     std::vector<std::int32_t> _totals;
     std::vector<Engine2D::RoutineHandle> _countUps;

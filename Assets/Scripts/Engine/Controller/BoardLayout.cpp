@@ -410,7 +410,7 @@ void BoardLayout::FitCamera(const Box& board) {
     }
     const auto leaves = [&](float size) {
         const float halfWidth = size * mainCamera->aspect() * VISIBLE_WIDTH_SHARE;
-        const float halfHeight = size / 2.0F;
+        const float halfHeight = BandHalfHeight(size);
         return board.min.x < -halfWidth || board.min.y < -halfHeight || board.max.x > halfWidth ||
                board.max.y > halfHeight;
     };
@@ -425,6 +425,12 @@ void BoardLayout::FitCamera(const Box& board) {
             background->UpdateBackground(size);
         }
     }
+}
+
+float BoardLayout::BandHalfHeight(float cameraSize) const {
+    // The view is twice the camera's size high; the band is its middle half less what it gives up.
+    constexpr float largestShare = 0.2F;
+    return cameraSize * (0.5F - 2.0F * std::clamp(bottomShare, 0.0F, largestShare));
 }
 
 void BoardLayout::MoveDomino(DominoController& tile, const HistoryController::Pose& start) {

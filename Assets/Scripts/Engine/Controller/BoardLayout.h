@@ -38,6 +38,8 @@ public:
     // Returns the board's box after the move.
     Box TransformToCenter(HistoryController& history);
     void FitCamera(const Box& board);
+    // Half the height of the band the board is fitted into, for a camera of this size.
+    float BandHalfHeight(float cameraSize) const;
     void MoveDomino(DominoController& tile, const HistoryController::Pose& start);
 
     float upperBound = 4.5F;
@@ -50,6 +52,9 @@ public:
     std::optional<Engine2D::Vector3> downMost;
     Engine2D::Camera* mainCamera = nullptr;
     FullscreenSprite* background = nullptr;
+    // The share of the screen's height that the band gives up at its foot, for what stands below it; it
+    // gives up as much at its top, so the centred board stays centred.
+    float bottomShare = 0.0F;
 
 private:
     struct Bend {

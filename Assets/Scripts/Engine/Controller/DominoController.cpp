@@ -23,19 +23,19 @@ constexpr float tileHeight = Dominoes::Rules::LineGeometry::dominoHeight;
 
 void DominoController::Awake() {
     auto* object = GetGameObject();
-    sorting = object->GetComponent<Engine2D::SortingGroup>();
-    if (sorting == nullptr) {
-        sorting = object->AddComponent<Engine2D::SortingGroup>();
+    _sorting = object->GetComponent<Engine2D::SortingGroup>();
+    if (_sorting == nullptr) {
+        _sorting = object->AddComponent<Engine2D::SortingGroup>();
     }
     if (object->GetComponent<Engine2D::BoxCollider2D>() == nullptr) {
         object->AddComponent<Engine2D::BoxCollider2D>(Engine2D::Vector2{tileWidth, tileHeight});
     }
-    spriteRenderer = object->GetComponent<Engine2D::SpriteRenderer>();
-    if (spriteRenderer == nullptr) {
-        spriteRenderer = object->AddComponent<Engine2D::SpriteRenderer>();
-        spriteRenderer->SetSize({tileWidth, tileHeight});
+    _spriteRenderer = object->GetComponent<Engine2D::SpriteRenderer>();
+    if (_spriteRenderer == nullptr) {
+        _spriteRenderer = object->AddComponent<Engine2D::SpriteRenderer>();
+        _spriteRenderer->SetSize({tileWidth, tileHeight});
     }
-    currentCam = Engine2D::Engine::HasCurrent() ? Engine2D::Camera::main() : nullptr;
+    _currentCam = Engine2D::Engine::HasCurrent() ? Engine2D::Camera::main() : nullptr;
     Update();
 }
 
@@ -55,9 +55,13 @@ void DominoController::SetTile(const Dominoes::Rules::Tile& tile) {
     } else {
         SetLeftRightValues(tile.leftValue, tile.rightValue);
     }
-    ownership = tile.ownership;
-    offsetHorizontal = tile.offsetHorizontal;
-    offsetVertical = tile.offsetVertical;
+    Tile::ownership = tile.ownership;
+    SetOffsets(tile.offsetHorizontal, tile.offsetVertical);
+}
+
+void DominoController::SetOffsets(float horizontal, float vertical) {
+    Tile::offsetHorizontal = horizontal;
+    Tile::offsetVertical = vertical;
 }
 
 void DominoController::TurnAboutScreenAxis(float degrees) {

@@ -22,7 +22,7 @@ class SpriteRenderer;
 } // namespace Engine2D
 
 class DominoController : public Engine2D::Component,
-                         public Dominoes::Rules::Tile,
+                         private Dominoes::Rules::Tile,
                          public Engine2D::ColliderPointerHandler {
 public:
     using Direction = Dominoes::Rules::Direction;
@@ -58,7 +58,22 @@ public:
         return Dominoes::Rules::SpriteIndexOf(values.value1, values.value2);
     }
 
-    // Also turn the object so its picture (larger value drawn on top) shows the values where they are.
+    // The rule values read as the rule tile's fields; they change only through the setters below, which
+    // also turn the object so its picture (larger value drawn on top) shows the values where they are.
+    using Tile::direction;
+    using Tile::FirstValue;
+    using Tile::GetDoubleEndValue;
+    using Tile::Has;
+    using Tile::IsDouble;
+    using Tile::IsVertical;
+    using Tile::leftValue;
+    using Tile::lowerValue;
+    using Tile::Pips;
+    using Tile::rightValue;
+    using Tile::SecondValue;
+    using Tile::spriteIndex;
+    using Tile::upperValue;
+
     void SetUpperLowerValues(std::int32_t upper, std::int32_t lower);
     void SetLeftRightValues(std::int32_t left, std::int32_t right);
     // Takes the values, orientation and offsets of a rule tile, turning the object to match.
@@ -66,6 +81,14 @@ public:
     const Dominoes::Rules::Tile& GetTile() const { return *this; }
 
     bool CompareValueTo(const DominoController& other) const { return Tile::CompareValueTo(other); }
+
+    // Where the tile belongs: the stock, the line or a seat's hand.
+    GameRole ownership() const { return Tile::ownership; }
+    void SetOwnership(GameRole owner) { Tile::ownership = owner; }
+    // Place on the table relative to the first tile of the hand, as the line laid it.
+    float offsetHorizontal() const { return Tile::offsetHorizontal; }
+    float offsetVertical() const { return Tile::offsetVertical; }
+    void SetOffsets(float horizontal, float vertical);
 
     // Drawing (DominoControllerDrawing.cpp).
     // Switches to the composed style, building its backgrounds and pips under the tile.
@@ -106,36 +129,42 @@ public:
     void OnMouseDrag(const Engine2D::ColliderPointer& pointer) override;
     void OnMouseUp(const Engine2D::ColliderPointer& pointer) override;
 
-    bool usePrevRender = true;
-    bool isObservableByAll = true;
+    // State the seat's input and layout read and set.
+    bool isSelect() const { return _isSelect; }
+    void SetIsSelect(bool selected) { _isSelect = selected; }
+    // The hand layout's choice for a hand of more than eight: turned sideways to fit.
+    bool isRotateLarger8() const { return _isRotateLarger8; }
+    void SetIsRotateLarger8(bool sideways) { _isRotateLarger8 = sideways; }
+    bool isObservableByAll() const { return _isObservableByAll; }
     // A greyed tile ignores touches.
     bool isTurnGray = false;
-    Engine2D::SpriteRenderer* spriteRenderer = nullptr;
-    Engine2D::GameObject* vBG = nullptr;
-    Engine2D::GameObject* hBG = nullptr;
-    Engine2D::SpriteRenderer* upperDot = nullptr;
-    Engine2D::SpriteRenderer* lowerDot = nullptr;
-    Engine2D::SpriteRenderer* leftDot = nullptr;
-    Engine2D::SpriteRenderer* rightDot = nullptr;
-    Engine2D::SpriteRenderer* vBackBG = nullptr;
-    Engine2D::SpriteRenderer* hBackBG = nullptr;
-    Engine2D::SortingGroup* sorting = nullptr;
-    Engine2D::Camera* currentCam = nullptr;
-    float distance = 10.0F;
-    Engine2D::Vector3 offset;
-    std::optional<Engine2D::Vector3> beforeDragPosition;
-    bool isSelect = false;
-    bool isClicked = false;
-    bool isHighLight = false;
-    bool isRotated = false;
-    std::int32_t rotateAngle = 0;
-    bool isRotateLarger8 = true;
-    Engine2D::Color highlightColor = GREEN;
-    Callback onClick;
-    Callback onMouseDown;
-    Callback onDrag;
-    Callback onMouseUp;
-    Callback onMoveBack;
+    bool isHighLight() const { return _isHighLight; }
+    Engine2D::Color highlightColor() const { return _highlightColor; }
+    void SetHighlightColor(Engine2D::Color color) { _highlightColor = color; }
+    bool isRotated() const { return _isRotated; }
+    std::int32_t rotateAngle() const { return _rotateAngle; }
+    // Where the tile was when a press took it, until it is dropped or moved back.
+    const std::optional<Engine2D::Vector3>& beforeDragPosition() const { return _beforeDragPosition; }
+    // The camera a drag follows the finger through: the hand camera on the hand's layer, else the main one.
+    Engine2D::Camera* currentCam() const { return _currentCam; }
+
+    // The touch hooks the human seat installs; an empty one is not called.
+    bool HasOnMouseDown() const { return static_cast<bool>(_onMouseDown); }
+    void SetOnMouseDown(Callback callback) { _onMouseDown = std::move(callback); }
+    void SetOnDrag(Callback callback) { _onDrag = std::move(callback); }
+    void SetOnMouseUp(Callback callback) { _onMouseUp = std::move(callback); }
+
+    // The pictures and holders the tile draws with: the whole picture, and the composed style's parts.
+    Engine2D::SpriteRenderer* spriteRenderer() const { return _spriteRenderer; }
+    Engine2D::SortingGroup* sorting() const { return _sorting; }
+    Engine2D::GameObject* vBG() const { return _vBG; }
+    Engine2D::GameObject* hBG() const { return _hBG; }
+    Engine2D::SpriteRenderer* upperDot() const { return _upperDot; }
+    Engine2D::SpriteRenderer* lowerDot() const { return _lowerDot; }
+    Engine2D::SpriteRenderer* leftDot() const { return _leftDot; }
+    Engine2D::SpriteRenderer* rightDot() const { return _rightDot; }
+    Engine2D::SpriteRenderer* vBackBG() const { return _vBackBG; }
+    Engine2D::SpriteRenderer* hBackBG() const { return _hBackBG; }
 
 protected:
     void Awake() override;
@@ -152,6 +181,35 @@ private:
     void SyncPartLayers();
     Engine2D::Vector3 TouchPoint(const Engine2D::ColliderPointer& pointer) const;
 
+    // The camera's distance to the table when a touch is turned into a world point.
+    static constexpr float TOUCH_DEPTH = 10.0F;
+
+    bool _usePrevRender = true;
+    bool _isObservableByAll = true;
+    bool _isSelect = false;
+    bool _isHighLight = false;
+    bool _isRotated = false;
+    std::int32_t _rotateAngle = 0;
+    bool _isRotateLarger8 = true;
+    Engine2D::Color _highlightColor = GREEN;
+    Engine2D::SpriteRenderer* _spriteRenderer = nullptr;
+    Engine2D::GameObject* _vBG = nullptr;
+    Engine2D::GameObject* _hBG = nullptr;
+    Engine2D::SpriteRenderer* _upperDot = nullptr;
+    Engine2D::SpriteRenderer* _lowerDot = nullptr;
+    Engine2D::SpriteRenderer* _leftDot = nullptr;
+    Engine2D::SpriteRenderer* _rightDot = nullptr;
+    Engine2D::SpriteRenderer* _vBackBG = nullptr;
+    Engine2D::SpriteRenderer* _hBackBG = nullptr;
+    Engine2D::SortingGroup* _sorting = nullptr;
+    Engine2D::Camera* _currentCam = nullptr;
+    // From the touch point to the tile's centre, kept through the drag.
+    Engine2D::Vector3 _offset;
+    std::optional<Engine2D::Vector3> _beforeDragPosition;
+    Callback _onMouseDown;
+    Callback _onDrag;
+    Callback _onMouseUp;
+    Callback _onMoveBack;
     std::int32_t _shownSprite = -1;
     bool _flying = false;
     std::optional<Engine2D::Color> _tint;

@@ -82,35 +82,35 @@ bool IsHalfTurn(std::int32_t angle) {
 } // namespace
 
 void DominoController::UseComposedStyle() {
-    if (!usePrevRender) {
+    if (!_usePrevRender) {
         return;
     }
-    usePrevRender = false;
+    _usePrevRender = false;
     auto* tile = GetGameObject();
     const auto blank = DominoFactoryController::SpritePath(DominoFactoryController::BLANK_INDEX);
     const auto back = DominoFactoryController::SpritePath(DominoFactoryController::BACK_INDEX);
-    spriteRenderer->SetSprite("");
-    vBG = AddPart(*tile, "vBG", 0.0F);
-    SetPicture(AddPicture(*vBG, "face", {}, {tileWidth, tileHeight}, 0.0F, 0), blank);
-    upperDot = AddPicture(*vBG, "upperDot", {0.0F, halfStep}, {dotSize, dotSize}, 0.0F, 1);
-    lowerDot = AddPicture(*vBG, "lowerDot", {0.0F, -halfStep}, {dotSize, dotSize}, 0.0F, 1);
-    hBG = AddPart(*tile, "hBG", 0.0F);
-    SetPicture(AddPicture(*hBG, "face", {}, {tileWidth, tileHeight}, 90.0F, 0), blank);
-    leftDot = AddPicture(*hBG, "leftDot", {-halfStep, 0.0F}, {dotSize, dotSize}, 0.0F, 1);
-    rightDot = AddPicture(*hBG, "rightDot", {halfStep, 0.0F}, {dotSize, dotSize}, 0.0F, 1);
-    vBackBG = AddPicture(*AddPart(*tile, "vBack", 0.0F), "back", {}, {tileWidth, tileHeight}, 0.0F, 2);
-    hBackBG = AddPicture(*AddPart(*tile, "hBack", 0.0F), "back", {}, {tileWidth, tileHeight}, 90.0F, 2);
-    SetPicture(vBackBG, back);
-    SetPicture(hBackBG, back);
+    _spriteRenderer->SetSprite("");
+    _vBG = AddPart(*tile, "_vBG", 0.0F);
+    SetPicture(AddPicture(*_vBG, "face", {}, {tileWidth, tileHeight}, 0.0F, 0), blank);
+    _upperDot = AddPicture(*_vBG, "_upperDot", {0.0F, halfStep}, {dotSize, dotSize}, 0.0F, 1);
+    _lowerDot = AddPicture(*_vBG, "_lowerDot", {0.0F, -halfStep}, {dotSize, dotSize}, 0.0F, 1);
+    _hBG = AddPart(*tile, "_hBG", 0.0F);
+    SetPicture(AddPicture(*_hBG, "face", {}, {tileWidth, tileHeight}, 90.0F, 0), blank);
+    _leftDot = AddPicture(*_hBG, "_leftDot", {-halfStep, 0.0F}, {dotSize, dotSize}, 0.0F, 1);
+    _rightDot = AddPicture(*_hBG, "_rightDot", {halfStep, 0.0F}, {dotSize, dotSize}, 0.0F, 1);
+    _vBackBG = AddPicture(*AddPart(*tile, "vBack", 0.0F), "back", {}, {tileWidth, tileHeight}, 0.0F, 2);
+    _hBackBG = AddPicture(*AddPart(*tile, "hBack", 0.0F), "back", {}, {tileWidth, tileHeight}, 90.0F, 2);
+    SetPicture(_vBackBG, back);
+    SetPicture(_hBackBG, back);
     SyncPartLayers();
     ApplyColors();
     Update();
 }
 
 void DominoController::Update() {
-    if (usePrevRender) {
-        ShowWholeTile(isObservableByAll ? spriteIndex : DominoFactoryController::BACK_INDEX);
-    } else if (isObservableByAll) {
+    if (_usePrevRender) {
+        ShowWholeTile(_isObservableByAll ? spriteIndex : DominoFactoryController::BACK_INDEX);
+    } else if (_isObservableByAll) {
         UpdateUI();
     } else {
         ShowBackSprite();
@@ -122,15 +122,15 @@ void DominoController::Update() {
 }
 
 void DominoController::ShowWholeTile(std::int32_t index) {
-    if (index != _shownSprite && spriteRenderer != nullptr) {
+    if (index != _shownSprite && _spriteRenderer != nullptr) {
         _shownSprite = index;
-        spriteRenderer->SetSprite(DominoFactoryController::SpritePath(index));
+        _spriteRenderer->SetSprite(DominoFactoryController::SpritePath(index));
     }
 }
 
 // The backgrounds and backs hang under holders that stay upright in the world whatever the tile's turn.
 void DominoController::KeepPartsUpright() {
-    for (auto* part : {vBG, hBG, HolderOf(vBackBG), HolderOf(hBackBG)}) {
+    for (auto* part : {_vBG, _hBG, HolderOf(_vBackBG), HolderOf(_hBackBG)}) {
         if (part != nullptr) {
             part->GetTransform().SetEulerAngles({0.0F, 0.0F, 0.0F});
         }
@@ -138,13 +138,13 @@ void DominoController::KeepPartsUpright() {
 }
 
 void DominoController::UpdateUI() {
-    if (usePrevRender) {
+    if (_usePrevRender) {
         return;
     }
     KeepPartsUpright();
-    SetActive(HolderOf(vBackBG), false);
-    SetActive(HolderOf(hBackBG), false);
-    if (isRotated) {
+    SetActive(HolderOf(_vBackBG), false);
+    SetActive(HolderOf(_hBackBG), false);
+    if (_isRotated) {
         UpdateRotateArroundUI();
         return;
     }
@@ -156,65 +156,65 @@ void DominoController::UpdateUI() {
 }
 
 void DominoController::ShowComposed(bool vertical, std::int32_t first, std::int32_t second) {
-    SetActive(vBG, vertical);
-    SetActive(hBG, !vertical);
-    SetPicture(vertical ? upperDot : leftDot, DominoFactoryController::DotPath(first));
-    SetPicture(vertical ? lowerDot : rightDot, DominoFactoryController::DotPath(second));
+    SetActive(_vBG, vertical);
+    SetActive(_hBG, !vertical);
+    SetPicture(vertical ? _upperDot : _leftDot, DominoFactoryController::DotPath(first));
+    SetPicture(vertical ? _lowerDot : _rightDot, DominoFactoryController::DotPath(second));
 }
 
 void DominoController::ShowBackSprite() {
-    if (usePrevRender || isObservableByAll) {
+    if (_usePrevRender || _isObservableByAll) {
         return;
     }
     KeepPartsUpright();
-    SetActive(vBG, false);
-    SetActive(hBG, false);
+    SetActive(_vBG, false);
+    SetActive(_hBG, false);
     bool showVertical = IsVertical();
-    if (isRotated && IsQuarterTurn(rotateAngle)) {
+    if (_isRotated && IsQuarterTurn(_rotateAngle)) {
         showVertical = !IsVertical();
     }
-    SetActive(HolderOf(vBackBG), showVertical);
-    SetActive(HolderOf(hBackBG), !showVertical);
+    SetActive(HolderOf(_vBackBG), showVertical);
+    SetActive(HolderOf(_hBackBG), !showVertical);
 }
 
 void DominoController::SetObserveByAll(bool observable) {
-    isObservableByAll = observable;
-    if (usePrevRender) {
+    _isObservableByAll = observable;
+    if (_usePrevRender) {
         ShowWholeTile(observable ? spriteIndex : DominoFactoryController::BACK_INDEX);
     } else if (!observable) {
         ShowBackSprite();
     } else {
-        SetActive(HolderOf(vBackBG), false);
-        SetActive(HolderOf(hBackBG), false);
+        SetActive(HolderOf(_vBackBG), false);
+        SetActive(HolderOf(_hBackBG), false);
     }
 }
 
 void DominoController::SetShowHand() {
-    SetActive(vBG, IsVertical());
-    SetActive(hBG, !IsVertical());
+    SetActive(_vBG, IsVertical());
+    SetActive(_hBG, !IsVertical());
 }
 
 void DominoController::UpdateRotateArroundUI() {
-    if (usePrevRender || !isRotated) {
+    if (_usePrevRender || !_isRotated) {
         return;
     }
-    const bool quarter = rotateAngle == 90 || rotateAngle == -270;
-    const bool threeQuarters = rotateAngle == 270 || rotateAngle == -90;
+    const bool quarter = _rotateAngle == 90 || _rotateAngle == -270;
+    const bool threeQuarters = _rotateAngle == 270 || _rotateAngle == -90;
     if (IsVertical()) {
         if (quarter || threeQuarters) {
             ShowComposed(false, quarter ? upperValue : lowerValue, quarter ? lowerValue : upperValue);
-        } else if (IsHalfTurn(rotateAngle)) {
+        } else if (IsHalfTurn(_rotateAngle)) {
             ShowComposed(true, lowerValue, upperValue);
         }
     } else if (quarter || threeQuarters) {
         ShowComposed(true, quarter ? rightValue : leftValue, quarter ? leftValue : rightValue);
-    } else if (IsHalfTurn(rotateAngle)) {
+    } else if (IsHalfTurn(_rotateAngle)) {
         ShowComposed(false, rightValue, leftValue);
     }
 }
 
 void DominoController::UpdateAfterRotateAround(bool rotate, bool rotateRight) {
-    if (usePrevRender) {
+    if (_usePrevRender) {
         return;
     }
     SetRotateArround(rotate, rotateRight ? -90 : 90);
@@ -223,12 +223,12 @@ void DominoController::UpdateAfterRotateAround(bool rotate, bool rotateRight) {
 // An explicit turn adds to the bend, so a quarter turn and its reverse leave the tile unbent.
 void DominoController::SetRotateArround(bool rotate, std::int32_t angle) {
     if (!rotate) {
-        isRotated = false;
-        rotateAngle = 0;
+        _isRotated = false;
+        _rotateAngle = 0;
         return;
     }
-    rotateAngle = (rotateAngle + angle) % 360;
-    isRotated = rotateAngle != 0;
+    _rotateAngle = (_rotateAngle + angle) % 360;
+    _isRotated = _rotateAngle != 0;
     UpdateRotateArroundUI();
 }
 
@@ -238,7 +238,7 @@ void DominoController::TurnGray(bool enable) {
 }
 
 void DominoController::Highlight(bool enable, std::int32_t index) {
-    isHighLight = enable;
+    _isHighLight = enable;
     if (index == 0) {
         TurnGreen(enable);
     } else {
@@ -247,7 +247,7 @@ void DominoController::Highlight(bool enable, std::int32_t index) {
 }
 
 void DominoController::TurnGreen(bool enable) {
-    _tint = enable ? std::optional(highlightColor) : std::nullopt;
+    _tint = enable ? std::optional(_highlightColor) : std::nullopt;
     ApplyColors();
 }
 
@@ -263,7 +263,7 @@ void DominoController::ApplyColors() {
 }
 
 std::int32_t DominoController::SortingOrder() const {
-    if (isSelect || isHighLight) {
+    if (_isSelect || _isHighLight) {
         return GameConfigs::MAX_SORTING_ORDER;
     }
     const auto position = GetTransform()->Position();
@@ -271,15 +271,15 @@ std::int32_t DominoController::SortingOrder() const {
 }
 
 void DominoController::ApplySortingOrder(std::int32_t order) {
-    if (sorting != nullptr) {
-        sorting->SetSortingOrder(order);
-    } else if (spriteRenderer != nullptr) {
-        spriteRenderer->SetSortingOrder(order);
+    if (_sorting != nullptr) {
+        _sorting->SetSortingOrder(order);
+    } else if (_spriteRenderer != nullptr) {
+        _spriteRenderer->SetSortingOrder(order);
     }
 }
 
 void DominoController::SyncPartLayers() {
-    if (usePrevRender) {
+    if (_usePrevRender) {
         return;
     }
     const auto layer = GetGameObject()->Layer();
@@ -288,7 +288,7 @@ void DominoController::SyncPartLayers() {
             picture.GetGameObject()->SetLayer(layer);
         }
     });
-    for (auto* holder : {vBG, hBG, HolderOf(vBackBG), HolderOf(hBackBG)}) {
+    for (auto* holder : {_vBG, _hBG, HolderOf(_vBackBG), HolderOf(_hBackBG)}) {
         if (holder != nullptr && holder->Layer() != layer) {
             holder->SetLayer(layer);
         }
@@ -299,13 +299,13 @@ void DominoController::ChangeLayer(std::int32_t layer) {
     GetGameObject()->SetLayer(layer);
     SyncPartLayers();
     if (layer != playerDominoLayer) {
-        currentCam = Engine2D::Camera::main();
+        _currentCam = Engine2D::Camera::main();
         return;
     }
     const auto cameras = Engine2D::Camera::allCameras(GetGameObject()->Graph());
     if (cameras.size() == 2 && cameras[1]->GetGameObject()->CompareTag(playerCameraTag)) {
-        currentCam = cameras[1];
+        _currentCam = cameras[1];
     } else if (!cameras.empty() && cameras[0]->GetGameObject()->CompareTag(playerCameraTag)) {
-        currentCam = cameras[0];
+        _currentCam = cameras[0];
     }
 }

@@ -48,8 +48,8 @@ void DominoController::MoveAndRotateTo(Engine2D::Vector3 endPosition, Engine2D::
 // In flight the tile sorts at 0; once down the whole picture drops to -1 inside its group, and the group
 // takes the order of where the tile lies (the order every later frame keeps).
 void DominoController::ApplyFlightOrder(bool inFlight) {
-    if (usePrevRender && spriteRenderer != nullptr) {
-        spriteRenderer->SetSortingOrder(inFlight ? 0 : -1);
+    if (_usePrevRender && _spriteRenderer != nullptr) {
+        _spriteRenderer->SetSortingOrder(inFlight ? 0 : -1);
     }
     ApplySortingOrder(inFlight ? 0 : SortingOrder());
 }
@@ -69,38 +69,39 @@ void DominoController::MoveOutOfScreen(float delay) {
 }
 
 void DominoController::MoveBack(Callback callback) {
-    onMoveBack = std::move(callback);
-    if (!beforeDragPosition) {
+    _onMoveBack = std::move(callback);
+    if (!_beforeDragPosition) {
         return;
     }
-    const auto home = *beforeDragPosition;
-    beforeDragPosition.reset();
+    const auto home = *_beforeDragPosition;
+    _beforeDragPosition.reset();
     Engine2D::Tweens::MoveLocal(*GetTransform(), home, MOVE_BACK_SECONDS)->OnComplete([this] {
-        if (onMoveBack) {
-            onMoveBack(this);
+        if (_onMoveBack) {
+            _onMoveBack(this);
         }
     });
 }
 
 void DominoController::ReleaseUserControl(Callback callback) {
-    if (isSelect) {
-        isSelect = false;
+    if (_isSelect) {
+        _isSelect = false;
         MoveBack(std::move(callback));
     }
 }
 
 float DominoController::GetDragDistance() const {
-    if (!beforeDragPosition) {
+    if (!_beforeDragPosition) {
         return 0.0F;
     }
     const auto* parent = GetTransform()->Parent();
-    const auto start = parent != nullptr ? parent->TransformPoint(*beforeDragPosition) : *beforeDragPosition;
+    const auto start =
+        parent != nullptr ? parent->TransformPoint(*_beforeDragPosition) : *_beforeDragPosition;
     return Engine2D::Vector3::Distance(start, GetTransform()->Position());
 }
 
 Engine2D::Vector3 DominoController::TouchPoint(const Engine2D::ColliderPointer& pointer) const {
-    if (currentCam != nullptr && currentCam->Shows(GetGameObject()->Layer())) {
-        auto world = currentCam->ScreenToWorldPoint({pointer.screen.x, pointer.screen.y, distance});
+    if (_currentCam != nullptr && _currentCam->Shows(GetGameObject()->Layer())) {
+        auto world = _currentCam->ScreenToWorldPoint({pointer.screen.x, pointer.screen.y, TOUCH_DEPTH});
         world.z = GetTransform()->Position().z;
         return world;
     }
@@ -112,29 +113,29 @@ void DominoController::OnMouseDown(const Engine2D::ColliderPointer& pointer) {
     if (isTurnGray || _flying) {
         return;
     }
-    offset = GetTransform()->Position() - TouchPoint(pointer);
-    if (onMouseDown) {
-        onMouseDown(this);
+    _offset = GetTransform()->Position() - TouchPoint(pointer);
+    if (_onMouseDown) {
+        _onMouseDown(this);
     }
-    beforeDragPosition = GetTransform()->LocalPosition();
+    _beforeDragPosition = GetTransform()->LocalPosition();
 }
 
 void DominoController::OnMouseDrag(const Engine2D::ColliderPointer& pointer) {
-    if (!isSelect) {
+    if (!_isSelect) {
         return;
     }
-    GetTransform()->SetPosition(TouchPoint(pointer) + offset);
-    if (onDrag) {
-        onDrag(this);
+    GetTransform()->SetPosition(TouchPoint(pointer) + _offset);
+    if (_onDrag) {
+        _onDrag(this);
     }
 }
 
 void DominoController::OnMouseUp(const Engine2D::ColliderPointer& /*pointer*/) {
-    if (!isSelect) {
+    if (!_isSelect) {
         return;
     }
-    if (onMouseUp) {
-        onMouseUp(this);
+    if (_onMouseUp) {
+        _onMouseUp(this);
     }
-    isSelect = false;
+    _isSelect = false;
 }

@@ -166,23 +166,27 @@ void GameController::NewGame() {
         _records->UpdateTopBar();
     }
     _records->GetTotalScore();
-    // Each panel shows its seat's total from the start, a continued game's included: at a table of
-    // three or four the side seats' totals are on their panels only.
-    for (auto* seat : _players) {
-        seat->ShowScores();
-    }
     _records->GetRoundCount();
     _records->UpdateTopBar();
     _records->ResetReRountCount();
     // The first hand of a visit counts up from 0, a continued game's saved total included.
     _records->ClearTotalsBefore();
     PrepareHand();
+    // Each panel shows the total its seat starts from (0, or a continued game's), as the top bar does:
+    // at a table of three or four the side seats' totals are on their panels only.
+    for (auto* seat : _players) {
+        seat->ShowScores();
+    }
     _newGame = true;
     DistributeTile();
     StartHand(FindStartHandPlayer());
     if (_records->roundCount() == 0) {
         ShowNotice("notify_first_round", FIRST_ROUND_NOTICE_SECONDS);
     }
+}
+
+bool GameController::CanCoverStake() const {
+    return Info().state != 0 || Info().betValue <= Prefs::GetInt(Prefs::user_chip);
 }
 
 void GameController::PrepareHand() {
@@ -328,7 +332,7 @@ void GameController::PlayerPlayDomino(PlayerController& player, DominoController
     }
     // Only a tile laid ends a seat's pass: the hand is blocked when every seat has passed since its own.
     player.SetIsBlocked(false);
-    chosenDomino->ownership = DominoController::GameRole::History;
+    chosenDomino->SetOwnership(DominoController::GameRole::History);
     if (_mode == GameConfigs::GameMode::AllFives) {
         ScoreByCurrentPlay(player);
     }

@@ -61,7 +61,11 @@ public:
 
     // Scene start: music, mode, camera, seats, roles, the first game and the visit time.
     void StartScene();
+    // Deals a new game, or a continued one; a new game takes its stake, and one the chips cannot cover
+    // is played for nothing (see TakeStake).
     void NewGame();
+    // A continued game has paid already; a new one needs a stake of at most the chips held.
+    bool CanCoverStake() const;
     void NewRound();
     void StartHand(PlayerController* player);
     PlayerController* FindStartHandPlayer() const;

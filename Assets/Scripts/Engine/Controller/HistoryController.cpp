@@ -79,8 +79,7 @@ void HistoryController::Add(DominoController* playedDomino, DominoController* ch
     const auto index = _line.Add(playedDomino->GetTile(), place);
     _historyDomino.push_back(DominoController::DominoData::FromDominoController(*playedDomino));
     _tiles.push_back(playedDomino);
-    playedDomino->offsetHorizontal = _line.At(index).offsetHorizontal;
-    playedDomino->offsetVertical = _line.At(index).offsetVertical;
+    playedDomino->SetOffsets(_line.At(index).offsetHorizontal, _line.At(index).offsetVertical);
     if (const auto* transform = playedDomino->GetTransform()) {
         _laidFrom = {transform->LocalPosition(), transform->LocalEulerAngles(), transform->LocalScale()};
     }
@@ -107,8 +106,8 @@ HistoryController::GetPutPosition(const DominoController* playedDomino,
 void HistoryController::Rearrange() {
     const auto scale = _line.Geometry().dominoScale;
     const auto straight = [&](const DominoController* tile) {
-        return Engine2D::Vector3{startPositionX + tile->offsetHorizontal + _line.GeneralHorizontalOffset(),
-                                 startPositionY + tile->offsetVertical, 0.0F};
+        return Engine2D::Vector3{startPositionX + tile->offsetHorizontal() + _line.GeneralHorizontalOffset(),
+                                 startPositionY + tile->offsetVertical(), 0.0F};
     };
     _horizontalPositions.clear();
     for (const auto index : _line.Horizontal()) {

@@ -102,7 +102,7 @@ void MatchTraceHooks::OnHandLaidOut(const PlayerController& seat) {
     }
     std::uint32_t held = 0;
     for (const auto* tile : seat.dominoControllers()) {
-        held |= BitOf(*tile);
+        held |= BitOf(tile->GetTile());
     }
     if (!state->dealt && _pendingDeal) {
         state->dealt = true;
@@ -122,7 +122,7 @@ void MatchTraceHooks::OnHandLaidOut(const PlayerController& seat) {
     }
     CatchUp();
     for (const auto* tile : seat.dominoControllers()) {
-        if ((state->held & BitOf(*tile)) == 0) {
+        if ((state->held & BitOf(tile->GetTile())) == 0) {
             for (auto* listener : _listeners) {
                 listener->OnDraw({index, tile->GetTile()});
             }
@@ -156,7 +156,7 @@ void MatchTraceHooks::OnTileLaid(const HistoryController& history, const DominoC
     if (auto* state = play.seat >= 0
                           ? StateOf(*_gameController->players()[static_cast<std::size_t>(play.seat)])
                           : nullptr) {
-        state->held &= ~BitOf(laid);
+        state->held &= ~BitOf(laid.GetTile());
     }
     for (auto* listener : _listeners) {
         listener->OnPlay(play);

@@ -1,6 +1,7 @@
 // The label's text and its fades and flights on the canvas.
 #include "Engine/Controller/PointAllFives.h"
 
+#include "Engine/Rules/Scoring.h"
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Transform.h"
 #include "Engine2D/Tweens.h"
@@ -16,7 +17,12 @@ void PointAllFives::SetPoint(std::int32_t value) {
     point = value;
     if (pointText != nullptr) {
         pointText->SetText("+" + std::to_string(value));
+        pointText->SetColor(Scores() ? scoringColor : unscoredColor);
     }
+}
+
+bool PointAllFives::Scores() const {
+    return Dominoes::Rules::PointsOfCount(point) > 0;
 }
 
 // The anchored position is relative to the label's anchor in its parent, not to the canvas: the change
@@ -34,6 +40,10 @@ Engine2D::Vector2 PointAllFives::AnchoredPositionFor(Engine2D::Vector2 canvasPoi
 
 void PointAllFives::SetPosition(Engine2D::Vector2 canvasPoint) {
     Engine2D::Tweens::Kill(*GetGameObject());
+    Place(canvasPoint);
+}
+
+void PointAllFives::Place(Engine2D::Vector2 canvasPoint) {
     Engine2D::RectTransform::Of(*GetGameObject()).SetAnchoredPosition(AnchoredPositionFor(canvasPoint));
 }
 

@@ -149,7 +149,7 @@ DominoController* TileController::DrawInto(Engine2D::Transform* parent, bool fac
     SyncEntries();
     auto* tile = NewTile(parent);
     tile->SetUpperLowerValues(drawn->upperValue, drawn->lowerValue);
-    tile->ownership = owner;
+    tile->SetOwnership(owner);
     tile->SetObserveByAll(faceUp);
     return tile;
 }

@@ -221,4 +221,33 @@ TEST(AllFivesPreviewTest, PreviewFadesInOverItsTileAndStaysWholeOnTheCanvas) {
     EXPECT_EQ(label->Alpha(), 0.0F) << "the fade-in it interrupted does not bring it back";
 }
 
+// The board re-centres and zooms as tiles are laid: a shown preview keeps to its end tile. Previews that
+// would score nothing are still shown, dimmed; a scoring one in the scoring colour.
+TEST(AllFivesPreviewTest, PreviewsFollowTheirEndTilesAndOnlyScoringOnesStandOut) {
+    LabelTable labels;
+    auto& table = labels.table;
+    table.Begin();
+    table.Rig({{0, 1}, {1, 2}}, {{3, 4}}, -1, 0);
+    table.headless.Step();
+    auto& scoring = labels.TileAt({0, 1}, {1.0F, 0.5F, 0.0F});
+    auto& unscored = labels.TileAt({1, 2}, {-1.0F, 0.5F, 0.0F});
+    labels.effects->ShowPreview(0, scoring, 15);
+    labels.effects->ShowPreview(1, unscored, 7);
+    table.headless.RunFor(PointAllFives::FADE_SECONDS);
+    const auto& shown = labels.effects->pointAllFiveses;
+    EXPECT_EQ(shown[0]->pointText->color(), shown[0]->scoringColor);
+    EXPECT_EQ(shown[1]->pointText->color(), shown[1]->unscoredColor);
+    EXPECT_LT(shown[1]->unscoredColor.a, shown[0]->scoringColor.a) << "dimmed";
+
+    for (const Engine2D::Vector3 moved : {Engine2D::Vector3{2.5F, -1.0F, 0.0F}, {-2.0F, 2.0F, 0.0F}}) {
+        scoring.GetTransform()->SetPosition(moved);
+        table.headless.Step();
+        const auto over = labels.effects->CanvasPointOf(
+            moved + Engine2D::Vector3{0.0F, AllFivesEffects::LABEL_RAISE, 0.0F});
+        EXPECT_NEAR(shown[0]->Position().x, over.x, 0.01F);
+        EXPECT_NEAR(shown[0]->Position().y, over.y, 0.01F);
+        EXPECT_FLOAT_EQ(shown[0]->Alpha(), 1.0F) << "following leaves the label shown";
+    }
+}
+
 } // namespace

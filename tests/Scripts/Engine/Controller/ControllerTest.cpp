@@ -92,11 +92,11 @@ TEST_F(Table, DrawnTilesAreNewObjectsAndTheBoardGivesTilesBack) {
     tiles->luckyDominos = &board->GetTransform();
     auto* drawn = tiles->DrawCard();
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(drawn->ownership, DominoController::GameRole::Player1);
-    EXPECT_TRUE(drawn->isObservableByAll);
+    EXPECT_EQ(drawn->ownership(), DominoController::GameRole::Player1);
+    EXPECT_TRUE(drawn->isObservableByAll());
     auto* lucky = tiles->DrawLuckyDomino();
-    EXPECT_EQ(lucky->ownership, DominoController::GameRole::BoneYard);
-    EXPECT_FALSE(lucky->isObservableByAll);
+    EXPECT_EQ(lucky->ownership(), DominoController::GameRole::BoneYard);
+    EXPECT_FALSE(lucky->isObservableByAll());
     EXPECT_EQ(tiles->GetStock().DrawableCount(), 26);
     tiles->ReturnToStock(*lucky);
     tiles->RemoveAllLuckyDomino();

@@ -51,13 +51,13 @@ TEST_F(TileScene, WholeTileShowsItsFaceUpAndTheBackDownWhateverItsValues) {
     for (const auto& [upper, lower] : {std::pair{0, 0}, {6, 2}, {3, 5}, {6, 6}}) {
         auto* tile = NewTile(upper, lower);
         headless.Step();
-        EXPECT_EQ(tile->spriteRenderer->sprite(), Sprite(tile->spriteIndex)) << upper << lower;
+        EXPECT_EQ(tile->spriteRenderer()->sprite(), Sprite(tile->spriteIndex)) << upper << lower;
         tile->SetObserveByAll(false);
         headless.Step();
-        EXPECT_EQ(tile->spriteRenderer->sprite(), Sprite(29)) << upper << lower;
+        EXPECT_EQ(tile->spriteRenderer()->sprite(), Sprite(29)) << upper << lower;
         tile->SetLeftRightValues(lower, upper);
         headless.Step();
-        EXPECT_EQ(tile->spriteRenderer->sprite(), Sprite(29)) << "turning keeps it face down";
+        EXPECT_EQ(tile->spriteRenderer()->sprite(), Sprite(29)) << "turning keeps it face down";
     }
 }
 
@@ -66,19 +66,19 @@ TEST_F(TileScene, ComposedFaceShowsTheBackgroundAndPipsOfItsOrientation) {
     auto* flat = NewFlatTile(1, 4);
     flat->GetTransform()->SetLocalEulerAngles({0.0F, 0.0F, 33.0F});
     headless.Step();
-    EXPECT_TRUE(Shown(upright->vBG));
-    EXPECT_FALSE(Shown(upright->hBG));
-    EXPECT_EQ(upright->upperDot->sprite(), Dot(5));
-    EXPECT_EQ(upright->lowerDot->sprite(), Dot(2));
-    EXPECT_TRUE(Shown(flat->hBG));
-    EXPECT_FALSE(Shown(flat->vBG));
-    EXPECT_EQ(flat->leftDot->sprite(), Dot(1));
-    EXPECT_EQ(flat->rightDot->sprite(), Dot(4));
-    EXPECT_FLOAT_EQ(flat->hBG->GetTransform().EulerAngles().z, 0.0F) << "backgrounds stay upright";
+    EXPECT_TRUE(Shown(upright->vBG()));
+    EXPECT_FALSE(Shown(upright->hBG()));
+    EXPECT_EQ(upright->upperDot()->sprite(), Dot(5));
+    EXPECT_EQ(upright->lowerDot()->sprite(), Dot(2));
+    EXPECT_TRUE(Shown(flat->hBG()));
+    EXPECT_FALSE(Shown(flat->vBG()));
+    EXPECT_EQ(flat->leftDot()->sprite(), Dot(1));
+    EXPECT_EQ(flat->rightDot()->sprite(), Dot(4));
+    EXPECT_FLOAT_EQ(flat->hBG()->GetTransform().EulerAngles().z, 0.0F) << "backgrounds stay upright";
     for (auto* tile : {upright, flat}) {
-        EXPECT_FALSE(Shown(tile->vBackBG));
-        EXPECT_FALSE(Shown(tile->hBackBG));
-        EXPECT_TRUE(tile->spriteRenderer->sprite().empty()) << "no whole picture under the parts";
+        EXPECT_FALSE(Shown(tile->vBackBG()));
+        EXPECT_FALSE(Shown(tile->hBackBG()));
+        EXPECT_TRUE(tile->spriteRenderer()->sprite().empty()) << "no whole picture under the parts";
     }
 }
 
@@ -98,11 +98,11 @@ TEST_P(BackSpriteTest, FaceDownShowsTheBackOfWhereTheTileLies) {
     }
     tile->SetObserveByAll(false);
     headless.Step();
-    EXPECT_EQ(Shown(tile->vBackBG), c.verticalBack);
-    EXPECT_EQ(Shown(tile->hBackBG), !c.verticalBack);
+    EXPECT_EQ(Shown(tile->vBackBG()), c.verticalBack);
+    EXPECT_EQ(Shown(tile->hBackBG()), !c.verticalBack);
     tile->SetObserveByAll(true);
-    EXPECT_FALSE(Shown(tile->vBackBG));
-    EXPECT_FALSE(Shown(tile->hBackBG));
+    EXPECT_FALSE(Shown(tile->vBackBG()));
+    EXPECT_FALSE(Shown(tile->hBackBG()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,11 +145,11 @@ TEST_P(BendFaceTest, BentFaceSwapsBackgroundAndPips) {
     };
     tile->SetRotateArround(true, c.angle);
     headless.Step();
-    ASSERT_TRUE(tile->isRotated);
-    EXPECT_EQ(Shown(tile->vBG), c.verticalFace);
-    EXPECT_EQ(Shown(tile->hBG), !c.verticalFace);
-    const auto* first = c.verticalFace ? tile->upperDot : tile->leftDot;
-    const auto* second = c.verticalFace ? tile->lowerDot : tile->rightDot;
+    ASSERT_TRUE(tile->isRotated());
+    EXPECT_EQ(Shown(tile->vBG()), c.verticalFace);
+    EXPECT_EQ(Shown(tile->hBG()), !c.verticalFace);
+    const auto* first = c.verticalFace ? tile->upperDot() : tile->leftDot();
+    const auto* second = c.verticalFace ? tile->lowerDot() : tile->rightDot();
     EXPECT_EQ(first->sprite(), Dot(valueOf(c.first)));
     EXPECT_EQ(second->sprite(), Dot(valueOf(c.second)));
 }
@@ -179,23 +179,23 @@ TEST_F(TileScene, BendAnglesKeepTheDividendsSignAndClearOnRequest) {
          {Step{true, -90}, Step{true, -180}, Step{true, -270}, Step{true, 0}, Step{false, 90},
           Step{false, 180}, Step{false, 270}, Step{false, 0}, Step{true, -90}, Step{false, 0}}) {
         tile->UpdateAfterRotateAround(true, step.rotateRight);
-        EXPECT_EQ(tile->rotateAngle, step.angle);
-        EXPECT_EQ(tile->isRotated, step.angle != 0);
+        EXPECT_EQ(tile->rotateAngle(), step.angle);
+        EXPECT_EQ(tile->isRotated(), step.angle != 0);
     }
     tile->SetRotateArround(true, 270);
     tile->SetRotateArround(false, 123);
-    EXPECT_FALSE(tile->isRotated);
-    EXPECT_EQ(tile->rotateAngle, 0);
+    EXPECT_FALSE(tile->isRotated());
+    EXPECT_EQ(tile->rotateAngle(), 0);
     tile->UpdateAfterRotateAround(true, true);
     tile->UpdateAfterRotateAround(false, true);
-    EXPECT_FALSE(tile->isRotated);
-    EXPECT_EQ(tile->rotateAngle, 0);
+    EXPECT_FALSE(tile->isRotated());
+    EXPECT_EQ(tile->rotateAngle(), 0);
 
     auto* whole = NewTile(2, 1);
     whole->UpdateAfterRotateAround(true, true);
-    EXPECT_FALSE(whole->isRotated) << "the whole picture turns with the object instead";
+    EXPECT_FALSE(whole->isRotated()) << "the whole picture turns with the object instead";
     whole->SetRotateArround(true, 90);
-    EXPECT_EQ(whole->rotateAngle, 90);
+    EXPECT_EQ(whole->rotateAngle(), 90);
 }
 
 TEST_F(TileScene, ProviderGivesPicturesClampsPastTheEndAndStaysOne) {
@@ -229,8 +229,8 @@ TEST_F(TileScene, EmptyHalfShowsNoPip) {
     auto* tile = NewTile(3, 0, true);
     tile->lowerValue = -1;
     headless.Step();
-    EXPECT_EQ(tile->upperDot->sprite(), Dot(3));
-    EXPECT_TRUE(tile->lowerDot->sprite().empty());
+    EXPECT_EQ(tile->upperDot()->sprite(), Dot(3));
+    EXPECT_TRUE(tile->lowerDot()->sprite().empty());
 }
 
 } // namespace

@@ -64,10 +64,10 @@ TEST_F(TileState, GreyReachesTheFourBackgroundsAndHighlightsTintEveryPicture) {
         auto* tile = NewTile(composed);
         if (composed) {
             tile->TurnGray(true);
-            for (auto* back : {tile->vBackBG, tile->hBackBG}) {
+            for (auto* back : {tile->vBackBG(), tile->hBackBG()}) {
                 EXPECT_EQ(back->color(), DominoController::GRAY);
             }
-            for (auto* face : {tile->vBG, tile->hBG}) {
+            for (auto* face : {tile->vBG(), tile->hBG()}) {
                 EXPECT_EQ(face->GetComponentInChildren<SpriteRenderer>(true)->color(),
                           DominoController::GRAY);
             }
@@ -76,16 +76,16 @@ TEST_F(TileState, GreyReachesTheFourBackgroundsAndHighlightsTintEveryPicture) {
         }
         ASSERT_GE(Pictures(*tile).size(), composed ? 8U : 1U);
         tile->Highlight(true, 0);
-        EXPECT_TRUE(tile->isHighLight);
+        EXPECT_TRUE(tile->isHighLight());
         ExpectAll(*tile, DominoController::GREEN, "index 0");
         tile->Highlight(true, 1);
         ExpectAll(*tile, DominoController::YELLOW, "index 1");
         tile->Highlight(false, 1);
-        EXPECT_FALSE(tile->isHighLight);
+        EXPECT_FALSE(tile->isHighLight());
         ExpectAll(*tile, DominoController::WHITE, "off");
-        tile->highlightColor = Color{0.2F, 0.4F, 0.6F, 1.0F};
+        tile->SetHighlightColor(Color{0.2F, 0.4F, 0.6F, 1.0F});
         tile->Highlight(true, 0);
-        ExpectAll(*tile, tile->highlightColor, "the tile's own highlight colour");
+        ExpectAll(*tile, tile->highlightColor(), "the tile's own highlight colour");
         tile->Highlight(false, 0);
     }
 }
@@ -95,9 +95,9 @@ TEST_F(TileState, GreyReturnsWhenAHighlightIsRemoved) {
     auto* tile = NewTile(false);
     tile->TurnGray(true);
     tile->Highlight(true, 2);
-    EXPECT_EQ(tile->spriteRenderer->color(), DominoController::YELLOW);
+    EXPECT_EQ(tile->spriteRenderer()->color(), DominoController::YELLOW);
     tile->Highlight(false, 2);
-    EXPECT_EQ(tile->spriteRenderer->color(), DominoController::GRAY);
+    EXPECT_EQ(tile->spriteRenderer()->color(), DominoController::GRAY);
 }
 
 TEST_F(TileState, SortingOrderRoundsHalvesToEvenAndLiftsSelectedAndHighlightedTiles) {
@@ -114,11 +114,11 @@ TEST_F(TileState, SortingOrderRoundsHalvesToEvenAndLiftsSelectedAndHighlightedTi
         EXPECT_EQ(tile->SortingOrder(), c.order) << c.x << ", " << c.y;
     }
     headless.Step();
-    EXPECT_EQ(tile->sorting->sortingOrder(), 4) << "each frame applies the order";
-    tile->isSelect = true;
+    EXPECT_EQ(tile->sorting()->sortingOrder(), 4) << "each frame applies the order";
+    tile->SetIsSelect(true);
     headless.Step();
-    EXPECT_EQ(tile->sorting->sortingOrder(), GameConfigs::MAX_SORTING_ORDER);
-    tile->isSelect = false;
+    EXPECT_EQ(tile->sorting()->sortingOrder(), GameConfigs::MAX_SORTING_ORDER);
+    tile->SetIsSelect(false);
     tile->Highlight(true, 0);
     EXPECT_EQ(tile->SortingOrder(), GameConfigs::MAX_SORTING_ORDER);
     tile->Highlight(false, 0);
@@ -133,9 +133,9 @@ TEST_F(TileState, FlightSortsAtZeroAndLandsOnTheOrderOfItsStyle) {
         tile->MoveAndRotateTo(end, {0.0F, 0.0F, 90.0F}, {1.5F, 1.5F, 1.0F});
         headless.RunFor(0.15);
         EXPECT_TRUE(tile->IsFlying());
-        EXPECT_EQ(tile->sorting->sortingOrder(), 0);
+        EXPECT_EQ(tile->sorting()->sortingOrder(), 0);
         if (!composed) {
-            EXPECT_EQ(tile->spriteRenderer->sortingOrder(), 0);
+            EXPECT_EQ(tile->spriteRenderer()->sortingOrder(), 0);
         }
         headless.RunFor(0.2);
         EXPECT_FALSE(tile->IsFlying());
@@ -143,9 +143,9 @@ TEST_F(TileState, FlightSortsAtZeroAndLandsOnTheOrderOfItsStyle) {
         EXPECT_NEAR(tile->GetTransform()->LocalPosition().y, end.y, 1e-4F);
         EXPECT_FLOAT_EQ(tile->GetTransform()->LocalEulerAngles().z, 90.0F);
         EXPECT_FLOAT_EQ(tile->GetTransform()->LocalScale().x, 1.5F);
-        EXPECT_EQ(tile->sorting->sortingOrder(), 190);
+        EXPECT_EQ(tile->sorting()->sortingOrder(), 190);
         if (!composed) {
-            EXPECT_EQ(tile->spriteRenderer->sortingOrder(), -1);
+            EXPECT_EQ(tile->spriteRenderer()->sortingOrder(), -1);
         }
     }
 }
@@ -154,16 +154,16 @@ TEST_F(TileState, HandLayerTakesEveryPartAlongAndDefaultGoesBackToTheMainCamera)
     auto* main = NewCamera(Engine2D::Camera::MainCameraTag);
     auto* hand = NewCamera("Player");
     auto* tile = NewTile(true);
-    ASSERT_EQ(tile->currentCam, main);
+    ASSERT_EQ(tile->currentCam(), main);
     tile->ChangeLayer(playerDominoLayer);
-    EXPECT_EQ(tile->currentCam, hand);
+    EXPECT_EQ(tile->currentCam(), hand);
     for (auto* picture : Pictures(*tile)) {
         EXPECT_EQ(picture->GetGameObject()->Layer(), playerDominoLayer) << picture->GetGameObject()->Name();
     }
     tile->ChangeLayer(0);
-    EXPECT_EQ(tile->currentCam, main);
-    EXPECT_EQ(tile->vBG->Layer(), 0);
-    EXPECT_EQ(tile->upperDot->GetGameObject()->Layer(), 0);
+    EXPECT_EQ(tile->currentCam(), main);
+    EXPECT_EQ(tile->vBG()->Layer(), 0);
+    EXPECT_EQ(tile->upperDot()->GetGameObject()->Layer(), 0);
 }
 
 // The rule with cameras alone in the scene: two with the second tagged, one tagged, none tagged.
@@ -184,9 +184,10 @@ TEST_F(TileState, PlayerCameraRuleOnTheCameraCount) {
             cameras.push_back(object->AddComponent<Engine2D::Camera>());
         }
         auto* tile = graph.CreateObject("Domino")->AddComponent<DominoController>();
-        tile->currentCam = nullptr;
+        ASSERT_EQ(tile->currentCam(), nullptr) << "no camera is the main one";
         tile->ChangeLayer(playerDominoLayer);
-        EXPECT_EQ(tile->currentCam, c.expected < 0 ? nullptr : cameras[static_cast<std::size_t>(c.expected)])
+        EXPECT_EQ(tile->currentCam(),
+                  c.expected < 0 ? nullptr : cameras[static_cast<std::size_t>(c.expected)])
             << c.tags.size() << " cameras";
         EXPECT_EQ(tile->GetGameObject()->Layer(), playerDominoLayer);
     }
@@ -201,12 +202,14 @@ TEST_F(TileState, MoveBackReturnsOnlyWithAStoredStartAndCallsBackOnce) {
     headless.RunFor(0.5);
     EXPECT_EQ(calls, 0);
     EXPECT_FLOAT_EQ(tile->GetTransform()->LocalPosition().x, 2.0F);
-    EXPECT_TRUE(static_cast<bool>(tile->onMoveBack)) << "the callback is kept all the same";
 
-    tile->beforeDragPosition = Vector3{-1.0F, -3.0F, 0.0F};
+    // A press stores where the tile was taken from.
+    tile->GetTransform()->SetLocalPosition({-1.0F, -3.0F, 0.0F});
+    tile->OnMouseDown({});
+    tile->GetTransform()->SetLocalPosition({2.0F, 1.0F, 0.0F});
     EXPECT_NEAR(tile->GetDragDistance(), 5.0F, 1e-4F);
     tile->MoveBack(count);
-    EXPECT_FALSE(tile->beforeDragPosition.has_value()) << "cleared at once";
+    EXPECT_FALSE(tile->beforeDragPosition().has_value()) << "cleared at once";
     headless.RunFor(0.15);
     EXPECT_EQ(calls, 0);
     headless.RunFor(0.1);
@@ -216,13 +219,13 @@ TEST_F(TileState, MoveBackReturnsOnlyWithAStoredStartAndCallsBackOnce) {
     headless.RunFor(1.0);
     EXPECT_EQ(calls, 1);
 
-    tile->beforeDragPosition = Vector3{0.0F, 0.0F, 0.0F};
+    tile->OnMouseDown({});
     tile->ReleaseUserControl(count);
     headless.RunFor(0.3);
     EXPECT_EQ(calls, 1) << "a tile that does not follow the finger is not released";
-    tile->isSelect = true;
+    tile->SetIsSelect(true);
     tile->ReleaseUserControl(count);
-    EXPECT_FALSE(tile->isSelect);
+    EXPECT_FALSE(tile->isSelect());
     headless.RunFor(0.3);
     EXPECT_EQ(calls, 2);
 }

@@ -37,7 +37,7 @@ TEST_F(LuckyBoard, ShowsTheLastThreeTilesInTheUpperRowAndPausesTheTimer) {
         const auto position = board[i]->GetTransform()->LocalPosition();
         EXPECT_FLOAT_EQ(position.x, 1.1F * static_cast<float>(i) - 3.3F);
         EXPECT_FLOAT_EQ(position.y, 1.15F);
-        EXPECT_FALSE(board[i]->isObservableByAll);
+        EXPECT_FALSE(board[i]->isObservableByAll());
     }
     EXPECT_TRUE(table.HumanPanel().Showed("notify_user_no_move_and_draw_domino"));
     EXPECT_TRUE(table.HumanPanel().pauseTimer);
@@ -48,7 +48,7 @@ TEST_F(LuckyBoard, AMissGreysTheTileAndAHitClosesTheBoardGivingBackTheRest) {
     auto* miss = BoardTile({5, 5});
     table.human->LuckyBoardDominoOnClick(miss);
     EXPECT_TRUE(miss->isTurnGray);
-    EXPECT_TRUE(miss->isObservableByAll);
+    EXPECT_TRUE(miss->isObservableByAll());
     EXPECT_EQ(table.human->luckyDominoControllers().size(), 2U);
     EXPECT_TRUE(table.HumanPanel().pauseTimer);
 
