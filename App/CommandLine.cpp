@@ -5,15 +5,27 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <vector>
 
 namespace {
 
 constexpr std::array<std::string_view, 2> SUPPORTED_LANGUAGES = {"en", "vi"};
 
+// A value echoed in a message is cut here, so a pasted blob cannot flood the terminal.
+constexpr std::size_t LONGEST_SHOWN_VALUE = 200;
+
+std::string Shown(std::string_view value) {
+    if (value.size() <= LONGEST_SHOWN_VALUE) {
+        return std::string(value);
+    }
+    return std::string(value.substr(0, LONGEST_SHOWN_VALUE)) + "... (" + std::to_string(value.size()) +
+           " characters)";
+}
+
 std::optional<std::string> ApplyLanguage(ProgramOptions& options, std::string_view value) {
     if (std::find(SUPPORTED_LANGUAGES.begin(), SUPPORTED_LANGUAGES.end(), value) ==
         SUPPORTED_LANGUAGES.end()) {
-        return "must be en or vi, not '" + std::string(value) + "'";
+        return "must be en or vi, not '" + Shown(value) + "'";
     }
     options.language = std::string(value);
     return std::nullopt;
@@ -24,7 +36,7 @@ std::optional<std::string> ApplySeed(ProgramOptions& options, std::string_view v
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
     if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
         return "needs a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
-               ", not '" + std::string(value) + "'";
+               ", not '" + Shown(value) + "'";
     }
     options.seed = seed;
     return std::nullopt;
@@ -47,7 +59,7 @@ std::optional<std::string> ApplySimulate(ProgramOptions& options, std::string_vi
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || games < 1 ||
         games > MAX_SIMULATED_GAMES) {
         return "needs a number of games from 1 to " + std::to_string(MAX_SIMULATED_GAMES) + ", not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.simulate = games;
     return std::nullopt;
@@ -64,7 +76,7 @@ std::optional<std::string> ApplyArena(ProgramOptions& options, std::string_view 
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || games < 1 ||
         games > MAX_ARENA_GAMES) {
         return "needs a number of games from 1 to " + std::to_string(MAX_ARENA_GAMES) + ", not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.arena = games;
     return std::nullopt;
@@ -76,7 +88,7 @@ std::optional<std::string> ApplyThreads(ProgramOptions& options, std::string_vie
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || threads < 1 ||
         threads > MAX_THREADS) {
         return "needs a number of threads from 1 to " + std::to_string(MAX_THREADS) + ", not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.threads = threads;
     return std::nullopt;
@@ -92,7 +104,7 @@ std::optional<std::string> ApplyMode(ProgramOptions& options, std::string_view v
             return std::nullopt;
         }
     }
-    return "must be draw, block or allfives, not '" + std::string(value) + "'";
+    return "must be draw, block or allfives, not '" + Shown(value) + "'";
 }
 
 std::optional<std::string> ApplySeats(ProgramOptions& options, std::string_view value) {
@@ -102,7 +114,7 @@ std::optional<std::string> ApplySeats(ProgramOptions& options, std::string_view 
         comma == std::string_view::npos ? std::nullopt : ParseSeatKind(value.substr(comma + 1));
     if (!first || !second) {
         return "needs two seat kinds out of greedy, blocking, learned and expert, as KIND,KIND, not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.seats = {*first, *second};
     return std::nullopt;
@@ -135,7 +147,7 @@ std::optional<std::string> ApplyWindow(ProgramOptions& options, std::string_view
     if (!width || !height || *width < 1 || *height < 1 || *width > MAXIMUM_WINDOW_SIDE ||
         *height > MAXIMUM_WINDOW_SIDE) {
         return "needs a size such as 540x960 (1 to " + std::to_string(MAXIMUM_WINDOW_SIDE) +
-               " per side), not '" + std::string(value) + "'";
+               " per side), not '" + Shown(value) + "'";
     }
     options.windowSize = std::pair{*width, *height};
     return std::nullopt;
@@ -154,7 +166,7 @@ std::optional<std::string> ApplyAfter(ProgramOptions& options, std::string_view 
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || !(seconds >= 0.0) ||
         seconds > 3600.0) {
-        return "needs a number of seconds from 0 to 3600, not '" + std::string(value) + "'";
+        return "needs a number of seconds from 0 to 3600, not '" + Shown(value) + "'";
     }
     options.screenshotAfter = seconds;
     return std::nullopt;
@@ -170,7 +182,7 @@ std::optional<std::string> ApplyScene(ProgramOptions& options, std::string_view 
 
 std::optional<std::string> ApplyTable(ProgramOptions& options, std::string_view value) {
     if (value != "draw" && value != "block" && value != "allfives") {
-        return "needs draw, block or allfives, not '" + std::string(value) + "'";
+        return "needs draw, block or allfives, not '" + Shown(value) + "'";
     }
     options.table = std::string(value);
     return std::nullopt;
@@ -180,7 +192,7 @@ std::optional<std::string> ApplyBet(ProgramOptions& options, std::string_view va
     std::int32_t bet = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bet);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || bet < 0) {
-        return "needs a stake of 0 chips or more, not '" + std::string(value) + "'";
+        return "needs a stake of 0 chips or more, not '" + Shown(value) + "'";
     }
     options.bet = bet;
     return std::nullopt;
@@ -193,7 +205,7 @@ std::optional<std::string> ApplyReplay(ProgramOptions& options, std::string_view
     if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
         return "needs a deal number from 0 to " +
                std::to_string(std::numeric_limits<Dominoes::Rules::DealNumber>::max()) + ", not '" +
-               std::string(value) + "'";
+               Shown(value) + "'";
     }
     options.replay = deal;
     // A replay sits at the table: in the --table mode when one is given, before or after, else Draw.
@@ -218,34 +230,71 @@ std::optional<std::string> ApplySetting(ProgramOptions& options, std::string_vie
     return std::nullopt;
 }
 
-// Flags that only make sense together.
-std::optional<CommandLineError> CheckCombinations(const ProgramOptions& options) {
-    if (options.replay && (options.scene || options.arena || options.simulate || options.bench)) {
-        return CommandLineError{"--replay deals a hand at the table and cannot be used with " +
-                                std::string(options.scene      ? "--scene"
-                                            : options.arena    ? "--arena"
-                                            : options.simulate ? "--simulate"
-                                                               : "--bench")};
+// A flag that serves only some runs: it needs one of `needs` (when not empty) and cannot be used with any of
+// `excludes`. The messages say why, from `serves`. Later flags add a line here.
+struct FlagRule {
+    std::string_view flag;
+    std::string_view serves;
+    std::vector<std::string_view> needs;
+    std::vector<std::string_view> excludes;
+};
+
+const std::vector<FlagRule>& FlagRules() {
+    static const std::vector<FlagRule> rules = {
+        {"--after", "", {"--screenshot"}, {}},
+        {"--bet", "", {"--table"}, {}},
+        {"--table", "opens the table scene", {}, {"--scene", "--simulate", "--bench"}},
+        {"--replay", "deals a hand at the table", {}, {"--scene", "--arena", "--simulate", "--bench"}},
+        {"--screenshot", "needs a window", {}, {"--headless", "--simulate", "--bench"}},
+        {"--window", "needs a window", {}, {"--headless", "--simulate", "--bench"}},
+        {"--mode", "chooses the mode of the simulated games", {"--simulate", "--arena"}, {}},
+        {"--seats", "chooses the simulated seats", {"--simulate", "--arena"}, {}},
+        {"--threads", "", {"--arena"}, {}},
+        {"--arena", "", {}, {"--simulate", "--bench"}},
+        {"--trace", "writes the simulated games", {"--simulate"}, {}},
+        {"--simulate", "plays games of its own", {}, {"--bench", "--scene"}},
+        {"--bench", "plays a fixed set of games", {}, {"--scene"}},
+        {"--seed", "seeds the run, which the bench does itself", {}, {"--bench"}},
+        {"--data-dir",
+         "is the player's data, which simulated games never touch",
+         {},
+         {"--simulate", "--bench"}},
+        {"--setting",
+         "replaces a setting of the game, which simulated games do not read",
+         {},
+         {"--simulate", "--bench"}},
+    };
+    return rules;
+}
+
+std::string Either(const std::vector<std::string_view>& flags) {
+    std::string text;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == flags.size() ? " or " : ", ") + std::string(flags[i]);
     }
-    if (options.screenshotAfter && !options.screenshot) {
-        return CommandLineError{"--after needs --screenshot"};
-    }
-    if (options.bet && !options.table) {
-        return CommandLineError{"--bet needs --table"};
-    }
-    if (options.table && options.scene) {
-        return CommandLineError{"--table opens the table scene and cannot be used with --scene"};
-    }
-    if (options.threads && !options.arena) {
-        return CommandLineError{"--threads needs --arena"};
-    }
-    if (options.arena && (options.simulate || options.bench)) {
-        return CommandLineError{std::string("--arena cannot be used with ") +
-                                (options.simulate ? "--simulate" : "--bench")};
-    }
-    if (options.headless && (options.screenshot || options.windowSize)) {
-        return CommandLineError{std::string(options.screenshot ? "--screenshot" : "--window") +
-                                " needs a window and cannot be used with --headless"};
+    return text;
+}
+
+std::optional<CommandLineError> CheckCombinations(const std::vector<std::string_view>& given) {
+    const auto has = [&](std::string_view flag) {
+        return std::find(given.begin(), given.end(), flag) != given.end();
+    };
+    const auto why = [](const FlagRule& rule) {
+        return rule.serves.empty() ? "" : " " + std::string(rule.serves) + " and";
+    };
+    for (const auto& rule : FlagRules()) {
+        if (!has(rule.flag)) {
+            continue;
+        }
+        if (!rule.needs.empty() && std::none_of(rule.needs.begin(), rule.needs.end(), has)) {
+            return CommandLineError{std::string(rule.flag) + why(rule) + " needs " + Either(rule.needs)};
+        }
+        for (const auto other : rule.excludes) {
+            if (has(other)) {
+                return CommandLineError{std::string(rule.flag) + why(rule) + " cannot be used with " +
+                                        std::string(other)};
+            }
+        }
     }
     return std::nullopt;
 }
@@ -308,6 +357,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
 
 std::variant<ProgramOptions, CommandLineError> CommandLine::Parse(std::span<const std::string> arguments) {
     ProgramOptions parsed;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::size_t equals = argument.find('=');
@@ -315,8 +365,8 @@ std::variant<ProgramOptions, CommandLineError> CommandLine::Parse(std::span<cons
         const Option* option = argument.starts_with("--") ? FindOption(name) : nullptr;
         if (option == nullptr) {
             return CommandLineError{
-                (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                std::string(name) + "'"};
+                (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") + Shown(name) +
+                "'"};
         }
         std::optional<std::string_view> value;
         if (equals != std::string_view::npos) {
@@ -334,8 +384,9 @@ std::variant<ProgramOptions, CommandLineError> CommandLine::Parse(std::span<cons
         if (const auto problem = option->apply(parsed, value.value_or(""))) {
             return OptionError(name, *problem);
         }
+        given.push_back(option->name);
     }
-    if (auto error = CheckCombinations(parsed)) {
+    if (auto error = CheckCombinations(given)) {
         return *error;
     }
     return parsed;

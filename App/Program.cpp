@@ -6,6 +6,7 @@
 #include "App/LaunchSummary.h"
 #include "App/ServicesBootstrap.h"
 #include "App/Simulation.h"
+#include "Data/BuildSettings.h"
 #include "Data/Configs.h"
 #include "Data/DataManager.h"
 #include "Data/Prefs.h"
@@ -22,6 +23,7 @@
 #include "Engine2D/Random.h"
 #include "Engine2D/RecordingLinkOpener.h"
 #include "Engine2D/SceneGraph.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "Players/PlayerController.h"
 #include "Scenes/DemoScene.h"
@@ -105,6 +107,10 @@ int Program::Run(std::span<const std::string> arguments) {
         return CommandLine::USAGE_ERROR_STATUS;
     }
     const auto& options = std::get<ProgramOptions>(parsed);
+    if (const auto unknown = UnknownSetting(options)) {
+        _err << CommandLine::UsageMessage(*unknown);
+        return CommandLine::USAGE_ERROR_STATUS;
+    }
     if (options.showHelp) {
         _out << CommandLine::HelpText();
         return 0;
@@ -113,6 +119,7 @@ int Program::Run(std::span<const std::string> arguments) {
         _out << "dominoes " << Engine2D::Device::AppVersion() << "\n";
         return 0;
     }
+    const Engine2D::ShutdownSignals signals;
     try {
         if (options.arena) {
             return RunArena(options);
@@ -152,17 +159,44 @@ int Program::Start(const ProgramOptions& options) {
                         (options.headless ? " headless" : "") + ": data folder \"" +
                         (folder ? folder->Path().string() : std::string("none")) + "\", language " +
                         language + ", seed " + std::to_string(Engine2D::Random::Shared().SeedValue()));
-    return options.headless ? RunHeadless(options) : RunWindow(options);
+    const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    return AfterStopSignal(status);
+}
+
+int Program::AfterStopSignal(int status) const {
+    const int signal = Engine2D::ShutdownSignals::Received();
+    if (signal == 0) {
+        return status;
+    }
+    Engine2D::Log::Info("Shut down on " + Engine2D::ShutdownSignals::Name(signal));
+    return status != 0 ? status : Engine2D::ShutdownSignals::ExitStatus(signal);
+}
+
+std::optional<CommandLineError> Program::UnknownSetting(const ProgramOptions& options) {
+    if (options.settings.empty()) {
+        return std::nullopt;
+    }
+    std::optional<Dominoes::BuildSettings> settings;
+    try {
+        // Read again where the services start: whatever this reading has to say is said there.
+        const Engine2D::ScopedLogCapture quiet;
+        settings = Dominoes::BuildSettings::Load(Engine2D::Resources(), _environment);
+    } catch (const Dominoes::BuildSettingsError&) {
+        // Unreadable settings stop the run where they are read, with their own message.
+        return std::nullopt;
+    }
+    for (const auto& [name, value] : options.settings) {
+        if (!settings->Has(name)) {
+            return CommandLineError{"--setting names no build setting '" + name + "'"};
+        }
+    }
+    return std::nullopt;
 }
 
 int Program::RunSimulation(const ProgramOptions& options) {
     InstalledForRun installed;
-    std::optional<Engine2D::DataFolder> folder;
-    if (options.dataDir) {
-        folder = PrepareDataFolder(options);
-    }
-    Engine2D::KeyValueStore::SetCurrent(folder ? OpenStore(folder)
-                                               : std::make_shared<Engine2D::MemoryKeyValueStore>());
+    // Computer seats keep their records on a store of their own: never the player's.
+    Engine2D::KeyValueStore::SetCurrent(std::make_shared<Engine2D::MemoryKeyValueStore>());
     if (options.bench) {
         return Simulation::RunBench(_out, _err);
     }
@@ -297,8 +331,10 @@ int Program::RunHeadless(const ProgramOptions& options) {
         return CommandLine::USAGE_ERROR_STATUS;
     }
     auto& engine = headless.GetEngine();
+    // A stop signal ends the run at the next frame, wherever it is.
+    const auto stopped = &Engine2D::ShutdownSignals::Requested;
     if (options.scene) {
-        headless.RunFor(HEADLESS_RUN_SECONDS);
+        headless.RunUntil(stopped, HEADLESS_RUN_SECONDS);
         _out << "dominoes: ran the scene " << *options.scene << " headless for " << HEADLESS_RUN_SECONDS
              << " virtual seconds (" << engine.GetTime().FrameCount() << " frames, "
              << engine.GetSceneGraph().ObjectCount() << " objects).\n";
@@ -306,10 +342,27 @@ int Program::RunHeadless(const ProgramOptions& options) {
     }
     const std::string destination(options.table ? std::string_view(Dominoes::Scenes::TableScene::Name)
                                                 : Configs::SCENE_MENU);
-    const bool reached = headless.RunUntil(
-        [&] { return engine.GetSceneManager().ActiveSceneName() == destination; }, HEADLESS_LAUNCH_LIMIT);
+    const bool reached =
+        headless.RunUntil(
+            [&] { return stopped() || engine.GetSceneManager().ActiveSceneName() == destination; },
+            HEADLESS_LAUNCH_LIMIT) &&
+        !stopped();
     const double reachedAt = engine.GetTime().UnscaledTime();
-    headless.RunFor(HEADLESS_RUN_SECONDS);
+    if (options.table) {
+        // The table plays its seconds, and the run lasts until the launcher behind it has finished the
+        // start-up (ads, purchases, analytics), so a table run always covers what the launch reads.
+        const double playedUntil = reachedAt + HEADLESS_RUN_SECONDS;
+        auto& graph = engine.GetSceneGraph();
+        headless.RunUntil(
+            [&] {
+                return stopped() ||
+                       (engine.GetTime().UnscaledTime() >= playedUntil &&
+                        graph.FindObjectOfType<LaucherSceneController>(true) == nullptr);
+            },
+            HEADLESS_RUN_SECONDS + HEADLESS_LAUNCH_LIMIT);
+    } else {
+        headless.RunUntil(stopped, HEADLESS_RUN_SECONDS);
+    }
     const double ran = engine.GetTime().UnscaledTime();
     const auto frames = engine.GetTime().FrameCount();
     Engine2D::Log::Info(fmt::format("Headless run: {} frames in {:g} virtual seconds", frames, ran));
@@ -325,7 +378,7 @@ int Program::RunHeadless(const ProgramOptions& options) {
     _out << "dominoes: played the table (" << Dominoes::MatchTraceWriter::ModeName(match.mode) << ", "
          << (match.betValue > 0 ? std::to_string(match.betValue) + " chips at stake"
                                 : std::string("no stake"))
-         << ") headless for " << HEADLESS_RUN_SECONDS << " virtual seconds (" << frames
+         << ") headless for " << fmt::format("{:.2f}", ran) << " virtual seconds (" << frames
          << " frames): " << TableSummary(engine.GetSceneGraph()) << ".\n";
     return 0;
 }

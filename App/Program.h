@@ -2,6 +2,7 @@
 // language, then runs the game in a window or headless.
 #pragma once
 
+#include "App/CommandLine.h"
 #include "App/ProgramOptions.h"
 #include "Engine2D/DataFolder.h"
 #include "Engine2D/Engine.h"
@@ -27,6 +28,10 @@ public:
 
 private:
     int Start(const ProgramOptions& options);
+    // The status of a run a stop signal ended, with the line that says so; `status` when none came.
+    int AfterStopSignal(int status) const;
+    // A --setting that names no build setting: a mistake on the command line like any other.
+    std::optional<CommandLineError> UnknownSetting(const ProgramOptions& options);
     // --simulate and --bench: computer seats only, on a store of their own (in memory, or in the folder
     // --data-dir names), never the player's.
     int RunSimulation(const ProgramOptions& options);

@@ -10,6 +10,7 @@
 #include "Data/Singleton.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Screen.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Monetisation/IMultiAdsManager.h"
 #include "Native/Ads/AdOverlay.h"
@@ -256,7 +257,9 @@ std::shared_ptr<Native::DesktopStore> ServicesBootstrap::Store() const {
 
 void ServicesBootstrap::Settle() const {
     const auto deadline = std::chrono::steady_clock::now() + _settleLimit;
-    while (!_run->Settled() && std::chrono::steady_clock::now() < deadline) {
+    // A player who asked the program to stop is not kept waiting for the services.
+    while (!_run->Settled() && !Engine2D::ShutdownSignals::Requested() &&
+           std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Ovra::Internal::MainThread::Dispatcher()->Pump();
         Ovra::Internal::MainThread::Timers().RunDue();

@@ -5,6 +5,9 @@
 #include "App/SimulationTable.h"
 #include "App/SimulationTally.h"
 #include "Engine/Controller/MatchTraceWriter.h"
+#include "Engine2D/DataFolder.h"
+#include "Engine2D/ShutdownSignals.h"
+#include "Native/FirebaseDesktop.h"
 
 #include <array>
 #include <chrono>
@@ -22,7 +25,9 @@ using Clock = std::chrono::steady_clock;
 class Progress : public Dominoes::IMatchTraceListener {
 public:
     Progress(std::ostream& err, std::int32_t games)
-        : _err(err), _games(games), _every(std::max(games / 20, 1)) {}
+        : _err(err), _games(games), _every(std::max(games / 20, 1)) {
+        _err << fmt::format("simulating: 0/{} games", _games) << std::flush;
+    }
     void OnDeal(const Dominoes::TraceDeal&) override {}
     void OnDraw(const Dominoes::TraceDraw&) override {}
     void OnPlay(const Dominoes::TracePlay&) override {}
@@ -60,13 +65,39 @@ void PrintSummary(std::ostream& out, const SimulationRequest& request, const Sim
     out << fmt::format("games per second: {:.1f}\n", seconds > 0.0 ? tally.games / seconds : 0.0);
 }
 
+// Files the game keeps in a data folder: a trace must never take their place.
+bool IsKeptFile(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    const std::string store = Engine2D::DataFolder::STORE_FILE;
+    for (const char* kept : {Engine2D::DataFolder::LOG_FILE, Native::FirebaseDesktop::ANALYTICS_FILE,
+                             Native::FirebaseDesktop::CRASHLYTICS_FILE, Native::FirebaseDesktop::SERVER_FILE,
+                             Native::FirebaseDesktop::STATE_FILE}) {
+        if (name == kept || name == std::string(kept) + ".tmp") {
+            return true;
+        }
+    }
+    // The store, its journals and the copies moved aside.
+    return name.starts_with(store);
+}
+
+// The trace is written beside its name and takes the name only once complete, so a killed run leaves no
+// half trace under it.
+std::filesystem::path PartialTracePath(const std::filesystem::path& trace) {
+    return std::filesystem::path(trace.string() + ".partial");
+}
+
 } // namespace
 
 int Simulation::Run(const SimulationRequest& request, std::ostream& out, std::ostream& err) {
     std::ofstream traceFile;
     std::unique_ptr<Dominoes::MatchTraceWriter> trace;
     if (request.trace) {
-        traceFile.open(*request.trace, std::ios::out | std::ios::trunc);
+        if (IsKeptFile(*request.trace)) {
+            err << "dominoes: the trace file '" << request.trace->string()
+                << "' would replace a file the game keeps; name another file\n";
+            return 2;
+        }
+        traceFile.open(PartialTracePath(*request.trace), std::ios::out | std::ios::trunc);
         if (!traceFile) {
             err << "dominoes: cannot write the trace file '" << request.trace->string() << "'\n";
             return 2;
@@ -87,12 +118,31 @@ int Simulation::Run(const SimulationRequest& request, std::ostream& out, std::os
     const bool finished = table.PlayGames(request.games);
     const double seconds = SecondsSince(start);
     PrintSummary(out, request, tally, seconds);
+    if (const int signal = Engine2D::ShutdownSignals::Received(); signal != 0) {
+        err << "dominoes: stopped on " << Engine2D::ShutdownSignals::Name(signal) << " after " << tally.games
+            << " games; the summary covers them and no trace is kept\n";
+        std::error_code ignored;
+        traceFile.close();
+        std::filesystem::remove(PartialTracePath(request.trace.value_or("")), ignored);
+        return Engine2D::ShutdownSignals::ExitStatus(signal);
+    }
     if (!finished) {
         err << "dominoes: a game did not end; the summary covers the games that did\n";
         return 1;
     }
-    if (trace && !traceFile.flush()) {
-        err << "dominoes: writing the trace file '" << request.trace->string() << "' failed\n";
+    return trace ? FinishTrace(traceFile, *request.trace, err) : 0;
+}
+
+int Simulation::FinishTrace(std::ofstream& file, const std::filesystem::path& trace, std::ostream& err) {
+    const auto partial = PartialTracePath(trace);
+    file.close();
+    std::error_code error;
+    if (file) {
+        std::filesystem::rename(partial, trace, error);
+    }
+    if (!file || error) {
+        std::filesystem::remove(partial, error);
+        err << "dominoes: writing the trace file '" << trace.string() << "' failed\n";
         return 2;
     }
     return 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -24,4 +25,8 @@ public:
     static int Run(const SimulationRequest& request, std::ostream& out, std::ostream& err);
     // The fixed seeded games of every mode and pairing of kinds; prints their signature and time.
     static int RunBench(std::ostream& out, std::ostream& err);
+
+private:
+    // Gives the written trace its name; 2 (with a message) when it could not be completed.
+    static int FinishTrace(std::ofstream& file, const std::filesystem::path& trace, std::ostream& err);
 };

@@ -9,6 +9,7 @@
 #include "Engine/Controller/TileController.h"
 #include "Engine/Rules/DealNumbers.h"
 #include "Engine2D/GameObject.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Monetisation/MultiAdsController.h"
 #include "Monetisation/NullMultiAds.h"
 #include "Players/AI/BlockingGreedyAIController.h"
@@ -120,5 +121,8 @@ std::int32_t SimulationTable::GamesEnded() const {
 bool SimulationTable::PlayGames(std::int32_t games) {
     _dialogs.wanted = games;
     const double limit = virtualSecondsPerGame * static_cast<double>(std::max(games - _dialogs.ended, 1));
-    return _headless.RunUntil([&] { return _dialogs.ended >= games; }, limit);
+    // A stop signal ends the run between frames; the caller tells it from a game that never ended.
+    return _headless.RunUntil(
+               [&] { return _dialogs.ended >= games || Engine2D::ShutdownSignals::Requested(); }, limit) &&
+           _dialogs.ended >= games;
 }

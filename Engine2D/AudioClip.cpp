@@ -8,8 +8,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -92,6 +95,17 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Decoded clips by file and name, kept while the file is unchanged: every visit to a scene asks for the
+// same sounds, and decoding them again each time is most of what a scene change costs.
+struct CachedClip {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const AudioClip> clip;
+};
+
+std::mutex cacheLock;
+std::map<std::pair<std::filesystem::path, std::string>, CachedClip> cache;
+
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::int32_t sampleRate, std::int32_t channels,
@@ -139,8 +153,24 @@ AudioClip AudioClip::FromWav(std::string name, std::span<const std::uint8_t> byt
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const Resources& resources, std::string_view path) {
     try {
-        const std::vector<std::uint8_t> bytes = ReadFile(resources.FindSound(path));
-        return std::make_shared<const AudioClip>(FromWav(std::string(path), bytes));
+        const auto file = resources.FindSound(path);
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(file, error);
+        const auto size = error ? 0 : std::filesystem::file_size(file, error);
+        auto key = std::make_pair(file, std::string(path));
+        if (!error) {
+            const std::lock_guard lock(cacheLock);
+            if (const auto found = cache.find(key);
+                found != cache.end() && found->second.written == written && found->second.size == size) {
+                return found->second.clip;
+            }
+        }
+        auto clip = std::make_shared<const AudioClip>(FromWav(std::string(path), ReadFile(file)));
+        if (!error) {
+            const std::lock_guard lock(cacheLock);
+            cache[std::move(key)] = CachedClip{written, size, clip};
+        }
+        return clip;
     } catch (const std::exception& e) {
         Log::Error(std::string("Sound unavailable, playing silence instead: ") + e.what());
         return nullptr;

@@ -1,6 +1,9 @@
 // Resource lookup across root folders, and text/JSON loading.
 #include "Engine2D/Resources.h"
 
+#include "Engine2D/BoundedJson.h"
+#include "Engine2D/Log.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -60,9 +63,19 @@ std::vector<fs::path> Resources::DefaultRoots() {
 
 std::optional<fs::path> Resources::Find(std::string_view path,
                                         std::initializer_list<std::string_view> extensions) const {
-    const fs::path relative(path);
-    if (!IsContained(relative)) {
+    auto found = FindAll(path, extensions);
+    if (found.empty()) {
         return std::nullopt;
+    }
+    return std::move(found.front());
+}
+
+std::vector<fs::path> Resources::FindAll(std::string_view path,
+                                         std::initializer_list<std::string_view> extensions) const {
+    const fs::path relative(path);
+    std::vector<fs::path> found;
+    if (!IsContained(relative)) {
+        return found;
     }
     std::vector<fs::path> candidates;
     for (std::string_view extension : extensions) {
@@ -76,11 +89,12 @@ std::optional<fs::path> Resources::Find(std::string_view path,
     for (const fs::path& root : _roots) {
         for (const fs::path& candidate : candidates) {
             if (IsFile(root / candidate)) {
-                return root / candidate;
+                found.push_back(root / candidate);
+                break;
             }
         }
     }
-    return std::nullopt;
+    return found;
 }
 
 bool Resources::Exists(std::string_view path) const {
@@ -95,25 +109,50 @@ fs::path Resources::Require(std::string_view path, std::initializer_list<std::st
     throw std::runtime_error("Resource not found: " + std::string(path) + " (" + std::string(kind) + ")");
 }
 
-std::string Resources::LoadText(std::string_view path) const {
-    const fs::path file = Require(path, {".txt", ".json"}, "text");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in && !in.eof()) {
-        throw std::runtime_error("Resource could not be read: " + std::string(path));
-    }
-    return content.str();
+std::string Resources::LoadText(std::string_view path, const TextCheck& check) const {
+    return LoadFirstServing(path, {".txt", ".json"}, "text",
+                            [&](const std::string& text) { return check ? check(text) : std::nullopt; });
 }
 
-Json Resources::LoadJson(std::string_view path) const {
-    const fs::path file = Require(path, {".json", ".txt"}, "JSON");
-    std::ifstream in(file, std::ios::binary);
-    try {
-        return Json::parse(in);
-    } catch (const Json::exception& e) {
-        throw std::runtime_error("Resource is not valid JSON: " + std::string(path) + ": " + e.what());
+Json Resources::LoadJson(std::string_view path, const JsonCheck& check) const {
+    std::optional<Json> document;
+    LoadFirstServing(path, {".json", ".txt"}, "JSON", [&](const std::string& text) {
+        std::string problem;
+        document = BoundedJson::Parse<Json>(text, &problem);
+        if (document && check) {
+            if (auto refused = check(*document)) {
+                problem = std::move(*refused);
+                document.reset();
+            }
+        }
+        return document ? std::nullopt : std::optional<std::string>(problem);
+    });
+    return std::move(*document);
+}
+
+std::string Resources::LoadFirstServing(std::string_view path,
+                                        std::initializer_list<std::string_view> extensions,
+                                        std::string_view kind, const TextCheck& serves) const {
+    const auto files = FindAll(path, extensions);
+    if (files.empty()) {
+        throw std::runtime_error("Resource not found: " + std::string(path) + " (" + std::string(kind) + ")");
     }
+    std::string problem;
+    for (const fs::path& file : files) {
+        auto text = BoundedJson::ReadFile(file, BoundedJson::DEFAULT_MAX_BYTES, &problem);
+        if (text) {
+            auto refused = serves(*text);
+            if (!refused) {
+                return std::move(*text);
+            }
+            problem = std::move(*refused);
+        }
+        Log::Warning("Resource file \"" + file.string() + "\" is not used: " + problem +
+                     (&file == &files.back() ? "" : "; trying the next one"));
+    }
+    throw std::runtime_error(
+        std::string(kind == "JSON" ? "Resource is not valid JSON: " : "Resource cannot be used: ") +
+        std::string(path) + ": " + problem);
 }
 
 fs::path Resources::FindPicture(std::string_view path) const {

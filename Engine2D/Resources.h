@@ -5,6 +5,7 @@
 #include "Engine2D/Json.h"
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -29,15 +30,29 @@ public:
     // Paths that are absolute or climb out with ".." are refused: they find nothing.
     std::optional<std::filesystem::path> Find(std::string_view path,
                                               std::initializer_list<std::string_view> extensions) const;
+    // Every file that answers `path`, in root order: the first is the one in use, the later ones its
+    // built-in twins.
+    std::vector<std::filesystem::path> FindAll(std::string_view path,
+                                               std::initializer_list<std::string_view> extensions) const;
     bool Exists(std::string_view path) const;
 
-    // Each throws std::runtime_error naming `path` when it is missing (or, for JSON, malformed).
-    std::string LoadText(std::string_view path) const;
-    Json LoadJson(std::string_view path) const;
+    // Why a file found for a path cannot serve, or nothing when it can.
+    using TextCheck = std::function<std::optional<std::string>(const std::string& text)>;
+    using JsonCheck = std::function<std::optional<std::string>(const Json& document)>;
+
+    // The first file along the roots that reads (as JSON within the bounds of outside JSON, for LoadJson)
+    // and that `check` accepts. One that does not is skipped with one warning naming it, so a broken
+    // override falls back to its built-in twin. Each throws std::runtime_error naming `path` when no file
+    // is found or none serves.
+    std::string LoadText(std::string_view path, const TextCheck& check = {}) const;
+    Json LoadJson(std::string_view path, const JsonCheck& check = {}) const;
     std::filesystem::path FindPicture(std::string_view path) const;
     std::filesystem::path FindSound(std::string_view path) const;
 
 private:
+    // The text of the first file for `path` that `serves` accepts, warning about each one it refuses.
+    std::string LoadFirstServing(std::string_view path, std::initializer_list<std::string_view> extensions,
+                                 std::string_view kind, const TextCheck& serves) const;
     std::filesystem::path Require(std::string_view path, std::initializer_list<std::string_view> extensions,
                                   std::string_view kind) const;
 

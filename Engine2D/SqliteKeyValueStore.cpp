@@ -3,6 +3,7 @@
 
 #include "Engine2D/Log.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 #include <sqlite3.h>
@@ -22,6 +23,7 @@ static_assert(std::is_same_v<std::variant_alternative_t<STORED_FLOAT, KeyValueSt
 static_assert(std::is_same_v<std::variant_alternative_t<STORED_STRING, KeyValueStore::Value>, std::string>);
 
 constexpr int SCHEMA_VERSION = 1;
+// How long a statement waits for a lock another process holds before the store gives up on the file.
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
 // The file exists but is not a store we can read: it gets moved aside rather than failing the game.
@@ -33,6 +35,11 @@ public:
 bool IsUnreadable(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsLocked(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // Resets a shared prepared statement whichever way its use ends, so the next caller starts clean.
@@ -70,17 +77,38 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
+// The stored value, or nothing when the row does not hold a value of its own type tag (a file edited by
+// hand or by another program): SQLite would coerce it in silence ("abc" as 0, 4294967373 as 77).
 std::optional<KeyValueStore::Value> ColumnValue(sqlite3_stmt* statement, int typeColumn, int valueColumn) {
-    switch (sqlite3_column_int(statement, typeColumn)) {
-    case STORED_INT:
-        return KeyValueStore::Value{static_cast<std::int32_t>(sqlite3_column_int(statement, valueColumn))};
-    case STORED_FLOAT:
+    const int column = sqlite3_column_type(statement, valueColumn);
+    if (sqlite3_column_type(statement, typeColumn) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    switch (sqlite3_column_int64(statement, typeColumn)) {
+    case STORED_INT: {
+        const sqlite3_int64 value = sqlite3_column_int64(statement, valueColumn);
+        if (column != SQLITE_INTEGER || value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+        return KeyValueStore::Value{static_cast<std::int32_t>(value)};
+    }
+    case STORED_FLOAT: {
         // SQLite keeps a NaN as NULL; it is the only float that comes back that way.
-        if (sqlite3_column_type(statement, valueColumn) == SQLITE_NULL) {
+        if (column == SQLITE_NULL) {
             return KeyValueStore::Value{std::numeric_limits<float>::quiet_NaN()};
         }
-        return KeyValueStore::Value{static_cast<float>(sqlite3_column_double(statement, valueColumn))};
+        const double value = sqlite3_column_double(statement, valueColumn);
+        const bool fits = std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
+        if ((column != SQLITE_FLOAT && column != SQLITE_INTEGER) || !fits) {
+            return std::nullopt;
+        }
+        return KeyValueStore::Value{static_cast<float>(value)};
+    }
     case STORED_STRING:
+        if (column != SQLITE_TEXT) {
+            return std::nullopt;
+        }
         return KeyValueStore::Value{ColumnText(statement, valueColumn)};
     default:
         return std::nullopt;
@@ -155,32 +183,44 @@ void SqliteKeyValueStore::UseWriteAheadLog() {
     Execute("PRAGMA synchronous=NORMAL");
 }
 
+bool SqliteKeyValueStore::StepAtOpen(sqlite3_stmt* statement) const {
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW || result == SQLITE_DONE) {
+        return result == SQLITE_ROW;
+    }
+    if (IsLocked(result)) {
+        throw StoreUnavailableError(LockedMessage());
+    }
+    Fail("cannot read");
+}
+
 bool SqliteKeyValueStore::CheckSchema() {
     Statement check = Prepare("PRAGMA quick_check");
-    if (sqlite3_step(check.get()) != SQLITE_ROW || ColumnText(check.get(), 0) != "ok") {
+    if (!StepAtOpen(check.get()) || ColumnText(check.get(), 0) != "ok") {
         throw UnreadableStoreError("its pages are damaged");
     }
     check.reset();
 
     Statement tables = Prepare("SELECT name FROM sqlite_schema WHERE type = 'table'");
     std::set<std::string> names;
-    while (sqlite3_step(tables.get()) == SQLITE_ROW) {
+    while (StepAtOpen(tables.get())) {
         names.insert(ColumnText(tables.get(), 0));
     }
     tables.reset();
     if (names.empty()) {
         return true;
     }
-    if (names != std::set<std::string>{"kv"}) {
-        throw UnreadableStoreError("it holds other tables than a store of this game");
+    // Tables beside ours (a tool's, a later version's) do no harm; only our own must read.
+    if (!names.contains("kv")) {
+        throw UnreadableStoreError("it is not a store of this game");
     }
     Statement version = Prepare("PRAGMA user_version");
     const bool versionMatches =
-        sqlite3_step(version.get()) == SQLITE_ROW && sqlite3_column_int(version.get(), 0) == SCHEMA_VERSION;
+        StepAtOpen(version.get()) && sqlite3_column_int(version.get(), 0) == SCHEMA_VERSION;
     version.reset();
     Statement columns = Prepare("SELECT name FROM pragma_table_info('kv') ORDER BY cid");
     std::string columnList;
-    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+    while (StepAtOpen(columns.get())) {
         columnList += ColumnText(columns.get(), 0) + ",";
     }
     if (!versionMatches || columnList != "key,type,value,") {
@@ -253,6 +293,10 @@ void SqliteKeyValueStore::Execute(const char* sql) const {
     }
 }
 
+std::string SqliteKeyValueStore::LockedMessage() const {
+    return "The store file \"" + _path.string() + "\" is locked by another process";
+}
+
 void SqliteKeyValueStore::Fail(std::string_view what) const {
     const int code = _db ? sqlite3_extended_errcode(_db) : SQLITE_CANTOPEN;
     const std::string message = "The store " + std::string(what) + " \"" + _path.string() +
@@ -260,15 +304,30 @@ void SqliteKeyValueStore::Fail(std::string_view what) const {
     if (IsUnreadable(code)) {
         throw UnreadableStoreError(_db ? sqlite3_errmsg(_db) : "unreadable");
     }
+    if (IsLocked(code)) {
+        throw StoreUnavailableError(LockedMessage());
+    }
     throw StoreUnavailableError(message);
 }
 
-void SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view verb,
+bool SqliteKeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view verb,
                                    std::string_view key) const {
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        throw std::runtime_error("Cannot " + std::string(verb) + " \"" + std::string(key) +
-                                 "\" in the store \"" + _path.string() + "\": " + sqlite3_errmsg(_db));
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_DONE) {
+        return true;
     }
+    if (IsLocked(result)) {
+        return false;
+    }
+    throw std::runtime_error("Cannot " + std::string(verb) + " \"" + std::string(key) + "\" in the store \"" +
+                             _path.string() + "\": " + sqlite3_errmsg(_db));
+}
+
+void SqliteKeyValueStore::KeepInMemory() {
+    _inMemory = true;
+    // The file stays locked by someone else: reads of it give up at once from now on.
+    sqlite3_busy_timeout(_db, 0);
+    Log::Warning(LockedMessage() + "; progress is kept in memory and lost on exit");
 }
 
 bool SqliteKeyValueStore::Has(std::string_view key) const {
@@ -277,27 +336,48 @@ bool SqliteKeyValueStore::Has(std::string_view key) const {
 
 void SqliteKeyValueStore::Delete(std::string_view key) {
     std::lock_guard lock(_mutex);
-    StatementUse use(_delete.get());
-    BindText(_delete.get(), 1, key);
-    RunWrite(_delete.get(), "delete", key);
+    if (!_inMemory) {
+        StatementUse use(_delete.get());
+        BindText(_delete.get(), 1, key);
+        if (RunWrite(_delete.get(), "delete", key)) {
+            return;
+        }
+        KeepInMemory();
+    }
+    _unsaved.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void SqliteKeyValueStore::DeleteAll() {
     std::lock_guard lock(_mutex);
-    StatementUse use(_deleteAll.get());
-    RunWrite(_deleteAll.get(), "delete", "every key");
+    if (!_inMemory) {
+        StatementUse use(_deleteAll.get());
+        if (RunWrite(_deleteAll.get(), "delete", "every key")) {
+            return;
+        }
+        KeepInMemory();
+    }
+    _unsaved.clear();
+    _unsavedDeleteAll = true;
 }
 
 std::optional<KeyValueStore::Value> SqliteKeyValueStore::Read(std::string_view key) const {
     std::lock_guard lock(_mutex);
+    if (_inMemory) {
+        if (const auto kept = _unsaved.find(key); kept != _unsaved.end()) {
+            return kept->second;
+        }
+        if (_unsavedDeleteAll) {
+            return std::nullopt;
+        }
+    }
     StatementUse use(_select.get());
     BindText(_select.get(), 1, key);
     const int result = sqlite3_step(_select.get());
     if (result == SQLITE_ROW) {
         auto value = ColumnValue(_select.get(), 0, 1);
-        if (!value) {
+        if (!value && _reportedKeys.emplace(key).second) {
             Log::Warning("Stored value of \"" + std::string(key) +
-                         "\" has an unknown type; reading the default");
+                         "\" is not of its type or out of its range; reading the default");
         }
         return value;
     }
@@ -310,21 +390,35 @@ std::optional<KeyValueStore::Value> SqliteKeyValueStore::Read(std::string_view k
 
 void SqliteKeyValueStore::Write(std::string_view key, const Value& value) {
     std::lock_guard lock(_mutex);
-    Upsert(key, value);
+    if (!_inMemory) {
+        if (Upsert(key, value)) {
+            return;
+        }
+        KeepInMemory();
+    }
+    _unsaved.insert_or_assign(std::string(key), value);
 }
 
+// Values stored together (a purchase and its grant) are never left in memory alone: a caller that cannot
+// have them on the file must know, so the purchase comes again on a later run.
 void SqliteKeyValueStore::WriteTogether(const std::vector<Entry>& entries) {
     std::lock_guard lock(_mutex);
+    const auto requireStored = [this](bool stored) {
+        if (!stored) {
+            throw std::runtime_error(LockedMessage() + "; values that belong together were not stored");
+        }
+    };
+    requireStored(!_inMemory);
     {
         StatementUse use(_begin.get());
-        RunWrite(_begin.get(), "begin storing", "several keys");
+        requireStored(RunWrite(_begin.get(), "begin storing", "several keys"));
     }
     try {
         for (const auto& [key, value] : entries) {
-            Upsert(key, value);
+            requireStored(Upsert(key, value));
         }
         StatementUse use(_commit.get());
-        RunWrite(_commit.get(), "commit", "several keys");
+        requireStored(RunWrite(_commit.get(), "commit", "several keys"));
     } catch (...) {
         // A failed COMMIT may leave the transaction open; a failed ROLLBACK means it is gone already.
         StatementUse use(_rollback.get());
@@ -333,12 +427,12 @@ void SqliteKeyValueStore::WriteTogether(const std::vector<Entry>& entries) {
     }
 }
 
-void SqliteKeyValueStore::Upsert(std::string_view key, const Value& value) const {
+bool SqliteKeyValueStore::Upsert(std::string_view key, const Value& value) const {
     StatementUse use(_upsert.get());
     BindText(_upsert.get(), 1, key);
     sqlite3_bind_int(_upsert.get(), 2, static_cast<int>(value.index()));
     BindValue(_upsert.get(), 3, value);
-    RunWrite(_upsert.get(), "store", key);
+    return RunWrite(_upsert.get(), "store", key);
 }
 
 } // namespace Engine2D

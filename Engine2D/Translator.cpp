@@ -1,6 +1,7 @@
 // Translation tables: loading, lookup with a fallback to the key, and positional formatting.
 #include "Engine2D/Translator.h"
 
+#include "Engine2D/BoundedJson.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Resources.h"
 
@@ -24,13 +25,69 @@ bool IsPlainLanguageCode(const std::string& language) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    std::string problem;
+    return BoundedJson::ReadFile(path, BoundedJson::DEFAULT_MAX_BYTES, &problem);
+}
+
+// fmt allocates whatever a width or precision asks for; no text on a phone's screen needs more than this.
+constexpr std::uint64_t MAX_FORMAT_WIDTH = 100;
+
+// The largest width or precision any replacement field asks for ("{0:>12}" asks for 12).
+std::uint64_t LargestFormatNumber(std::string_view text) {
+    std::uint64_t largest = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{' || (i + 1 < text.size() && text[i + 1] == '{')) {
+            i += text[i] == '{' ? 1 : 0;
+            continue;
+        }
+        const std::size_t colon = text.find_first_of(":}", i);
+        if (colon == std::string_view::npos || text[colon] == '}') {
+            i = colon == std::string_view::npos ? text.size() : colon;
+            continue;
+        }
+        const std::size_t close = std::min(text.find('}', colon), text.size());
+        std::uint64_t number = 0;
+        for (std::size_t j = colon + 1; j < close; ++j) {
+            const bool digit = text[j] >= '0' && text[j] <= '9';
+            // Saturates: only "more than the cap" matters.
+            number = digit ? std::min<std::uint64_t>(number * 10 + static_cast<std::uint64_t>(text[j] - '0'),
+                                                     MAX_FORMAT_WIDTH + 1)
+                           : 0;
+            largest = std::max(largest, number);
+        }
+        i = close;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return largest;
+}
+
+using Table = std::map<std::string, std::string, std::less<>>;
+
+// Fills `table` from a table's JSON text; why the whole text cannot serve, or nothing. Entries that are not
+// texts, or that ask for a huge width, are left out (with a warning each when `warn`).
+std::optional<std::string> ParseTable(const std::string& language, std::string_view json, Table& table,
+                                      bool warn = true) {
+    std::string problem;
+    const auto document = BoundedJson::Parse<nlohmann::json>(json, &problem);
+    if (!document || !document->is_object()) {
+        return document ? "it is not a JSON object of texts" : problem;
+    }
+    for (const auto& [key, value] : document->items()) {
+        if (!value.is_string()) {
+            if (warn) {
+                Log::Warning(fmt::format("Translation table \"{}\": the value of \"{}\" is not a text",
+                                         language, key));
+            }
+        } else if (LargestFormatNumber(value.get_ref<const std::string&>()) > MAX_FORMAT_WIDTH) {
+            if (warn) {
+                Log::Warning(fmt::format("Translation table \"{}\": the text of \"{}\" asks for a width or "
+                                         "precision above {}; left out",
+                                         language, key, MAX_FORMAT_WIDTH));
+            }
+        } else {
+            table.emplace(key, value.get<std::string>());
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -52,12 +109,19 @@ std::optional<std::string> Translator::ReadResourceTable(const std::string& lang
     if (!IsPlainLanguageCode(language)) {
         return std::nullopt;
     }
-    for (const auto& root : Resources::DefaultRoots()) {
-        if (auto text = ReadFile((root / TablePath(language)).string())) {
-            return text;
-        }
+    // A broken table in an earlier root gives way to the built-in one.
+    const Resources resources;
+    if (resources.FindAll(TablePath(language), {".json"}).empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    try {
+        return resources.LoadText(TablePath(language), [&](const std::string& text) {
+            Table scratch;
+            return ParseTable(language, text, scratch, false);
+        });
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 void Translator::SetLanguage(const std::string& language) {
@@ -74,21 +138,11 @@ bool Translator::LoadTable(const std::string& language, std::string_view json) {
     std::lock_guard lock(_mutex);
     Table& table = _tables[language];
     table.clear();
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Log::Error(
-            fmt::format("Translation table \"{}\" is not a JSON object of texts; its keys will show as "
-                        "they are",
-                        language));
+    if (const auto problem = ParseTable(language, json, table)) {
+        Log::Error(fmt::format(
+            "Translation table \"{}\" is not a JSON object of texts ({}); its keys will show as they are",
+            language, *problem));
         return false;
-    }
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            table.emplace(key, value.get<std::string>());
-        } else {
-            Log::Warning(
-                fmt::format("Translation table \"{}\": the value of \"{}\" is not a text", language, key));
-        }
     }
     return true;
 }

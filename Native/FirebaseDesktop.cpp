@@ -1,12 +1,15 @@
 // Desktop Firebase stand-in.
 #include "Native/FirebaseDesktop.h"
 
+#include "Engine2D/BoundedJson.h"
 #include "Engine2D/Log.h"
 #include "Runtime/Core/TaskCompletionSource.h"
 #include "Runtime/Services/FirebaseRuntime.h"
 
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
-#include <sstream>
+#include <unistd.h>
 
 namespace Native {
 
@@ -14,20 +17,62 @@ namespace {
 
 using nlohmann::json;
 
-std::optional<json> ReadJsonObject(const std::filesystem::path& path, bool& broken) {
-    broken = false;
-    std::ifstream in(path);
-    if (!in) {
+using Engine2D::BoundedJson;
+
+// A server configuration larger than this is refused: a real one is a few kilobytes.
+constexpr std::size_t MAX_SERVER_BYTES = std::size_t{4} << 20;
+// The state holds a fetched and an active configuration, each within the server's bound once written.
+constexpr std::size_t MAX_STATE_BYTES = 4 * MAX_SERVER_BYTES;
+
+// The file's JSON object; nothing when it is absent, and nothing with the reason in `problem` when it is
+// out of bounds or not an object.
+std::optional<json> ReadJsonObject(const std::filesystem::path& path, std::size_t maxBytes,
+                                   std::string& problem) {
+    problem.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto document = json::parse(text.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        broken = true;
-        return std::nullopt;
+    const auto text = BoundedJson::ReadFile(path, maxBytes, &problem);
+    auto document =
+        text ? BoundedJson::Parse<json>(*text, &problem, {maxBytes, BoundedJson::DEFAULT_MAX_DEPTH})
+             : std::nullopt;
+    if (document && !document->is_object()) {
+        problem = "it is not a JSON object";
+        document.reset();
     }
     return document;
+}
+
+// Writes `text` to `path` through a temporary file that reaches the disk before it takes the name, so a
+// killed run leaves the old file or the new one, never half of one; a temporary that failed is removed.
+bool ReplaceFile(const std::filesystem::path& path, const std::string& text, std::string& problem) {
+    const std::string temporary = path.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = "cannot create " + temporary;
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool synced = written == text.size() && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    std::error_code error;
+    if (synced && closed) {
+        std::filesystem::rename(temporary, path, error);
+        if (!error) {
+            return true;
+        }
+    }
+    problem = synced && closed ? "cannot replace it: " + error.message() : "the write did not finish";
+    std::filesystem::remove(temporary, error);
+    return false;
 }
 
 json ParameterJson(const Ovra::FirebaseParameter& parameter) {
@@ -60,8 +105,8 @@ double DoubleOf(const json& value) {
         return value.get<double>();
     }
     if (value.is_string()) {
-        const auto parsed = json::parse(value.get<std::string>(), nullptr, false);
-        return parsed.is_number() ? parsed.get<double>() : 0.0;
+        const auto parsed = BoundedJson::Parse<json>(value.get_ref<const std::string&>(), nullptr);
+        return parsed && parsed->is_number() ? parsed->get<double>() : 0.0;
     }
     return value.is_boolean() && value.get<bool>() ? 1.0 : 0.0;
 }
@@ -186,21 +231,21 @@ Ovra::ConfigValue FirebaseDesktop::GetValue(const std::string& key) {
 }
 
 json FirebaseDesktop::ReadServer() const {
-    bool broken = false;
-    auto server = ReadJsonObject(_options.dataFolder / SERVER_FILE, broken);
-    if (broken) {
-        Engine2D::Log::Warning(std::string("Native: ") + SERVER_FILE +
-                               " is not a JSON object; the server configuration is empty");
+    std::string problem;
+    auto server = ReadJsonObject(_options.dataFolder / SERVER_FILE, MAX_SERVER_BYTES, problem);
+    if (!problem.empty()) {
+        Engine2D::Log::Warning(std::string("Native: ") + SERVER_FILE + " is refused (" + problem +
+                               "); the server configuration is empty");
     }
     return server.value_or(json::object());
 }
 
 void FirebaseDesktop::LoadState() {
-    bool broken = false;
-    const auto state = ReadJsonObject(_options.dataFolder / STATE_FILE, broken);
-    if (broken) {
-        Engine2D::Log::Warning(std::string("Native: ") + STATE_FILE +
-                               " cannot be read; starting with nothing fetched");
+    std::string problem;
+    const auto state = ReadJsonObject(_options.dataFolder / STATE_FILE, MAX_STATE_BYTES, problem);
+    if (!problem.empty()) {
+        Engine2D::Log::Warning(std::string("Native: ") + STATE_FILE + " cannot be read (" + problem +
+                               "); starting with nothing fetched");
     }
     if (!state) {
         return;
@@ -228,20 +273,10 @@ void FirebaseDesktop::SaveState() const {
                         {"active", _active},
                         {"fetch_time", _fetchTime},
                         {"activated", _fetchActivated}};
-    const auto path = _options.dataFolder / STATE_FILE;
-    const auto temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << state.dump();
-        if (!out) {
-            Engine2D::Log::Warning(std::string("Native: cannot write ") + STATE_FILE);
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Engine2D::Log::Warning(std::string("Native: cannot replace ") + STATE_FILE + ": " + error.message());
+    std::string problem;
+    if (!ReplaceFile(_options.dataFolder / STATE_FILE,
+                     state.dump(-1, ' ', false, json::error_handler_t::replace), problem)) {
+        Engine2D::Log::Warning(std::string("Native: cannot write ") + STATE_FILE + ": " + problem);
     }
 }
 

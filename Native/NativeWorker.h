@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -15,7 +16,8 @@ namespace Native {
 class NativeWorker {
 public:
     NativeWorker();
-    // Stops after the job that is running; jobs not yet run are dropped.
+    // Stops after the job that is running; jobs not yet run are dropped. A job may hold the last owner of
+    // its worker: the worker then ends on its own thread once that job is done.
     ~NativeWorker();
     NativeWorker(const NativeWorker&) = delete;
     NativeWorker& operator=(const NativeWorker&) = delete;
@@ -26,13 +28,17 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    void Run();
+    // Shared with the thread, so it outlives a worker destroyed by one of its own jobs.
+    struct State {
+        std::mutex lock;
+        std::condition_variable wake;
+        std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> jobs;
+        std::uint64_t nextId = 0;
+        bool stopping = false;
+    };
+    static void Run(State& state);
 
-    std::mutex _lock;
-    std::condition_variable _wake;
-    std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> _jobs;
-    std::uint64_t _nextId = 0;
-    bool _stopping = false;
+    std::shared_ptr<State> _state;
     std::thread _thread;
 };
 

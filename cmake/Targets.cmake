@@ -10,7 +10,13 @@ if(DOMINOES_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_
         -Wno-stringop-overread -Wno-restrict)
 endif()
 
-if(DOMINOES_SANITIZE)
+if(DOMINOES_FUZZ)
+    # Coverage and sanitizers in every library; only the fuzz targets link the fuzzer's main.
+    # GCC 12's library marks std::get_temporary_buffer deprecated for clang, inside std::stable_sort.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=all -Wno-deprecated-declarations)
+    add_link_options(-fsanitize=address,undefined)
+elseif(DOMINOES_SANITIZE)
     add_compile_options(-fsanitize=${DOMINOES_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${DOMINOES_SANITIZE})
     if(DOMINOES_SANITIZE MATCHES "address")

@@ -80,4 +80,8 @@ void Headless::PressBackspace() {
     _engine.GetTextInput().Push({TextInputEvent::Kind::Backspace, {}});
 }
 
+void Headless::PressReturn() {
+    _engine.GetTextInput().Push({TextInputEvent::Kind::Return, {}});
+}
+
 } // namespace Engine2D

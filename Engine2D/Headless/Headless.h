@@ -45,6 +45,7 @@ public:
     // Typed text and keys for the focused field, delivered in the next frame.
     void Type(const std::string& text);
     void PressBackspace();
+    void PressReturn();
 
 private:
     Headless(std::unique_ptr<VirtualClock> clock, Resources resources);

@@ -6,6 +6,7 @@
 #include "Engine2D/Screen.h"
 #include "Engine2D/Sdl/FontLocator.h"
 #include "Engine2D/Sdl/SdlTextMeasurer.h"
+#include "Engine2D/ShutdownSignals.h"
 #include "Engine2D/Ui/Text.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ int SdlBackend::Run(const SdlRunOptions& options) {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(STILL_FRAME_SECONDS));
     auto nextFrame = Clock::now();
     int stillFrames = 0;
-    while (Frame()) {
+    while (!ShutdownSignals::Requested() && Frame()) {
         const std::int32_t rate = _engine->TargetFrameRate();
         const auto target = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0.0));
@@ -167,7 +168,11 @@ int SdlBackend::Run(const SdlRunOptions& options) {
     }
     // Gone from the screen at once: what the program still does before it ends is no longer the player's.
     SDL_HideWindow(_window.Window());
-    Log::Info("Window closed");
+    if (ShutdownSignals::Requested()) {
+        Log::Info("Closing the window on " + ShutdownSignals::Name(ShutdownSignals::Received()));
+    } else {
+        Log::Info("Window closed");
+    }
     return 0;
 }
 

@@ -10,6 +10,8 @@ namespace Engine2D {
 SdlLibrary::SdlLibrary() {
     // A phone has no mouse; a desktop's touch screen must not be seen twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The program catches the stop signals itself (SIGHUP too), for the window and headless alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The software renderer's window surface goes to the screen directly: through a hidden GL renderer it
     // would bring a whole GL driver (and its threads and memory) along to copy one picture.

@@ -2,6 +2,7 @@
 #include "Engine2D/Sdl/SdlWindow.h"
 
 #include "Engine2D/Log.h"
+#include "Engine2D/Sdl/DriverLibraries.h"
 #include "Engine2D/Sdl/SdlLibrary.h"
 #include "Engine2D/Sdl/TextureCache.h"
 
@@ -61,9 +62,14 @@ SDL_Renderer* SdlWindow::CreateRenderer(const WindowOptions& options) {
         return nullptr;
     }
     const Uint32 flags = options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0U;
+    const auto before = DriverLibraries::Loaded();
     SDL_Renderer* renderer = SDL_CreateRenderer(_window, index, flags);
     // Some drivers refuse vsync; the frame pacing still holds 60 frames per second.
-    return renderer != nullptr || flags == 0U ? renderer : SDL_CreateRenderer(_window, index, 0);
+    if (renderer == nullptr && flags != 0U) {
+        renderer = SDL_CreateRenderer(_window, index, 0);
+    }
+    DriverLibraries::KeepLoadedSince(before);
+    return renderer;
 }
 
 std::string SdlWindow::DriverName() const {

@@ -64,7 +64,9 @@ StoreCatalogue StoreCatalogue::Parse(std::string_view text) {
     StoreCatalogue catalogue;
     catalogue._currencyCode = Text(*currency, "code");
     catalogue._currencySymbol = Text(*currency, "symbol");
-    catalogue._symbolAfter = currency->value("symbol_after", false);
+    // A member of the wrong type is ignored, as a bad "decimals" is: the file's listings still serve.
+    const auto after = currency->find("symbol_after");
+    catalogue._symbolAfter = after != currency->end() && after->is_boolean() && after->get<bool>();
     const auto decimals = currency->find("decimals");
     if (decimals != currency->end() && decimals->is_number_integer() && *decimals >= 0 &&
         *decimals <= MAX_DECIMALS) {

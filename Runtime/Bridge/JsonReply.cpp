@@ -1,6 +1,8 @@
 // Typed reading of native bodies.
 #include "Runtime/Bridge/JsonReply.h"
 
+#include "Engine2D/BoundedJson.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -10,11 +12,11 @@ JsonReply JsonReply::Parse(std::string_view text) {
     if (text.empty()) {
         return JsonReply(nlohmann::json::object());
     }
-    auto body = nlohmann::json::parse(text, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
+    auto body = Engine2D::BoundedJson::Parse<nlohmann::json>(text, nullptr);
+    if (!body || !body->is_object()) {
         throw std::invalid_argument("Malformed native message: not a JSON object");
     }
-    return JsonReply(std::move(body));
+    return JsonReply(std::move(*body));
 }
 
 void JsonReply::Malformed(std::string_view key, std::string_view expected) {

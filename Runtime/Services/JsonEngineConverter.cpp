@@ -1,6 +1,8 @@
 // A self-contained reader and writer for flat JSON objects, so the store works without a JSON library.
 #include "Runtime/Services/JsonEngineConverter.h"
 
+#include "Runtime/Services/Utf8Sequence.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -127,11 +129,16 @@ private:
             if (static_cast<unsigned char>(c) < 0x20) {
                 Fail("a control character in a string");
             }
-            if (c != '\\') {
-                out += c;
+            if (c == '\\') {
+                ReadEscape(out);
                 continue;
             }
-            ReadEscape(out);
+            const std::size_t length = Internal::Utf8SequenceLength(_text, _at - 1);
+            if (length == 0) {
+                Fail("text that is not UTF-8");
+            }
+            out.append(_text.substr(_at - 1, length));
+            _at += length - 1;
         }
     }
 
@@ -222,9 +229,18 @@ private:
     std::size_t _at = 0;
 };
 
+// Bytes that are not UTF-8 (a string the game was handed from outside) are written as U+FFFD, so the text
+// stays JSON that either converter reads.
 void WriteString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = Internal::Utf8SequenceLength(text, at);
+            out += length == 0 ? std::string_view("\\ufffd") : text.substr(at, length);
+            at += length == 0 ? 0 : length - 1;
+            continue;
+        }
         switch (c) {
         case '"':
             out += "\\\"";

@@ -1,6 +1,8 @@
 // Plain records through nlohmann-json.
 #include "Runtime/Services/JsonLibraryConverter.h"
 
+#include "Engine2D/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -36,12 +38,14 @@ bool JsonLibraryConverter::Initialize() {
 }
 
 PlainRecord JsonLibraryConverter::Deserialize(std::string_view text) const {
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        throw std::invalid_argument("The stored text is not a JSON object");
+    std::string problem;
+    const auto document = Engine2D::BoundedJson::Parse<nlohmann::ordered_json>(text, &problem);
+    if (!document || !document->is_object()) {
+        throw std::invalid_argument("The stored text is not a JSON object" +
+                                    (document ? "" : ": " + problem));
     }
     PlainRecord record;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (!value.is_null()) {
             record.emplace_back(key, ToPlainValue(key, value));
         }
@@ -54,7 +58,8 @@ std::string JsonLibraryConverter::Serialize(const PlainRecord& record) const {
     for (const auto& [key, value] : record) {
         std::visit([&](const auto& scalar) { document[key] = scalar; }, value);
     }
-    return document.dump();
+    // As the engine's converter does, bytes that are not UTF-8 are written as U+FFFD rather than failing.
+    return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace Ovra

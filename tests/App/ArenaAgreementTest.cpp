@@ -6,6 +6,7 @@
 #include "Engine/Controller/MatchTraceWriter.h"
 #include "Engine2D/Log.h"
 #include "support/ScopedMemoryStore.h"
+#include "support/TestScale.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,11 +17,10 @@ using Dominoes::Arena::ArenaRequest;
 using Dominoes::Arena::ArenaRun;
 using Dominoes::Rules::GameMode;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr std::int32_t gamesPerCase = 12;
-#else
-constexpr std::int32_t gamesPerCase = 70;
-#endif
+// A light run (the sanitizer builds) compares fewer games.
+std::int32_t GamesPerCase() {
+    return TestSupport::Scaled(70, 12);
+}
 
 std::vector<std::string> Names(const SeatKinds& seats) {
     return {std::string(SeatKindName(seats[0])), std::string(SeatKindName(seats[1]))};
@@ -81,7 +81,8 @@ class ArenaAgreement : public ::testing::TestWithParam<Pairing> {};
 // A fresh table per game: the learning seat's record lives as long as its table, the arena's for one game.
 TEST_P(ArenaAgreement, EachGameMatchesTheSimulatedTablePlayForPlay) {
     const auto& [mode, seats] = GetParam();
-    for (std::uint64_t seed = 500; seed < 500 + gamesPerCase; ++seed) {
+    const auto games = static_cast<std::uint64_t>(GamesPerCase());
+    for (std::uint64_t seed = 500; seed < 500 + games; ++seed) {
         const auto arena = ArenaTrace(mode, seats, seed, 1);
         const auto table = TableTrace(mode, seats, seed, 1);
         ASSERT_EQ(FirstDifference(arena, table), "") << "seed " << seed;

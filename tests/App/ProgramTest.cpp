@@ -8,17 +8,13 @@
 #include "Engine2D/Random.h"
 #include "Engine2D/SqliteKeyValueStore.h"
 #include "support/FakeEnvironment.h"
+#include "support/ProgramProcess.h"
 #include "support/ScratchFolder.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -192,29 +188,12 @@ TEST(Program, TheArenaPrintsEachSeatsWinsWithAnIntervalAndItsSpeed) {
 }
 
 TEST(ProgramBinary, ExitsWithStatusTwoForABadFlag) {
-    const auto binary = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dominoes";
-    ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
+    ASSERT_TRUE(std::filesystem::exists(TestSupport::ProgramProcess::Binary()));
     ScratchFolder folder;
-    const auto errPath = folder / "stderr";
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    std::string program = binary.string();
-    std::string flag = "--seed";
-    std::string value = "x";
-    char* argv[] = {program.data(), flag.data(), value.data(), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    const std::string err = ReadFile(errPath);
-    EXPECT_NE(err.find("--seed"), std::string::npos) << err;
-    EXPECT_NE(err.find("--help"), std::string::npos) << err;
+    const auto result = TestSupport::ProgramProcess::Run(folder.Path(), {"--seed", "x"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--seed"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("--help"), std::string::npos) << result.err;
 }
 
 } // namespace

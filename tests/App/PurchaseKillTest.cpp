@@ -15,6 +15,7 @@
 #include "Runtime/Core/MainThread.h"
 #include "Scenes/Templates/DialogTemplates.h"
 #include "UI/Dialog/ShopDialogV2.h"
+#include "support/ChildProcess.h"
 #include "support/ScratchFolder.h"
 
 #include <chrono>
@@ -22,13 +23,13 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <poll.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
+
+using TestSupport::ChildProcess;
 
 constexpr int KILLS = 200;
 constexpr std::int32_t START_CHIPS = 1000;
@@ -166,88 +167,17 @@ void RunChild(int out, const std::filesystem::path& folder, const ChildPlan& pla
     }
 }
 
-class ChildProcess {
-public:
-    ChildProcess(const std::filesystem::path& folder, const ChildPlan& plan) {
-        int ends[2] = {-1, -1};
-        if (::pipe(ends) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        _pid = ::fork();
-        if (_pid == 0) {
-            ::close(ends[0]);
-            int status = 0;
-            try {
-                RunChild(ends[1], folder, plan);
-            } catch (...) {
-                status = 3;
-            }
-            ::_exit(status);
-        }
-        ::close(ends[1]);
-        _in = ends[0];
-    }
-    ~ChildProcess() {
-        Kill();
-        ::close(_in);
-    }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    // The next line the child said, or none when it said nothing more within `limit` (or ended).
-    std::optional<std::string> Line(std::chrono::milliseconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        for (;;) {
-            if (const auto end = _buffer.find('\n'); end != std::string::npos) {
-                std::string line = _buffer.substr(0, end);
-                _buffer.erase(0, end + 1);
-                return line;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd ready{_in, POLLIN, 0};
-            // Polled even when the time is up: what is already in the pipe is read.
-            const int waitMs = static_cast<int>(std::max<std::int64_t>(0, left.count()));
-            if (::poll(&ready, 1, waitMs) <= 0) {
-                return std::nullopt;
-            }
-            char chunk[256];
-            const ssize_t n = ::read(_in, chunk, sizeof chunk);
-            if (n <= 0) {
-                return std::nullopt;
-            }
-            _buffer.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    // SIGKILL, and whether it was the signal that ended the child.
-    bool Kill() {
-        if (_pid <= 0) {
-            return false;
-        }
-        ::kill(_pid, SIGKILL);
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _pid = 0;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-    // The exit status of a child that ends by itself.
-    int Wait() {
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t _pid = 0;
-    int _in = -1;
-    std::string _buffer;
-};
-
 class PurchaseKillTest : public testing::Test {
 protected:
     void SetUp() override {
         Engine2D::SqliteKeyValueStore(scratch / "prefs.sqlite3").SetInt("user_chip", START_CHIPS);
+    }
+
+    std::function<int(int)> Body(const ChildPlan& plan) const {
+        return [folder = scratch.Path(), plan](int out) {
+            RunChild(out, folder, plan);
+            return 0;
+        };
     }
 
     std::int32_t Expected() const {
@@ -281,7 +211,7 @@ protected:
     // from its "ready", and kills it there.
     void KillAt(const ChildPlan& plan, bool fromStart) {
         using Clock = std::chrono::steady_clock;
-        ChildProcess child(scratch.Path(), plan);
+        ChildProcess child(Body(plan));
         const bool random = plan.stage == Stage::Anywhere;
         const auto wait = std::chrono::milliseconds(Engine2D::Random::Shared().Range(0, RANDOM_KILL_MAX_MS));
         std::optional<Clock::time_point> killAt;
@@ -333,7 +263,7 @@ TEST_F(PurchaseKillTest, EveryApprovedPurchaseIsGrantedOnceThroughTwoHundredKill
     }
     ASSERT_EQ(kills, KILLS);
 
-    ChildProcess last(scratch.Path(), {Stage::Anywhere, 0, true});
+    ChildProcess last(Body({Stage::Anywhere, 0, true}));
     for (auto line = last.Line(PATIENCE); line; line = last.Line(PATIENCE)) {
         ASSERT_TRUE(Hear(*line));
     }

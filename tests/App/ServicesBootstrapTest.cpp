@@ -6,6 +6,7 @@
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/SqliteKeyValueStore.h"
+#include "Monetisation/MultiAdsController.h"
 #include "Native/FirebaseDesktop.h"
 #include "Runtime/Ads/IAdsManager.h"
 #include "Runtime/Ads/Objects/ConnectionTest.h"
@@ -15,6 +16,7 @@
 #include "support/ScratchFolder.h"
 #include "support/ShellScenes.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -96,15 +98,17 @@ INSTANTIATE_TEST_SUITE_P(NativeSides, HeadlessRunWithServices,
                          testing::Values(Host{"desktop", true}, Host{"none", false}),
                          [](const auto& info) { return std::string(info.param.nativeSide); });
 
-TEST(ServicesBootstrap, AnUnknownSettingStopsTheRunNamingIt) {
+TEST(ServicesBootstrap, AnUnknownSettingIsACommandLineMistakeNamingIt) {
     ScratchFolder folder;
     Engine2D::ScopedLogCapture log;
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string> arguments = {"--headless", "--data-dir", folder.Path().string(),
+    const std::vector<std::string> arguments = {"--headless", "--data-dir", (folder / "d").string(),
                                                 "--setting", "store_pag=https://x.example"};
-    EXPECT_EQ(Program(out, err, TestSupport::FakeEnvironment({})).Run(arguments), 1);
-    EXPECT_TRUE(log->Contains("no build setting named store_pag"));
+    EXPECT_EQ(Program(out, err, TestSupport::FakeEnvironment({})).Run(arguments), 2);
+    EXPECT_NE(err.str().find("--setting names no build setting 'store_pag'"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("x.example"), std::string::npos) << "the value is not echoed";
+    EXPECT_FALSE(std::filesystem::exists(folder / "d")) << "refused before anything is set up";
 }
 
 class ServicesBootstrapTest : public ::testing::Test {
@@ -178,6 +182,29 @@ TEST_F(ServicesBootstrapTest, TheAdsManagerIsRegisteredAndTheDesktopNetworksTake
         << "a bad value keeps the default";
     EXPECT_TRUE(log->Contains("ads_admob_load_latency setting must be a number"));
     EXPECT_FALSE(log->Contains("soon")) << "settings are named, never shown";
+}
+
+TEST_F(ServicesBootstrapTest, OnTheEngineClockTheNetworksAnswerInVirtualTime) {
+    // Half a minute to load: on their own threads the networks would take that long in real time.
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const char* network : {"admob", "facebook_ads", "iron_source", "unity_ads"}) {
+        settings.emplace_back(std::string("ads_") + network + "_load_latency", "30");
+        settings.emplace_back(std::string("ads_") + network + "_fill_rate", "1");
+    }
+    auto options = WithSettings(settings);
+    options.nativeOnEngineClock = true;
+    ServicesBootstrap services(headless.GetEngine(), options, std::nullopt, TestSupport::FakeEnvironment({}));
+    services.AdNetworks()->AnswerConnectionTests(true);
+    headless.SetJumpAhead(true);
+    ASSERT_TRUE(TestSupport::LaunchToMenu(headless));
+    const auto started = std::chrono::steady_clock::now();
+    const auto loaded = [] {
+        auto* ads = Dominoes::MultiAdsController::GetInstance();
+        return ads != nullptr && ads->IsLoadedRewardedVideoAd();
+    };
+    EXPECT_FALSE(loaded());
+    EXPECT_TRUE(headless.RunUntil(loaded, 120.0)) << "a video loads within two virtual minutes";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST_F(ServicesBootstrapTest, WithoutANativeSideThereAreNoAdNetworksButStillAnAdsManager) {

@@ -2,6 +2,7 @@
 // file's lines, and bad input refused with status 2 without touching the player's data folder.
 #include "App/Program.h"
 #include "Engine2D/Log.h"
+#include "Engine2D/SqliteKeyValueStore.h"
 #include "support/FakeEnvironment.h"
 #include "support/ScratchFolder.h"
 
@@ -86,6 +87,39 @@ TEST(SimulationCommandTest, TraceHasOneObjectPerLineStartingWithTheDeal) {
             EXPECT_EQ(event["count"], 0) << "no count outside All Fives";
         }
     }
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SimulationCommandTest, TraceNeverTakesTheNameOfAFileTheGameKeepsNorLeavesHalfATrace) {
+    ScratchFolder home;
+    Engine2D::SqliteKeyValueStore(home / "prefs.sqlite3").SetInt("user_block_total_score", 5);
+    std::ofstream(home / "dominoes.log") << "a log line\n";
+    std::ofstream(home / "remote_config_state.json") << "{}";
+    for (const char* kept :
+         {"prefs.sqlite3", "prefs.sqlite3-wal", "dominoes.log", "remote_config_state.json"}) {
+        const auto before = Contents(home / kept);
+        const auto result = RunIn(home, {"--simulate", "2", "--trace", (home / kept).string()});
+        EXPECT_EQ(result.status, 2) << kept;
+        EXPECT_NE(result.err.find("would replace a file the game keeps"), std::string::npos) << result.err;
+        EXPECT_EQ(Contents(home / kept), before) << kept;
+    }
+    EXPECT_EQ(Engine2D::SqliteKeyValueStore(home / "prefs.sqlite3").GetInt("user_block_total_score"), 5);
+
+    const auto trace = home / "games.jsonl";
+    std::ofstream(trace) << "the last trace\n";
+    std::filesystem::create_directory(home / "games.jsonl.partial");
+    EXPECT_EQ(RunIn(home, {"--simulate", "2", "--trace", trace.string()}).status, 2);
+    EXPECT_EQ(Contents(trace), "the last trace\n") << "a trace that cannot be written leaves the old one";
+    std::filesystem::remove(home / "games.jsonl.partial");
+    ASSERT_EQ(RunIn(home, {"--simulate", "2", "--trace", trace.string()}).status, 0);
+    EXPECT_EQ(Contents(trace).rfind("{\"", 0), 0U) << "the complete trace took the name";
+    EXPECT_FALSE(std::filesystem::exists(home / "games.jsonl.partial"));
 }
 
 struct BadInput {

@@ -4,6 +4,7 @@
 #include "App/SimulationTable.h"
 #include "Engine2D/Log.h"
 #include "support/ScopedMemoryStore.h"
+#include "support/TestScale.h"
 
 #include <algorithm>
 #include <bitset>
@@ -15,12 +16,10 @@ namespace {
 using Dominoes::Rules::GameMode;
 using Dominoes::Rules::Tile;
 
-// The sanitizer builds run a tenth of the games, to stay inside the suite's time.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr std::int32_t gamesPerTable = 200;
-#else
-constexpr std::int32_t gamesPerTable = 2000;
-#endif
+// A light run (the sanitizer builds) plays a tenth of the games, to stay inside the suite's time.
+std::int32_t GamesPerTable() {
+    return TestSupport::Scaled(2000, 200);
+}
 
 std::size_t Bit(const Tile& tile) {
     return static_cast<std::size_t>(Dominoes::Rules::SpriteIndexOf(tile.FirstValue(), tile.SecondValue()));
@@ -142,13 +141,14 @@ TEST_P(SimulationInvariantTest, EveryGameKeepsTheSetAndTheTotals) {
     InvariantCheck check;
     check.mode = c.mode;
     bool finished = false;
+    const auto games = GamesPerTable();
     EXPECT_NO_THROW({
         SimulationTable table(c.mode, 11, c.seats);
         table.AddListener(check);
-        finished = table.PlayGames(gamesPerTable);
+        finished = table.PlayGames(games);
     });
     EXPECT_TRUE(finished) << "a game never ended";
-    EXPECT_EQ(check.games, gamesPerTable);
+    EXPECT_EQ(check.games, games);
     EXPECT_GT(check.plays, check.hands);
     EXPECT_EQ(log->Count(Engine2D::LogLevel::Error), 0U) << "a play was refused or a routine failed";
 }

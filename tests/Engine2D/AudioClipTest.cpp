@@ -6,9 +6,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <span>
 #include <string_view>
-#include <gtest/gtest.h>
 
 using Engine2D::AudioClip;
 
@@ -163,6 +163,27 @@ TEST(AudioClipLoadTest, MissingOrBrokenSoundIsNullWithOneErrorLine) {
     EXPECT_EQ(log->Count(Engine2D::LogLevel::Error), 3u);
     EXPECT_EQ(log->Count(Engine2D::LogLevel::Error, "Sound/missing"), 1u);
     EXPECT_EQ(log->Count(Engine2D::LogLevel::Error, "Sound/broken"), 2u);
+}
+
+TEST(AudioClipLoadTest, AnUnchangedFileIsDecodedOnceAndAChangedOneAgain) {
+    TestSupport::ScratchFolder folder;
+    std::filesystem::create_directories(folder / "Sound");
+    const auto write = [&](std::vector<std::uint8_t> samples) {
+        const auto bytes = MakeWav({.data = std::move(samples)});
+        std::ofstream(folder / "Sound" / "tick.wav", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    const Engine2D::Resources resources({folder.Path()});
+    write({0, 0});
+    const auto first = AudioClip::Load(resources, "Sound/tick");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AudioClip::Load(resources, "Sound/tick"), first);
+
+    write({1, 0, 2, 0});
+    const auto changed = AudioClip::Load(resources, "Sound/tick");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->Samples().size(), 2U);
 }
 
 TEST(AudioClipLoadTest, GeneratedSoundsLoadByPath) {

@@ -251,6 +251,84 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableCase{"DamagedPages", MakeDamagedStore}),
     [](const auto& info) { return std::string(info.param.name); });
 
+void Exec(const std::filesystem::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A row edited by another program: SQLite would hand back "abc" as 0 and 4294967373 as 77.
+TEST(SqliteKeyValueStore, AValueNotOfItsTypeOrRangeReadsAsTheDefaultWithOneLineNamingTheKey) {
+    ScratchFolder folder;
+    const auto path = folder / "prefs.sqlite3";
+    SqliteKeyValueStore(path).SetInt("user_chip", 1);
+    Exec(path,
+         "INSERT OR REPLACE INTO kv VALUES ('too_big', 0, 4294967373), ('text_int', 0, 'abc'),"
+         "('huge', 0, 99999999999), ('real_int', 0, 2.5), ('blob_text', 2, x'41'),"
+         "('text_float', 1, '1.5'), ('huge_float', 1, 1e300), ('odd_tag', 7, 1), ('text_tag', 'int', 1)");
+    const SqliteKeyValueStore store(path);
+    ScopedLogCapture log;
+    for (const char* key : {"too_big", "text_int", "huge", "real_int", "odd_tag", "text_tag"}) {
+        EXPECT_EQ(store.GetInt(key, -7), -7) << key;
+        EXPECT_EQ(store.GetInt(key, -7), -7) << key;
+        EXPECT_EQ(log->Count(LogLevel::Warning, std::string("\"") + key + "\" is not of its type"), 1U)
+            << key;
+    }
+    EXPECT_EQ(store.GetString("blob_text", "none"), "none");
+    EXPECT_EQ(store.GetFloat("text_float", -7.0F), -7.0F);
+    EXPECT_EQ(store.GetFloat("huge_float", -7.0F), -7.0F);
+    EXPECT_EQ(store.GetInt("user_chip"), 1);
+}
+
+TEST(SqliteKeyValueStore, TablesBesideItsOwnAreLeftAloneAndTheStoreKept) {
+    ScratchFolder folder;
+    const auto path = folder / "prefs.sqlite3";
+    SqliteKeyValueStore(path).SetInt("user_chip", 900);
+    Exec(path, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+    ScopedLogCapture log;
+    SqliteKeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("user_chip"), 900);
+    store.SetInt("user_chip", 901);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite3.corrupt-1"));
+    EXPECT_EQ(log->Count(LogLevel::Warning), 0U);
+}
+
+// Another process holds the file: one that keeps even readers out (an exclusive locking mode), or one in
+// the middle of a write. The store waits its time-out, then plays on in memory and says so; nothing moves.
+TEST(SqliteKeyValueStore, AFileLockedByAnotherProcessIsWaitedForThenLeftForMemory) {
+    ScratchFolder folder;
+    const auto path = folder / "prefs.sqlite3";
+    SqliteKeyValueStore(path).SetInt("user_chip", 900);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        ScopedLogCapture log;
+        SqliteKeyValueStore store(path);
+        EXPECT_EQ(store.GetInt("user_chip"), 900) << "readers still read beside a writer";
+        store.SetInt("user_chip", 950);
+        // A purchase and its grant are refused rather than kept where an exit would lose them.
+        EXPECT_THROW(
+            store.SetTogether({{"user_chip", std::int32_t{1500}}, {"iap_order_A", std::int32_t{550}}}),
+            std::runtime_error);
+        EXPECT_FALSE(store.Has("iap_order_A"));
+        store.SetString("name", "kept");
+        EXPECT_EQ(store.GetInt("user_chip"), 950);
+        EXPECT_EQ(store.GetString("name"), "kept");
+        store.Delete("name");
+        EXPECT_FALSE(store.Has("name"));
+        EXPECT_EQ(log->Count(LogLevel::Warning, "is locked by another process; progress is kept in memory"),
+                  1U);
+    }
+    sqlite3_exec(holder, "COMMIT; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr,
+                 nullptr);
+    EXPECT_THROW(SqliteKeyValueStore{path}, StoreUnavailableError) << "not even readable";
+    sqlite3_close(holder);
+    EXPECT_EQ(SqliteKeyValueStore(path).GetInt("user_chip"), 900);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite3.corrupt-1"));
+}
+
 TEST(SqliteKeyValueStore, AnEmptyFileIsAFreshStoreNotACorruptOne) {
     ScratchFolder folder;
     const auto path = folder / "prefs.sqlite3";

@@ -139,6 +139,19 @@ TEST(Translator, EntryThatIsNotTextIsSkippedAndTheRestKept) {
     EXPECT_EQ(log->Count(LogLevel::Warning, "\"bad\" is not a text"), 1U);
 }
 
+// A width or precision is memory fmt allocates: a text asking for a huge one is left out when it loads.
+TEST(Translator, TextAskingForAHugeWidthIsLeftOutWhenTheTableLoads) {
+    ScopedLogCapture log;
+    Translator translator([](const std::string&) { return std::nullopt; });
+    EXPECT_TRUE(translator.LoadTable("en", R"({"wide": "{0:>2000000000}", "precise": "{0:.999999999}",
+                                              "padded": "[{0:*>5}]", "braces": "{{0:>9999}} {0}"})"));
+    EXPECT_EQ(translator.Translate("wide", {"x"}), "wide");
+    EXPECT_EQ(translator.Translate("precise", {"x"}), "precise");
+    EXPECT_EQ(translator.Translate("padded", {"ab"}), "[***ab]");
+    EXPECT_EQ(translator.Translate("braces", {"7"}), "{0:>9999} 7") << "escaped braces are plain text";
+    EXPECT_EQ(log->Count(LogLevel::Warning, "asks for a width or precision above"), 2U);
+}
+
 TEST(Translator, UnknownLanguageOrUnreadableFileFallsBackToKeys) {
     ScopedLogCapture log;
     Translator translator;

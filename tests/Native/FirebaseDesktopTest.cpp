@@ -5,8 +5,8 @@
 #include "Engine2D/Log.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
 #include "Runtime/Core/MainThread.h"
-#include "Runtime/Core/Thread.h"
 #include "Runtime/Core/ServiceLocator.h"
+#include "Runtime/Core/Thread.h"
 #include "Runtime/Services/DefaultDataManager.h"
 #include "Runtime/Services/FirebaseAnalyticsManager.h"
 #include "Runtime/Services/FirebaseLogManager.h"
@@ -40,11 +40,16 @@ protected:
         Ovra::Internal::Thread::Reset();
         Ovra::Internal::MainThread::Uninstall();
     }
-    // Frames with short real pauses: the stand-in answers from its own thread.
+    // Frames with short real pauses: the stand-in answers from its own thread. Game time follows real time,
+    // as in the program, so a loaded machine cannot run the services' start-up window out before the
+    // stand-in has had its turn.
     bool RunUntil(const std::function<bool()>& done) {
+        auto last = std::chrono::steady_clock::now();
         for (int i = 0; i < 2000 && !done(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            headless.Step();
+            const auto now = std::chrono::steady_clock::now();
+            headless.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
         }
         return done();
     }
@@ -115,7 +120,23 @@ TEST_F(FirebaseDesktopTest, RemoteValuesComeFromTheServerFileAndABrokenFileIsEmp
         ASSERT_TRUE(RunUntil([&] { return started.IsCompleted() && config->IsFetched(); }));
         EXPECT_DOUBLE_EQ(config->GetDouble("time_loading_ads"), expected) << text;
     }
-    EXPECT_TRUE(log->Contains("remote_config.json is not a JSON object"));
+    EXPECT_TRUE(log->Contains("remote_config.json is refused"));
+}
+
+// The state is written to a temporary that takes its name only when complete; one that cannot take it is
+// removed, and the old state is what the next run finds.
+TEST_F(FirebaseDesktopTest, AStateWriteThatCannotFinishLeavesNoTemporaryBehind) {
+    std::ofstream(folder / Native::FirebaseDesktop::SERVER_FILE) << R"({"time_loading_ads": 7.5})";
+    std::filesystem::create_directory(folder / Native::FirebaseDesktop::STATE_FILE);
+    std::ofstream(folder / Native::FirebaseDesktop::STATE_FILE / "in the way") << "x";
+    Native::FirebaseDesktopOptions options;
+    options.dataFolder = folder.Path();
+    options.fetchLatencySeconds = 0.0;
+    auto sdk = Native::FirebaseDesktop::Install(options);
+    const auto fetched = sdk->FetchAsync(0.0);
+    ASSERT_TRUE(RunUntil([&] { return fetched.IsCompleted(); }));
+    EXPECT_FALSE(std::filesystem::exists(folder / "remote_config_state.json.tmp"));
+    EXPECT_TRUE(log->Contains("cannot write remote_config_state.json"));
 }
 
 } // namespace

@@ -54,6 +54,8 @@ TEST(StoreCatalogueTest, WritesPricesInItsCurrency) {
         {R"({"code": "USD", "symbol": "$"})", 40.0, "$40.00"},
         {R"({"code": "VND", "symbol": "₫", "decimals": 0, "symbol_after": true})", 22000.0, "22000 ₫"},
         {R"({"code": "EUR"})", 0.5, "0.50 EUR"},
+        // Members of the wrong type are ignored, never a failure of the whole file.
+        {R"({"code": "USD", "symbol": "$", "symbol_after": 1, "decimals": "0"})", 4.99, "$4.99"},
     };
     for (const auto& c : cases) {
         const auto catalogue =

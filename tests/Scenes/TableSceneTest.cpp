@@ -454,6 +454,22 @@ TEST_P(TableSceneSetTest, EveryTileIsInOnePlaceThroughAHand) {
     EXPECT_GT(picks, 0) << "the seeded hand sends the human to the draw board";
 }
 
+// A new game from the pause while the human's draw board is open deals the set afresh: the board's tiles
+// go with the old hand, and the new hand's bar runs.
+TEST_P(TableSceneSetTest, ANewGameFromThePauseTakesTheOpenDrawBoardAway) {
+    auto& human = *game->humanPlayer1();
+    ASSERT_TRUE(headless.RunUntil([&] { return !human.luckyDominoControllers().empty(); }, 10 * patience))
+        << "the seeded game sends the human to the draw board";
+    TapCanvas("PauseButton");
+    headless.Step();
+    ASSERT_NE(Graph().FindObjectOfType<PauseDialogV2>(), nullptr);
+    TapCanvas("RemakeButton");
+    headless.Step();
+    EXPECT_TRUE(human.luckyDominoControllers().empty());
+    EXPECT_EQ(TestSupport::SetCensus(*game), "");
+    EXPECT_FALSE(bottom->pauseTimer) << "the new hand's bar is not held";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TableSceneSetTest,
                          testing::Values(GameConfigs::GameMode::Draw, GameConfigs::GameMode::AllFives));
 

@@ -11,6 +11,7 @@
 #include "Engine/Controller/DominoController.h"
 #include "Engine/Controller/GameController.h"
 #include "Engine2D/Camera.h"
+#include "Engine2D/DataFolder.h"
 #include "Engine2D/Device.h"
 #include "Engine2D/Headless/Headless.h"
 #include "Engine2D/KeyValueStore.h"
@@ -77,7 +78,7 @@ inline ProgramOptions JourneyOptionsWithStoreSheet() {
 class JourneyDriver {
     // Before the engine, which may open the sound device as it starts.
     ScopedSilentAudio _audio;
-    std::shared_ptr<Engine2D::MemoryKeyValueStore> _store;
+    std::shared_ptr<Engine2D::KeyValueStore> _store;
     std::shared_ptr<Engine2D::KeyValueStore> _previous;
     bool _nativeInRealTime;
 
@@ -91,9 +92,11 @@ public:
     static constexpr double SLICE = 0.25;
 
     // A launch on `store`: the first one of a player when the store is fresh, a relaunch when it holds what
-    // an earlier session left.
-    JourneyDriver(std::shared_ptr<Engine2D::MemoryKeyValueStore> store, std::uint64_t seed,
-                  const std::string& language, const ProgramOptions& options = JourneyOptions())
+    // an earlier session left. With a data `folder` the native side keeps its files there (the store's open
+    // purchases among them), as the program does.
+    JourneyDriver(std::shared_ptr<Engine2D::KeyValueStore> store, std::uint64_t seed,
+                  const std::string& language, const ProgramOptions& options = JourneyOptions(),
+                  const std::optional<Engine2D::DataFolder>& folder = std::nullopt)
         : _store(std::move(store)), _previous(Engine2D::KeyValueStore::CurrentShared()),
           _nativeInRealTime(!options.nativeOnEngineClock) {
         Engine2D::KeyValueStore::SetCurrent(_store);
@@ -103,7 +106,7 @@ public:
         IAPManager::Reopen();
         Dominoes::Utilities::Reset();
         TransitionUtils::Reset();
-        _services.emplace(headless.GetEngine(), options, std::nullopt, FakeEnvironment({}));
+        _services.emplace(headless.GetEngine(), options, folder, FakeEnvironment({}));
         // The device is online: the ads' connection tests pass.
         if (const auto networks = _services->AdNetworks()) {
             networks->AnswerConnectionTests(true);
@@ -120,6 +123,7 @@ public:
     JourneyDriver& operator=(const JourneyDriver&) = delete;
 
     Engine2D::SceneGraph& Graph() { return headless.GetEngine().GetSceneGraph(); }
+    const ServicesBootstrap& Services() const { return *_services; }
     std::int32_t Stored(std::string_view key) const { return _store->GetInt(key, 0); }
     bool In(std::string_view scene) { return InScene(headless, scene); }
 
@@ -247,6 +251,9 @@ public:
     // The tally moved by `delta` chips (the test's own figure), then compared with the store.
     void Moved(std::int32_t delta, const std::string& when) {
         chips += delta;
+        if (onMoved) {
+            onMoved(delta);
+        }
         ExpectChips(when);
     }
     void ExpectChips(const std::string& when) {
@@ -267,6 +274,8 @@ public:
     Engine2D::Headless headless;
     // What the player should hold by the test's own count.
     std::int32_t chips = 0;
+    // Told of every move of the tally, once the store shows it.
+    std::function<void(std::int32_t delta)> onMoved;
     std::vector<std::string> faults;
 
 private:

@@ -18,6 +18,7 @@
 #include "support/JourneyDriver.h"
 #include "support/SetCensus.h"
 
+#include <algorithm>
 #include <string>
 
 namespace TestSupport {
@@ -179,6 +180,13 @@ public:
         ++luckyDraws;
         if (draw.luckyDrawItemes.empty()) {
             _d.Fault("the lucky draw has no card");
+            return;
+        }
+        // Back at a draw whose free card is turned (the way on was covered): nothing more to pick.
+        const auto turned =
+            std::ranges::any_of(draw.luckyDrawItemes, [](auto* item) { return item->IsTurned(); });
+        if (turned) {
+            Tap("dialog_luckydraw_continue");
             return;
         }
         auto* card = draw.luckyDrawItemes.front();

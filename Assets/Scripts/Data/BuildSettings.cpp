@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <mutex>
+#include <optional>
 
 namespace Dominoes {
 
@@ -18,6 +19,28 @@ std::mutex& CurrentLock() {
 std::shared_ptr<const BuildSettings>& CurrentSettings() {
     static std::shared_ptr<const BuildSettings> settings;
     return settings;
+}
+
+// The settings the game reads by name; a file without one of them cannot serve.
+constexpr std::string_view REQUIRED[] = {"app_version",       "native_side",          "connection_probe_host",
+                                         "banner_ad_unit",    "interstitial_ad_unit", "rewarded_ad_unit",
+                                         "appsflyer_dev_key", "app_store_id",         "adjust_app_token",
+                                         "facebook_app_id",   "store_page",           "feedback_address",
+                                         "promotion_link"};
+
+// Why a settings file cannot serve, or nothing when it can.
+std::optional<std::string> SettingsProblem(const Engine2D::Json& document) {
+    try {
+        const BuildSettings settings = BuildSettings::FromJson(document);
+        for (const std::string_view name : REQUIRED) {
+            if (!settings.Has(name)) {
+                return "it has no setting " + std::string(name);
+            }
+        }
+    } catch (const BuildSettingsError& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,7 +64,7 @@ BuildSettings BuildSettings::Load(const Engine2D::Resources& resources,
                                   const std::vector<Override>& overrides) {
     Engine2D::Json document;
     try {
-        document = resources.LoadJson(RESOURCE);
+        document = resources.LoadJson(RESOURCE, SettingsProblem);
     } catch (const std::runtime_error& error) {
         throw BuildSettingsError(std::string("The build settings cannot be read: ") + error.what());
     }

@@ -112,10 +112,12 @@ std::int32_t Prefs::Increase(std::string_view key, std::int32_t increaseValue) {
 
 std::int32_t Prefs::IncreaseAtLeast(std::string_view key, std::int32_t increaseValue, std::int32_t minimum) {
     auto& store = Engine2D::KeyValueStore::Current();
-    const std::int64_t sum = std::int64_t{store.GetInt(key, 0)} + increaseValue;
-    const auto stored = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, minimum, std::numeric_limits<std::int32_t>::max()));
-    store.SetInt(key, stored);
+    const std::int32_t read = store.GetInt(key, 0);
+    const auto stored = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{read} + increaseValue, minimum, std::numeric_limits<std::int32_t>::max()));
+    if (increaseValue != 0 || stored != read) {
+        store.SetInt(key, stored);
+    }
     return stored;
 }
 

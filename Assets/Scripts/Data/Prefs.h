@@ -114,7 +114,8 @@ public:
     static std::string GetString(std::string_view key);
 
     // Reads the integer (default 0), adds, stores and returns the sum; the sum saturates at the
-    // 32-bit limits instead of wrapping round.
+    // 32-bit limits instead of wrapping round. Adding nothing writes nothing, so a stored value that
+    // did not read (and read as the default) stays as it is until the game changes it.
     static std::int32_t Increase(std::string_view key, std::int32_t increaseValue);
     // As Increase, with the stored sum raised to `minimum` (balances that must never go negative);
     // one write, so a killed process never leaves the unfloored value behind.

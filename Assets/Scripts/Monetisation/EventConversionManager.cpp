@@ -2,6 +2,7 @@
 #include "Monetisation/EventConversionManager.h"
 
 #include "Data/StoreKeys.h"
+#include "Engine2D/BoundedJson.h"
 #include "Engine2D/KeyValueStore.h"
 #include "Engine2D/Log.h"
 #include "Monetisation/FirebaseAnalyticsAgent.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -22,6 +24,14 @@ void Send(Track::Conversion conversion) {
     FirebaseAnalyticsAgent::instance().TrackConversion(std::string(Track::ToString(conversion)));
 }
 
+// The counters stop at the 32-bit limit instead of wrapping round.
+std::int32_t CountOneMore(std::int32_t& counter) {
+    if (counter < std::numeric_limits<std::int32_t>::max()) {
+        ++counter;
+    }
+    return counter;
+}
+
 template <std::size_t N>
 bool IsMilestone(const std::array<std::int32_t, N>& milestones, std::int32_t count) {
     return std::find(milestones.begin(), milestones.end(), count) != milestones.end();
@@ -29,15 +39,15 @@ bool IsMilestone(const std::array<std::int32_t, N>& milestones, std::int32_t cou
 
 // Missing members read as 0; anything else malformed makes the record unreadable.
 std::optional<ConversionData> Parse(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    const auto document = Engine2D::BoundedJson::Parse<nlohmann::json>(text, nullptr);
+    if (!document || !document->is_object()) {
         return std::nullopt;
     }
     ConversionData data;
     for (auto [name, target] :
          {std::pair{"NumWatchAd", &data.NumWatchAd}, std::pair{"NumPurchase", &data.NumPurchase}}) {
-        const auto found = document.find(name);
-        if (found == document.end()) {
+        const auto found = document->find(name);
+        if (found == document->end()) {
             continue;
         }
         if (!found->is_number_integer() || *found < INT32_MIN || *found > INT32_MAX) {
@@ -79,7 +89,7 @@ void EventConversionManager::Save() {
 
 void EventConversionManager::TrackWatchAd() {
     Send(Track::Conversion::conversion_watched_ad);
-    const std::int32_t count = ++Data().NumWatchAd;
+    const std::int32_t count = CountOneMore(Data().NumWatchAd);
     if (IsMilestone(conversion_n_watched, count)) {
         FirebaseAnalyticsAgent::instance().TrackConversion(
             fmt::format("{0}_{1}_times", Track::ToString(Track::Conversion::conversion_watched_ad), count));
@@ -88,7 +98,7 @@ void EventConversionManager::TrackWatchAd() {
 }
 
 void EventConversionManager::TrackPurchase() {
-    const std::int32_t count = ++Data().NumPurchase;
+    const std::int32_t count = CountOneMore(Data().NumPurchase);
     if (IsMilestone(conversion_n_purchased, count)) {
         FirebaseAnalyticsAgent::instance().TrackConversion(fmt::format("conversion_{0}_purchased", count));
     }

@@ -4,6 +4,7 @@
 #include "Engine2D/Engine.h"
 #include "Engine2D/Log.h"
 #include "Monetisation/EventConversionManager.h"
+#include "Runtime/Ads/Config/AdsConfig.h"
 #include "Runtime/Core/Platform.h"
 #include "Runtime/Core/Utils.h"
 #include "UI/SoundManager.h"
@@ -79,9 +80,11 @@ std::shared_ptr<Ovra::DefaultAdsManager> MultiAdsManager::BuildManager() const {
     }
     std::string own;
     try {
+        // A broken copy in a resource folder of higher rank gives way to the built-in one.
         own = Engine2D::Engine::HasCurrent()
-                  ? Engine2D::Engine::Current().GetResources().LoadText(DEFAULT_CONFIG)
-                  : Engine2D::Resources().LoadText(DEFAULT_CONFIG);
+                  ? Engine2D::Engine::Current().GetResources().LoadText(DEFAULT_CONFIG,
+                                                                        Ovra::AdsConfig::Problem)
+                  : Engine2D::Resources().LoadText(DEFAULT_CONFIG, Ovra::AdsConfig::Problem);
     } catch (const std::exception& e) {
         Engine2D::Log::Error(std::string("The game's own ads configuration is missing: ") + e.what());
         return nullptr;

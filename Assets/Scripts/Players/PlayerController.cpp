@@ -262,6 +262,7 @@ void PlayerController::DrawDomino() {
 }
 
 void PlayerController::ResetHand() {
+    CloseLuckyBoard();
     for (auto* tile : _dominoControllers) {
         if (auto* object = tile->GetGameObject()) {
             object->Graph().Destroy(object);

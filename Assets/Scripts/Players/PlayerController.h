@@ -71,6 +71,8 @@ public:
     // A touch on a tile of the draw board; any other tile is ignored.
     void LuckyBoardDominoOnClick(DominoController* clickedDomino);
     void RemoveLuckyDomino();
+    // Takes an open board away without returning its tiles to a stock dealt afresh.
+    void CloseLuckyBoard();
     void AutoPlay();
 
     virtual void AddDomino();
@@ -181,6 +183,8 @@ private:
     void NoMoveOnTurn();
     void OpenLuckyBoard();
     void SlideLuckyBoard(float x);
+    // Destroys the board's tiles and forgets them.
+    void DropLuckyTiles();
     void TakeLuckyTile(DominoController* tile);
     void PlayChosen();
     bool PlayDominoOn(DominoController* clickedDomino, Dominoes::Rules::PositionInHistory end);

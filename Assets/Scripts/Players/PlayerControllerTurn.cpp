@@ -184,6 +184,23 @@ void PlayerController::RemoveLuckyDomino() {
             _tileController->ReturnToStock(*tile);
         }
     }
+    DropLuckyTiles();
+}
+
+// A hand that starts afresh while the board is open (a new game from the pause) deals the whole set again:
+// the board's tiles go with the old hand, and the bar the board held runs again.
+void PlayerController::CloseLuckyBoard() {
+    if (_luckyDominoControllers.empty()) {
+        return;
+    }
+    DropLuckyTiles();
+    SlideLuckyBoard(luckyBoardHiddenX);
+    if (_controller != nullptr) {
+        _controller->ResumeTimer();
+    }
+}
+
+void PlayerController::DropLuckyTiles() {
     if (_tileController != nullptr && _tileController->luckyDominos != nullptr) {
         _tileController->RemoveAllLuckyDomino();
     } else {

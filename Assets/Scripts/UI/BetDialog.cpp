@@ -89,7 +89,8 @@ void BetDialog::UpdateInfo() {
             _newButtonRaised = true;
         }
     } else if (textInfo != nullptr) {
-        textInfo->setKey("dialog_betvalue_info", roundCount + 1, yourPoint);
+        // Wide, so that a stored counter at its limit shows one more instead of wrapping.
+        textInfo->setKey("dialog_betvalue_info", std::int64_t{roundCount} + 1, yourPoint);
     }
 }
 

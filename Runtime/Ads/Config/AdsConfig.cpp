@@ -1,6 +1,7 @@
 // Parsing the ads configuration.
 #include "Runtime/Ads/Config/AdsConfig.h"
 
+#include "Engine2D/BoundedJson.h"
 #include "Runtime/Ads/Config/AdConfigManager.h"
 #include "Runtime/Ads/Config/ConfigNode.h"
 #include "Runtime/Ads/Config/NetworkConfigManager.h"
@@ -10,13 +11,24 @@
 namespace Ovra {
 
 AdsConfig AdsConfig::Parse(std::string_view text) {
-    nlohmann::json node;
-    try {
-        node = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::invalid_argument(std::string("Ads configuration: not JSON: ") + e.what());
+    // Bounded, and without the library's exceptions: a number out of range (7e522) is "not JSON" too.
+    std::string problem;
+    const auto node = Engine2D::BoundedJson::Parse<nlohmann::json>(text, &problem);
+    if (!node) {
+        throw std::invalid_argument("Ads configuration: " + problem);
     }
-    return Parse(node);
+    return Parse(*node);
+}
+
+std::optional<std::string> AdsConfig::Problem(std::string_view text) {
+    try {
+        Parse(text);
+    } catch (const std::invalid_argument& error) {
+        return std::string(error.what());
+    } catch (const std::out_of_range& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
 }
 
 AdsConfig AdsConfig::Parse(const nlohmann::json& node) {

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Ovra {
@@ -16,6 +18,8 @@ public:
     // std::invalid_argument; a missing required key std::out_of_range. Each message names the problem.
     static AdsConfig Parse(std::string_view text);
     static AdsConfig Parse(const nlohmann::json& node);
+    // Why `text` is not a configuration Parse accepts, or nothing when it is.
+    static std::optional<std::string> Problem(std::string_view text);
 
     // Starts the networks in document order, each awaited before the next.
     Task<void> Initialize() { return _networkManager->Initialize(); }

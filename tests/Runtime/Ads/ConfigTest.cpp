@@ -24,6 +24,10 @@ TEST(AdsConfigTest, RefusedDocumentsFailWithAMessageNamingTheProblem) {
     };
     const Case cases[] = {
         {"not json", false, "not JSON"},
+        {R"({"ads":[{"format":"banner","instance":{"network":"ad_mob"},"load_interval":7e522}]})", false,
+         "not JSON"},
+        {R"({"ads":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}]})",
+         false, "nested deeper"},
         {"[]", false, "not an object"},
         {R"({"ads":[{"instance":{"network":"ad_mob"}}]})", true, "\"format\""},
         {R"({"ads":[{"format":"banner"}]})", true, "\"instance\""},

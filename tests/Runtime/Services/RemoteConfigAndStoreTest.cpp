@@ -122,13 +122,28 @@ TEST(DataStoreTest, RecordsRoundTripAndEachConverterReadsTheOthersText) {
 TEST(DataStoreTest, UnreadableTextFailsWithBothConverters) {
     const Ovra::JsonLibraryConverter library;
     const Ovra::JsonEngineConverter engine;
-    for (const auto* text : {"", "{", "[1]", R"({"fetch_time":"x"})", R"({"fetch_time":1.5})",
-                             R"({"fetch_time":99999999999})", R"({"a":{}})", R"({"a":1} x)"}) {
+    // The last three are not UTF-8: a stray byte, an encoded surrogate, a sequence cut short in a name.
+    for (const auto* text :
+         {"", "{", "[1]", R"({"fetch_time":"x"})", R"({"fetch_time":1.5})", R"({"fetch_time":99999999999})",
+          R"({"a":{}})", R"({"a":1} x)", "{\"a\":\"\xff\"}", "{\"a\":\"\xed\xa0\x80\"}", "{\"\xc3\":1}"}) {
         for (const Ovra::IJsonConverter* converter : {static_cast<const Ovra::IJsonConverter*>(&library),
                                                       static_cast<const Ovra::IJsonConverter*>(&engine)}) {
             EXPECT_THROW(converter->Deserialize<FirebaseRemoteConfigManager::Data>(text),
                          std::invalid_argument)
                 << text;
+        }
+    }
+}
+
+TEST(DataStoreTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
+    const Ovra::JsonLibraryConverter library;
+    const Ovra::JsonEngineConverter engine;
+    const std::vector<const Ovra::IJsonConverter*> converters{&library, &engine};
+    const Ovra::PlainRecord handed{{"name", std::string("caf\xc3\xa9 \xff!")}};
+    const Ovra::PlainRecord kept{{"name", std::string("caf\xc3\xa9 \xef\xbf\xbd!")}};
+    for (const auto* writer : converters) {
+        for (const auto* reader : converters) {
+            EXPECT_EQ(reader->Deserialize(writer->Serialize(handed)), kept);
         }
     }
 }

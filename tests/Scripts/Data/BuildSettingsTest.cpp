@@ -14,12 +14,20 @@ namespace {
 using Dominoes::BuildSettings;
 using Dominoes::BuildSettingsError;
 
-// Resources with one settings file of the test's own.
+// Resources with one settings file of the test's own: the test's members over the shipped file's, since a
+// file without a setting the game reads is not used; text that is no object is written as it is.
 class BuildSettingsFile : public ::testing::Test {
 protected:
     Engine2D::Resources WithFile(const std::string& text) {
         std::filesystem::create_directories(folder / "Config");
-        std::ofstream(folder / "Config" / "build_settings.json") << text;
+        auto members = Engine2D::Json::parse(text, nullptr, false);
+        std::string file = text;
+        if (members.is_object()) {
+            auto shipped = Engine2D::Resources().LoadJson(BuildSettings::RESOURCE);
+            shipped.update(members);
+            file = shipped.dump();
+        }
+        std::ofstream(folder / "Config" / "build_settings.json") << file;
         return Engine2D::Resources({folder.Path()});
     }
 
@@ -85,6 +93,13 @@ TEST_F(BuildSettingsFile, RefusalsNameTheSettingAndNeverItsValue) {
         BuildSettings::Load(Engine2D::Resources({folder / "empty"}), TestSupport::FakeEnvironment({})),
         BuildSettingsError);
     EXPECT_THROW(BuildSettings().Get("store_page"), BuildSettingsError);
+    std::ofstream(folder / "Config" / "build_settings.json") << R"({"store_page": "x"})";
+    try {
+        BuildSettings::Load(Engine2D::Resources({folder.Path()}), TestSupport::FakeEnvironment({}));
+        ADD_FAILURE() << "a file without the settings the game reads was used";
+    } catch (const BuildSettingsError& error) {
+        EXPECT_NE(std::string(error.what()).find("it has no setting app_version"), std::string::npos);
+    }
 }
 
 TEST_F(BuildSettingsFile, NoValueReachesTheLogFromAnySource) {

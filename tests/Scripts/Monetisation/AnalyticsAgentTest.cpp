@@ -131,6 +131,17 @@ TEST_F(AnalyticsAgentTest, PurchaseMilestonesAndAnUnreadableRecord) {
     EXPECT_EQ(store->GetString("conversion_manager"), R"({"NumWatchAd":0,"NumPurchase":3})");
 }
 
+TEST_F(AnalyticsAgentTest, CountersStopAtTheirLimitInsteadOfWrappingRound) {
+    agent.Initialize();
+    store->SetString("conversion_manager", R"({"NumWatchAd":2147483647,"NumPurchase":2147483647})");
+    EventConversionManager::Load();
+    EventConversionManager::TrackWatchAd();
+    EventConversionManager::TrackPurchase();
+    EXPECT_EQ(store->GetString("conversion_manager"),
+              R"({"NumWatchAd":2147483647,"NumPurchase":2147483647})");
+    EXPECT_EQ(Names(), std::vector<std::string>{"conversion_watched_ad"});
+}
+
 TEST(TransactionIdTest, SecondsPlusAFractionOfThreeDecimals) {
     EXPECT_EQ(Dominoes::TransactionId::Create(1'700'000'000, 0.1234F), "1700000000.123");
     EXPECT_EQ(Dominoes::TransactionId::Create(1'700'000'000, 0.5F), "1700000000.5");

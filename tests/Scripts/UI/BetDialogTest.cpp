@@ -80,6 +80,12 @@ TEST_F(BetDialogTest, ASavedGameShowsItsNextRoundAndPointsAndEachPageItsStake) {
     EXPECT_EQ(labels, (std::vector<std::string>{"0", "50", "500", "2500"}));
 }
 
+TEST_F(BetDialogTest, ASavedHandCounterAtItsLimitShowsTheNextRoundWithoutWrapping) {
+    SaveDrawGame(50);
+    Engine2D::KeyValueStore::Current().SetInt(Prefs::round_draw_count, 2147483647);
+    EXPECT_EQ(OpenBet().textInfo->text(), "Saved game: round 2147483648, your points 40");
+}
+
 TEST_F(BetDialogTest, EachPageOfThePagerReadsAsItsStake) {
     BetDialog& dialog = OpenBet();
     std::vector<std::int32_t> stakes{dialog.ChosenBet()};

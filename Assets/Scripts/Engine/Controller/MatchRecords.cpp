@@ -14,6 +14,13 @@ Engine2D::KeyValueStore& Store() {
     return Engine2D::KeyValueStore::Current();
 }
 
+// Saved numbers come from a store anyone can edit: a sum stops at the 32-bit limits instead of wrapping.
+std::int32_t SaturatingSum(std::int32_t value, std::int32_t added) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{value} + added,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 void Show(const std::function<void(const std::string&)>& label, std::int32_t value) {
     if (label) {
         label(std::to_string(value));
@@ -65,8 +72,8 @@ std::vector<std::int32_t> MatchRecords::Totals() const {
 
 void MatchRecords::AddScore(std::int32_t seat, std::int32_t points) {
     if (auto* found = Seat(seat)) {
-        found->score += points;
-        found->totalscore += points;
+        found->score = SaturatingSum(found->score, points);
+        found->totalscore = SaturatingSum(found->totalscore, points);
     }
 }
 
@@ -95,7 +102,7 @@ void MatchRecords::ClearTotalsBefore() {
 }
 
 void MatchRecords::CountFinishedHand() {
-    _roundCount += 1;
+    _roundCount = SaturatingSum(_roundCount, 1);
     SaveTotalScore();
     SaveRoundCount();
 }

@@ -1,6 +1,8 @@
 // Reading and writing the "Items" record; anything malformed is refused rather than half-read.
 #include "Engine/Rules/DominoData.h"
 
+#include "Engine2D/BoundedJson.h"
+
 #include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -55,12 +57,16 @@ std::string ItemsToJson(std::span<const DominoData> items) {
 }
 
 std::optional<std::vector<DominoData>> ItemsFromJson(std::string_view json, std::string* error) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    std::string problem;
+    const auto document = Engine2D::BoundedJson::Parse<nlohmann::json>(json, &problem);
+    if (!document) {
+        return Refuse(error, problem);
+    }
+    if (!document->is_object()) {
         return Refuse(error, "not a JSON object");
     }
-    const auto items = document.find(itemsKey);
-    if (items == document.end() || !items->is_array()) {
+    const auto items = document->find(itemsKey);
+    if (items == document->end() || !items->is_array()) {
         return Refuse(error, "no \"Items\" array");
     }
     std::vector<DominoData> result;

@@ -82,10 +82,8 @@ void ExpertAIController::PlayStep() {
         ReportBlocked();
         return;
     }
-    PlaceDomino(*tiles.chosenDomino, tiles.chosenPlace, *history());
-    LetGo(tiles.chosenDomino);
     nextState = NextState::Wait;
-    gameController()->PlayerPlayDomino(*this, tiles.chosenDomino, tiles.chosenPlace);
+    HandToMatch(*this, *tiles.chosenDomino, tiles.chosenPlace);
 }
 
 } // namespace AI

@@ -77,10 +77,8 @@ void GreedyAIController::PlayStep() {
     auto* played = dominoControllers()[choice->chosenDomino];
     auto* place =
         choice->chosenPlace == Dominoes::Rules::NoTile ? nullptr : history()->TileAt(choice->chosenPlace);
-    PlaceDomino(*played, place, *history());
-    LetGo(played);
     nextState = NextState::Wait;
-    gameController()->PlayerPlayDomino(*this, played, place);
+    HandToMatch(*this, *played, place);
 }
 
 } // namespace AI

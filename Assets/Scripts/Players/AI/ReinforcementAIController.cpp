@@ -66,10 +66,8 @@ void ReinforcementAIController::PlayStep() {
         ReportBlocked();
         return;
     }
-    PlaceDomino(*tiles.chosenDomino, tiles.chosenPlace, *history());
-    LetGo(tiles.chosenDomino);
     nextState = NextState::Wait;
-    gameController()->PlayerPlayDomino(*this, tiles.chosenDomino, tiles.chosenPlace);
+    HandToMatch(*this, *tiles.chosenDomino, tiles.chosenPlace);
 }
 
 void ReinforcementAIController::ReportBlocked() {

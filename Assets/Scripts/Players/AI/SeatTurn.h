@@ -3,6 +3,7 @@
 
 #include <utility>
 
+class DominoController;
 class PlayerController;
 
 namespace AI {
@@ -15,6 +16,9 @@ const PlayerController* FirstOtherSeat(const PlayerController& seat);
 
 // Tells the match `seat` has no way to play; without a match there is no one to tell.
 void AnnounceBlocked(PlayerController& seat);
+
+// The seat lays `played` at `place` (null: the opening tile): turned to fit, out of its hand, to the match.
+void HandToMatch(PlayerController& seat, DominoController& played, DominoController* place);
 
 // One frame of a seat's turn state: nothing while it waits, back to waiting once the turn is not live (a
 // turn ended from outside must not play on), else the step the state names.

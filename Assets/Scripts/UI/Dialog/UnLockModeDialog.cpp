@@ -52,10 +52,9 @@ void UnLockModeDialog::OnYesClicked() {
         return;
     }
     const std::int32_t price = Dominoes::Stakes::UnlockPrice(mode);
-    const bool paid = Dominoes::ChipWallet::Spend(price);
-    if (paid) {
-        Engine2D::KeyValueStore::Current().SetInt(UnlockKey(mode), 1);
-    }
+    // The price and the unlock are stored together: a crash between them never leaves a paid mode locked.
+    const bool paid =
+        Dominoes::ChipWallet::SpendWith(price, {{std::string(UnlockKey(mode)), std::int32_t{1}}});
     Dominoes::FirebaseAnalyticsAgent::instance().TrackChipPair(
         Track::Category::dialog_unlock_mode, paid ? Track::Result::success : Track::Result::fail,
         Track::SinkType::sink_chip, price, Track::SourceType::source_unlock_mode, 1,

@@ -72,10 +72,10 @@ void WelcomGiftDialogV2::Start() {
     if (WatchAdsText != nullptr) {
         WatchAdsText->SetText(std::to_string(2 * Configs::FIRST_CHIP));
     }
-    // Granted before any press, and marked at once: closing the app now keeps the chips and does not
-    // show the gift again in this version.
-    chip = Dominoes::ChipWallet::Grant(Configs::FIRST_CHIP, "welcome gift");
-    Engine2D::KeyValueStore::Current().SetInt(Prefs::welcom_gift, 1);
+    // Granted before any press, and marked in the same write: closing the app now keeps the chips and
+    // does not show the gift again in this version, and a crash never gives it twice.
+    chip = Dominoes::ChipWallet::GrantWith(Configs::FIRST_CHIP, "welcome gift",
+                                           {{std::string(Prefs::welcom_gift), std::int32_t{1}}});
 }
 
 bool WelcomGiftDialogV2::FirstChoice() {

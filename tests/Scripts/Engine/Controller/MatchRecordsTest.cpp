@@ -180,6 +180,24 @@ TEST(MatchRecords, VisitTimesOutsideThirtyTwoBitsAreHeldAtTheLimit) {
     }
 }
 
+// An edited store can hold a saved game at the limits: a hand's points and the hand counter stop there.
+TEST(MatchRecords, ASavedGameAtTheLimitsStaysThereInsteadOfWrappingRound) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    ScopedMemoryStore store;
+    store->SetInt("user_draw_total_score", kMax - 5);
+    store->SetInt("bot_draw_total_score", kMin + 5);
+    store->SetInt("round_draw_count", kMax);
+    Table table(Mode::Draw);
+    table.Start(true);
+    table.EndHand(20, -20);
+    EXPECT_EQ(table.userTotal(), kMax);
+    EXPECT_EQ(table.botTotal(), kMin);
+    EXPECT_EQ(store->GetInt("user_draw_total_score"), kMax);
+    EXPECT_EQ(store->GetInt("round_draw_count"), kMax);
+    EXPECT_EQ(table.records.roundCount(), kMax);
+}
+
 TEST(MatchRecords, UsesTheSystemClockUnlessGivenOne) {
     ScopedMemoryStore store;
     const auto before = MatchRecords::SystemUnixSeconds();
