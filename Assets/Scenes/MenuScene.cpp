@@ -120,7 +120,8 @@ void MenuScene::Build(SceneGraph& scene) {
     menu->GetGameObject()->AddComponent<Dominoes::UI::AppOpenAdOnReturn>();
     menu->canvas = canvas.GetComponent<Canvas>();
     BuildDecorativeTile(scene, *menu);
-    CanvasParts::AddText(scene, canvas, "GameName", {0.0F, MENU_NAME_Y}, MENU_NAME_SIZE, MENU_NAME_FONT, CanvasParts::Gold)
+    CanvasParts::AddText(scene, canvas, "GameName", {0.0F, MENU_NAME_Y}, MENU_NAME_SIZE, MENU_NAME_FONT,
+                         CanvasParts::Gold)
         ->SetText(MENU_GAME_NAME);
     BuildTopBar(*menu, canvas);
     BuildModeButtons(*menu, canvas);

@@ -27,7 +27,8 @@ class RoutineHost : public Component {};
 class RoutineTest : public ::testing::Test {
 protected:
     Headless headless;
-    RoutineHost* host = headless.GetEngine().GetSceneGraph().CreateObject("host")->AddComponent<RoutineHost>();
+    RoutineHost* host =
+        headless.GetEngine().GetSceneGraph().CreateObject("host")->AddComponent<RoutineHost>();
     Time& time = headless.GetEngine().GetTime();
 };
 

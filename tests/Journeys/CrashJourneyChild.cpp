@@ -16,9 +16,9 @@
 #include "UI/Dialog/WatchAdFailDialog.h"
 #include "UI/Dialog/WelcomGiftDialogV2.h"
 #include "UI/Items/ShopItemV2.h"
-#include "support/JourneyStakes.h"
 #include "support/CrashJournal.h"
 #include "support/JourneyDriver.h"
+#include "support/JourneyStakes.h"
 #include "support/JourneyTable.h"
 
 #include <cstdlib>
@@ -28,9 +28,9 @@
 
 namespace {
 
-using TestSupport::Journey::STAKE;
 using TestSupport::Journey::PACK;
 using TestSupport::Journey::PACK_CHIPS;
+using TestSupport::Journey::STAKE;
 
 using namespace TestSupport::CrashJournal;
 using TestSupport::JourneyDriver;

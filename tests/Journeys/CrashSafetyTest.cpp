@@ -10,9 +10,9 @@
 #include "Engine2D/Random.h"
 #include "UI/Dialog/ThankYouDialog.h"
 #include "UI/Items/LuckyDrawItem.h"
-#include "support/JourneyStakes.h"
 #include "support/ChildProcess.h"
 #include "support/CrashJournal.h"
+#include "support/JourneyStakes.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>

@@ -16,8 +16,8 @@
 #include "UI/Dialog/WelcomGiftDialogV2.h"
 #include "UI/Items/ShopItemV2.h"
 #include "UI/MenuSceneController.h"
-#include "support/JourneyStakes.h"
 #include "support/JourneyDriver.h"
+#include "support/JourneyStakes.h"
 #include "support/JourneyTable.h"
 
 #include <algorithm>
@@ -25,9 +25,9 @@
 
 namespace {
 
-using TestSupport::Journey::STAKE;
 using TestSupport::Journey::PACK;
 using TestSupport::Journey::PACK_CHIPS;
+using TestSupport::Journey::STAKE;
 
 using GameMode = GameConfigs::GameMode;
 using TestSupport::JourneyDriver;

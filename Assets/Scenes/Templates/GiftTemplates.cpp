@@ -28,7 +28,8 @@ constexpr std::int32_t GIFT_AMOUNT_FONT = 40;
 // "+N" beside a chip: what a button pays, drawn above it.
 void Reward(GameObject& panel, Vector2 at, std::int32_t chips) {
     Picture(panel, "RewardChip", CHIP, at + Vector2{-40.0F, 0.0F}, {ICON, ICON});
-    Number(panel, "Reward", at + Vector2{40.0F, 0.0F}, {130.0F, 50.0F}, GIFT_AMOUNT_FONT, DialogKit::TITLE_INK)
+    Number(panel, "Reward", at + Vector2{40.0F, 0.0F}, {130.0F, 50.0F}, GIFT_AMOUNT_FONT,
+           DialogKit::TITLE_INK)
         .SetText("+" + std::to_string(chips));
 }
 

@@ -71,9 +71,10 @@ GameObject* BuildLuckyDraw(Engine2D::SceneGraph& scene) {
     for (std::size_t i = 0; i < LuckyDrawDialog::LuckyDrawItemTypes.size(); ++i) {
         Card(dialog, panel, i);
     }
-    dialog.watchAdsButtonActive = VideoButton(panel, "dialog_luckydraw_more", {-LUCKY_BUTTON_X, LUCKY_BUTTON_ROW_Y},
-                                              DialogKit::Handler(dialog, &LuckyDrawDialog::OnWatchAdsClicked))
-                                      .GetGameObject();
+    dialog.watchAdsButtonActive =
+        VideoButton(panel, "dialog_luckydraw_more", {-LUCKY_BUTTON_X, LUCKY_BUTTON_ROW_Y},
+                    DialogKit::Handler(dialog, &LuckyDrawDialog::OnWatchAdsClicked))
+            .GetGameObject();
     dialog.watchAdsButtonDeActive =
         &SpentVideoButton(panel, "dialog_luckydraw_more", {-LUCKY_BUTTON_X, LUCKY_BUTTON_ROW_Y});
     dialog.watchAdsButtonDeActive->SetActive(false);

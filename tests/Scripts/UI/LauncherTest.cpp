@@ -76,9 +76,10 @@ TEST_P(LauncherWait, EndsWhenAVideoIsReadyOrTheTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LauncherWait,
-    testing::Values(LaunchWaitCase{"NoWait", 0.0, -1.0, 0.0}, LaunchWaitCase{"VideoReadyEarly", 3.0, 0.5, 0.5},
-                    LaunchWaitCase{"VideoReadyAtOnce", 3.0, 0.0, 0.02}, LaunchWaitCase{"NoVideo", 2.0, -1.0, 2.0},
-                    LaunchWaitCase{"Negative", -4.0, -1.0, 0.0},
+    testing::Values(LaunchWaitCase{"NoWait", 0.0, -1.0, 0.0},
+                    LaunchWaitCase{"VideoReadyEarly", 3.0, 0.5, 0.5},
+                    LaunchWaitCase{"VideoReadyAtOnce", 3.0, 0.0, 0.02},
+                    LaunchWaitCase{"NoVideo", 2.0, -1.0, 2.0}, LaunchWaitCase{"Negative", -4.0, -1.0, 0.0},
                     LaunchWaitCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), -1.0, 0.0},
                     LaunchWaitCase{"Huge", 1e9, -1.0, 30.0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -62,10 +62,10 @@ TEST_P(LuckyDrawAmountsTest, EachStakePaysItsListOrTheOneBelowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stakes, LuckyDrawAmountsTest,
-                         testing::Values(LuckyStakeCase{0, 0, 8}, LuckyStakeCase{50, 1, 9}, LuckyStakeCase{500, 10, 90},
-                                         LuckyStakeCase{2500, 100, 900}, LuckyStakeCase{100, 1, 9},
-                                         LuckyStakeCase{-20, 0, 8}, LuckyStakeCase{49, 0, 8},
-                                         LuckyStakeCase{100000, 100, 900}));
+                         testing::Values(LuckyStakeCase{0, 0, 8}, LuckyStakeCase{50, 1, 9},
+                                         LuckyStakeCase{500, 10, 90}, LuckyStakeCase{2500, 100, 900},
+                                         LuckyStakeCase{100, 1, 9}, LuckyStakeCase{-20, 0, 8},
+                                         LuckyStakeCase{49, 0, 8}, LuckyStakeCase{100000, 100, 900}));
 
 class LuckyDrawTest : public testing::Test {
 protected:

@@ -146,7 +146,8 @@ TEST_P(LearnedStuckTest, DrawsOnlyWhereTheModeAllowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LearnedStuckTest,
-                         ::testing::Values(LearnedStuckCase{GameMode::Block, false}, LearnedStuckCase{GameMode::Draw, true},
+                         ::testing::Values(LearnedStuckCase{GameMode::Block, false},
+                                           LearnedStuckCase{GameMode::Draw, true},
                                            LearnedStuckCase{GameMode::AllFives, true}));
 
 } // namespace
