@@ -33,8 +33,15 @@ std::optional<Stamp> StampOf(const std::string& path) {
     return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-std::mutex lock;
-std::map<std::string, Entry> known;
+// Never destroyed: a digest worked out on a detached thread may still be stored while the program exits.
+struct Kept {
+    std::mutex lock;
+    std::map<std::string, Entry> byPath;
+};
+Kept& Digests() {
+    static auto* kept = new Kept;
+    return *kept;
+}
 
 } // namespace
 
@@ -43,18 +50,19 @@ std::optional<std::string> HexOf(const std::string& path) {
     if (!before) {
         return std::nullopt;
     }
+    Kept& kept = Digests();
     {
-        std::lock_guard guard(lock);
-        const auto found = known.find(path);
-        if (found != known.end() && found->second.stamp == *before) {
+        std::lock_guard guard(kept.lock);
+        const auto found = kept.byPath.find(path);
+        if (found != kept.byPath.end() && found->second.stamp == *before) {
             return found->second.hex;
         }
     }
     auto hex = Sha1::HexOfFile(path);
     // A file rewritten while it was read is hashed again by the next ask rather than kept half-new.
     if (hex && StampOf(path) == before) {
-        std::lock_guard guard(lock);
-        known[path] = Entry{*before, *hex};
+        std::lock_guard guard(kept.lock);
+        kept.byPath[path] = Entry{*before, *hex};
     }
     return hex;
 }
