@@ -6,8 +6,10 @@
 #include "App/StoreSettings.h"
 #include "Data/BuildSettings.h"
 #include "Data/DataManager.h"
+#include "Data/Prefs.h"
 #include "Data/ServiceLocator.h"
 #include "Data/Singleton.h"
+#include "Data/StoreKeys.h"
 #include "Engine2D/Log.h"
 #include "Engine2D/Screen.h"
 #include "Engine2D/ShutdownSignals.h"
@@ -188,7 +190,9 @@ ServicesBootstrap::ServicesBootstrap(Engine2D::Engine& engine, const ProgramOpti
 
     Ovra::Internal::MainThread::Install(engine);
     Native::DesktopOptions desktop = GameView();
-    desktop.digestEarly = true;
+    // Only the first open reports the signature, so only then is the program file hashed ahead of the ask;
+    // a later start would read tens of megabytes for nothing.
+    desktop.digestEarly = Prefs::GetInt(StoreKeys::app_open_count) == 0;
     _run->native = Native::NativeSide::Create(ChooseNativeSide(*_run->settings), std::move(desktop));
     Ovra::AppsFlyer::RegisterFactories();
     Ovra::Adjust::RegisterFactories();
