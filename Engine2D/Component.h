@@ -68,8 +68,15 @@ private:
 
     GameObject* _gameObject = nullptr;
     std::int64_t _createdFrame = 0;
-    // Where this component sits in the graph's behaviour list.
+    // Where this component sits in the graph's behaviour list, and in its per-frame lists (NotListed
+    // when it is on none).
+    static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
     std::size_t _slot = 0;
+    std::size_t _updateSlot = NotListed;
+    std::size_t _lateUpdateSlot = NotListed;
+    // Whether the class overrides Update / LateUpdate: the frame loop calls only those that do.
+    bool _definesUpdate = true;
+    bool _definesLateUpdate = true;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

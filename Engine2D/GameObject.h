@@ -6,6 +6,7 @@
 #include "Engine2D/Transform.h"
 #include "Engine2D/WeakRef.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Engine2D::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->_definesUpdate = !InheritsUpdate<T>();
+        raw->_definesLateUpdate = !InheritsLateUpdate<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -103,6 +106,20 @@ private:
     friend class SceneGraph;
     GameObject(SceneGraph& graph, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // `&T::Update` still names Component's own member exactly when no class between overrides it (an
+    // override, public or not, makes the name mean another member or one this friend cannot reach).
+    template <class T>
+    static constexpr bool InheritsUpdate() {
+        return requires {
+            { &T::Update } -> std::same_as<void (Component::*)()>;
+        };
+    }
+    template <class T>
+    static constexpr bool InheritsLateUpdate() {
+        return requires {
+            { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+        };
+    }
 
     SceneGraph* _graph;
     std::string _name;

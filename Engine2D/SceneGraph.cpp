@@ -51,7 +51,21 @@ GameObject* SceneGraph::CreateObject(std::string name, Transform* parent) {
 void SceneGraph::Register(Component& component) {
     component._slot = _components.size();
     _components.push_back(&component);
+    component._updateSlot = _updating.size();
+    _updating.push_back(&component);
+    if (component._definesLateUpdate) {
+        component._lateUpdateSlot = _lateUpdating.size();
+        _lateUpdating.push_back(&component);
+    }
     RefreshComponent(component);
+}
+
+void SceneGraph::Unlist(std::vector<Component*>& list, std::size_t& slot) {
+    if (slot != Component::NotListed) {
+        list[slot] = nullptr;
+        slot = Component::NotListed;
+        _compactPending = true;
+    }
 }
 
 void SceneGraph::RefreshActivity(GameObject& object) {
@@ -139,9 +153,9 @@ std::vector<GameObject*> SceneGraph::FindGameObjectsWithTag(std::string_view tag
 
 void SceneGraph::RunUpdate() {
     const std::int64_t frame = _time->FrameCount();
-    const std::size_t count = _components.size();
+    const std::size_t count = _updating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = _updating[i];
         // _enableNotified is "enabled and active" kept on the component, so no hop to its object.
         if (component == nullptr || !component->_enableNotified) {
             continue;
@@ -152,8 +166,15 @@ void SceneGraph::RunUpdate() {
             }
             component->_started = true;
             Guard(*component, "Start", [&] { component->Start(); });
-            // Start may have disabled or destroyed it.
-            if (_components[i] == nullptr || !component->_enableNotified) {
+            // Start may have destroyed it, and one without Update has nothing left here.
+            if (_updating[i] == nullptr) {
+                continue;
+            }
+            if (!component->_definesUpdate) {
+                Unlist(_updating, component->_updateSlot);
+                continue;
+            }
+            if (!component->_enableNotified) {
                 continue;
             }
         }
@@ -162,17 +183,18 @@ void SceneGraph::RunUpdate() {
 }
 
 void SceneGraph::RunLateUpdate() {
-    const std::size_t count = _components.size();
+    const std::size_t count = _lateUpdating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = _lateUpdating[i];
         if (component != nullptr && component->_started && component->_enableNotified) {
             Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
         }
     }
 }
 
+// Every behaviour still waiting for its Start is on the update list.
 bool SceneGraph::HasPendingStart() const {
-    return std::any_of(_components.begin(), _components.end(), [](const Component* c) {
+    return std::any_of(_updating.begin(), _updating.end(), [](const Component* c) {
         return c != nullptr && !c->_started && c->IsActiveAndEnabled();
     });
 }
@@ -187,16 +209,28 @@ void SceneGraph::DestroyPending() {
         }
     }
     if (_compactPending) {
-        std::erase(_components, nullptr);
-        std::erase(_creationOrder, nullptr);
-        for (std::size_t i = 0; i < _components.size(); ++i) {
-            _components[i]->_slot = i;
-        }
-        for (std::size_t i = 0; i < _creationOrder.size(); ++i) {
-            _creationOrder[i]->_orderSlot = i;
-        }
-        _compactPending = false;
+        Compact();
     }
+}
+
+void SceneGraph::Compact() {
+    std::erase(_components, nullptr);
+    std::erase(_updating, nullptr);
+    std::erase(_lateUpdating, nullptr);
+    std::erase(_creationOrder, nullptr);
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        _components[i]->_slot = i;
+    }
+    for (std::size_t i = 0; i < _updating.size(); ++i) {
+        _updating[i]->_updateSlot = i;
+    }
+    for (std::size_t i = 0; i < _lateUpdating.size(); ++i) {
+        _lateUpdating[i]->_lateUpdateSlot = i;
+    }
+    for (std::size_t i = 0; i < _creationOrder.size(); ++i) {
+        _creationOrder[i]->_orderSlot = i;
+    }
+    _compactPending = false;
 }
 
 void SceneGraph::DestroyAllButSurvivors() {
@@ -258,6 +292,8 @@ void SceneGraph::Release(GameObject& object) {
         _scheduler->StopAll(component.get());
         _scheduler->Delayed().CancelAll(component.get());
         _components[component->_slot] = nullptr;
+        Unlist(_updating, component->_updateSlot);
+        Unlist(_lateUpdating, component->_lateUpdateSlot);
     }
     _creationOrder[object._orderSlot] = nullptr;
     _compactPending = true;

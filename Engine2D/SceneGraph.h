@@ -87,6 +87,8 @@ private:
     bool NotifyDestroy(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Release(GameObject& object);
+    void Unlist(std::vector<Component*>& list, std::size_t& slot);
+    void Compact();
     template <class Call>
     void Guard(Component& component, const char* what, Call&& call);
 
@@ -97,6 +99,10 @@ private:
     std::vector<Transform*> _roots;
     // Behaviours in creation order; destroyed ones leave a null until the next compaction.
     std::vector<Component*> _components;
+    // The same order, cut to what each frame step calls: those that define Update or still wait for
+    // their Start, and those that define LateUpdate. Most behaviours define neither.
+    std::vector<Component*> _updating;
+    std::vector<Component*> _lateUpdating;
     std::vector<ObjectHandle> _pendingDestroy;
     bool _compactPending = false;
 };
