@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Engine2D {
 
@@ -83,6 +85,17 @@ private:
     bool _enableNotified = false;
     bool _destroyNotified = false;
 };
+
+// `component` as a T, or null. A final T is told by its exact type, a few instructions, where
+// dynamic_cast walks the class tree of every component it is asked about.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return component != nullptr && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 } // namespace Engine2D
 

@@ -39,7 +39,7 @@ public:
                 (!includeInactive && !component->GetGameObject()->ActiveInHierarchy())) {
                 continue;
             }
-            if (auto* found = dynamic_cast<T*>(component)) {
+            if (auto* found = ComponentAs<T>(component)) {
                 return found;
             }
         }
@@ -51,7 +51,7 @@ public:
         for (Component* component : _components) {
             if (component != nullptr &&
                 (includeInactive || component->GetGameObject()->ActiveInHierarchy())) {
-                if (auto* match = dynamic_cast<T*>(component)) {
+                if (auto* match = ComponentAs<T>(component)) {
                     found.push_back(match);
                 }
             }

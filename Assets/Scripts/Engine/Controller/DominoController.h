@@ -21,9 +21,9 @@ class SortingGroup;
 class SpriteRenderer;
 } // namespace Engine2D
 
-class DominoController : public Engine2D::Component,
-                         private Dominoes::Rules::Tile,
-                         public Engine2D::ColliderPointerHandler {
+class DominoController final : public Engine2D::Component,
+                               private Dominoes::Rules::Tile,
+                               public Engine2D::ColliderPointerHandler {
 public:
     using Direction = Dominoes::Rules::Direction;
     using GameRole = Dominoes::Rules::Ownership;

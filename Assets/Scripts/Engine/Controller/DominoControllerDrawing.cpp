@@ -43,8 +43,10 @@ SpriteRenderer* AddPicture(GameObject& parent, const char* name, Engine2D::Vecto
 
 template <class Visit>
 void ForEachPicture(GameObject& object, const Visit& visit) {
-    for (auto* picture : object.GetComponents<SpriteRenderer>()) {
-        visit(*picture);
+    for (const auto& component : object.Components()) {
+        if (auto* picture = Engine2D::ComponentAs<SpriteRenderer>(component.get())) {
+            visit(*picture);
+        }
     }
     for (auto* child : object.GetTransform().Children()) {
         ForEachPicture(*child->GetGameObject(), visit);
