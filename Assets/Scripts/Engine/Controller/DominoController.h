@@ -174,6 +174,9 @@ private:
     void TurnAboutScreenAxis(float degrees);
     void ApplyColors();
     void ApplySortingOrder(std::int32_t order);
+    void RefreshSortingOrder();
+    // The order the tile's group (or picture) holds now; none without either.
+    std::optional<std::int32_t> AppliedSortingOrder() const;
     void ApplyFlightOrder(bool inFlight);
     void ShowWholeTile(std::int32_t index);
     void ShowComposed(bool vertical, std::int32_t first, std::int32_t second);
@@ -213,4 +216,11 @@ private:
     std::int32_t _shownSprite = -1;
     bool _flying = false;
     std::optional<Engine2D::Color> _tint;
+    // What the sorting order was last worked out from, and the order it gave.
+    struct SortedFor {
+        std::uint32_t worldVersion = 0;
+        bool raised = false;
+        std::int32_t order = 0;
+    };
+    std::optional<SortedFor> _sorted;
 };

@@ -118,9 +118,23 @@ void DominoController::Update() {
         ShowBackSprite();
     }
     if (!_flying) {
-        ApplySortingOrder(SortingOrder());
+        RefreshSortingOrder();
     }
     SyncPartLayers();
+}
+
+// Each frame asks; the order is worked out again only when the tile moved, was raised or lowered, or
+// someone else set another order since.
+void DominoController::RefreshSortingOrder() {
+    const bool raised = _isSelect || _isHighLight;
+    const auto version = GetTransform()->WorldVersion();
+    if (_sorted && _sorted->worldVersion == version && _sorted->raised == raised &&
+        _sorted->order == AppliedSortingOrder()) {
+        return;
+    }
+    const auto order = SortingOrder();
+    ApplySortingOrder(order);
+    _sorted = SortedFor{version, raised, order};
 }
 
 void DominoController::ShowWholeTile(std::int32_t index) {
@@ -270,6 +284,16 @@ std::int32_t DominoController::SortingOrder() const {
     }
     const auto position = GetTransform()->Position();
     return RoundHalfEven(position.x * -10.0F) + RoundHalfEven(position.y * -100.0F);
+}
+
+std::optional<std::int32_t> DominoController::AppliedSortingOrder() const {
+    if (_sorting != nullptr) {
+        return _sorting->sortingOrder();
+    }
+    if (_spriteRenderer != nullptr) {
+        return _spriteRenderer->sortingOrder();
+    }
+    return std::nullopt;
 }
 
 void DominoController::ApplySortingOrder(std::int32_t order) {
