@@ -8,15 +8,44 @@
 
 namespace Engine2D {
 
+namespace {
+
+void LogFailure(const Component& component, const char* what, const char* why) {
+    Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() + "' failed: " + why);
+}
+
+} // namespace
+
 template <class Call>
 void SceneGraph::Guard(Component& component, const char* what, Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() + "' failed: " + e.what());
+        LogFailure(component, what, e.what());
     } catch (...) {
-        Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() +
-                   "' failed: unknown exception");
+        LogFailure(component, what, "unknown exception");
+    }
+}
+
+// Calls `call` on each behaviour listed when the pass starts. One guard spans the pass rather than one
+// per call; a call that throws is logged and the pass goes on with the next behaviour.
+template <class Call>
+void SceneGraph::GuardEach(const std::vector<Component*>& list, const char* what, Call&& call) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* current = nullptr;
+        try {
+            for (; i < count; ++i) {
+                current = list[i];
+                if (current != nullptr) {
+                    call(*current, i);
+                }
+            }
+        } catch (const std::exception& e) {
+            LogFailure(*current, what, e.what());
+        } catch (...) {
+            LogFailure(*current, what, "unknown exception");
+        }
     }
 }
 
@@ -153,43 +182,39 @@ std::vector<GameObject*> SceneGraph::FindGameObjectsWithTag(std::string_view tag
 
 void SceneGraph::RunUpdate() {
     const std::int64_t frame = _time->FrameCount();
-    const std::size_t count = _updating.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _updating[i];
+    GuardEach(_updating, "Update", [&](Component& component, std::size_t i) {
         // _enableNotified is "enabled and active" kept on the component, so no hop to its object.
-        if (component == nullptr || !component->_enableNotified) {
-            continue;
+        if (!component._enableNotified) {
+            return;
         }
-        if (!component->_started) {
-            if (component->_createdFrame >= frame) {
-                continue;
+        if (!component._started) {
+            if (component._createdFrame >= frame) {
+                return;
             }
-            component->_started = true;
-            Guard(*component, "Start", [&] { component->Start(); });
+            component._started = true;
+            Guard(component, "Start", [&] { component.Start(); });
             // Start may have destroyed it, and one without Update has nothing left here.
             if (_updating[i] == nullptr) {
-                continue;
+                return;
             }
-            if (!component->_definesUpdate) {
-                Unlist(_updating, component->_updateSlot);
-                continue;
+            if (!component._definesUpdate) {
+                Unlist(_updating, component._updateSlot);
+                return;
             }
-            if (!component->_enableNotified) {
-                continue;
+            if (!component._enableNotified) {
+                return;
             }
         }
-        Guard(*component, "Update", [&] { component->Update(); });
-    }
+        component.Update();
+    });
 }
 
 void SceneGraph::RunLateUpdate() {
-    const std::size_t count = _lateUpdating.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _lateUpdating[i];
-        if (component != nullptr && component->_started && component->_enableNotified) {
-            Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    GuardEach(_lateUpdating, "LateUpdate", [](Component& component, std::size_t) {
+        if (component._started && component._enableNotified) {
+            component.LateUpdate();
         }
-    }
+    });
 }
 
 // Every behaviour still waiting for its Start is on the update list.

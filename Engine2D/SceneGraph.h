@@ -91,6 +91,8 @@ private:
     void Compact();
     template <class Call>
     void Guard(Component& component, const char* what, Call&& call);
+    template <class Call>
+    void GuardEach(const std::vector<Component*>& list, const char* what, Call&& call);
 
     const Time* _time;
     Scheduler* _scheduler;
