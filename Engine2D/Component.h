@@ -99,5 +99,5 @@ T* ComponentAs(Component* component) {
 
 } // namespace Engine2D
 
-// Component::GetComponent needs the whole GameObject; its definition lives there.
+// Component::GetComponent and GetTransform need the whole GameObject; their definitions live there.
 #include "Engine2D/GameObject.h"

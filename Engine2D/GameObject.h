@@ -136,6 +136,10 @@ private:
     std::shared_ptr<const void> _alive = std::make_shared<char>(0);
 };
 
+inline Transform* Component::GetTransform() const {
+    return _gameObject != nullptr ? &_gameObject->GetTransform() : nullptr;
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return _gameObject != nullptr ? _gameObject->GetComponent<T>() : nullptr;

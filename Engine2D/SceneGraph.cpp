@@ -82,6 +82,7 @@ void SceneGraph::Register(Component& component) {
     _components.push_back(&component);
     component._updateSlot = _updating.size();
     _updating.push_back(&component);
+    _waitingStart.push_back(&component);
     if (component._definesLateUpdate) {
         component._lateUpdateSlot = _lateUpdating.size();
         _lateUpdating.push_back(&component);
@@ -182,6 +183,7 @@ std::vector<GameObject*> SceneGraph::FindGameObjectsWithTag(std::string_view tag
 
 void SceneGraph::RunUpdate() {
     const std::int64_t frame = _time->FrameCount();
+    bool started = false;
     GuardEach(_updating, "Update", [&](Component& component, std::size_t i) {
         // _enableNotified is "enabled and active" kept on the component, so no hop to its object.
         if (!component._enableNotified) {
@@ -192,6 +194,7 @@ void SceneGraph::RunUpdate() {
                 return;
             }
             component._started = true;
+            started = true;
             Guard(component, "Start", [&] { component.Start(); });
             // Start may have destroyed it, and one without Update has nothing left here.
             if (_updating[i] == nullptr) {
@@ -207,6 +210,9 @@ void SceneGraph::RunUpdate() {
         }
         component.Update();
     });
+    if (started) {
+        std::erase_if(_waitingStart, [](const Component* c) { return c->_started; });
+    }
 }
 
 void SceneGraph::RunLateUpdate() {
@@ -217,11 +223,9 @@ void SceneGraph::RunLateUpdate() {
     });
 }
 
-// Every behaviour still waiting for its Start is on the update list.
 bool SceneGraph::HasPendingStart() const {
-    return std::any_of(_updating.begin(), _updating.end(), [](const Component* c) {
-        return c != nullptr && !c->_started && c->IsActiveAndEnabled();
-    });
+    return std::any_of(_waitingStart.begin(), _waitingStart.end(),
+                       [](const Component* c) { return !c->_started && c->IsActiveAndEnabled(); });
 }
 
 void SceneGraph::DestroyPending() {
@@ -317,6 +321,9 @@ void SceneGraph::Release(GameObject& object) {
         _scheduler->StopAll(component.get());
         _scheduler->Delayed().CancelAll(component.get());
         _components[component->_slot] = nullptr;
+        if (!component->_started) {
+            std::erase(_waitingStart, component.get());
+        }
         Unlist(_updating, component->_updateSlot);
         Unlist(_lateUpdating, component->_lateUpdateSlot);
     }

@@ -105,6 +105,8 @@ private:
     // their Start, and those that define LateUpdate. Most behaviours define neither.
     std::vector<Component*> _updating;
     std::vector<Component*> _lateUpdating;
+    // Those not started yet, for the jump-ahead's question whether the next frame must run.
+    std::vector<Component*> _waitingStart;
     std::vector<ObjectHandle> _pendingDestroy;
     bool _compactPending = false;
 };
