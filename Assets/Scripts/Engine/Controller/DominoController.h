@@ -174,9 +174,8 @@ private:
     void TurnAboutScreenAxis(float degrees);
     void ApplyColors();
     void ApplySortingOrder(std::int32_t order);
+    bool SortingOrderIsCurrent() const;
     void RefreshSortingOrder();
-    // The order the tile's group (or picture) holds now; none without either.
-    std::optional<std::int32_t> AppliedSortingOrder() const;
     void ApplyFlightOrder(bool inFlight);
     void ShowWholeTile(std::int32_t index);
     void ShowComposed(bool vertical, std::int32_t first, std::int32_t second);
@@ -218,9 +217,10 @@ private:
     std::optional<Engine2D::Color> _tint;
     // What the sorting order was last worked out from, and the order it gave.
     struct SortedFor {
+        bool valid = false;
         std::uint32_t worldVersion = 0;
         bool raised = false;
         std::int32_t order = 0;
     };
-    std::optional<SortedFor> _sorted;
+    SortedFor _sorted;
 };

@@ -109,32 +109,43 @@ void DominoController::UseComposedStyle() {
     Update();
 }
 
+// Every tile runs this each frame, and most have nothing to change: the checks that say so come first.
 void DominoController::Update() {
     if (_usePrevRender) {
-        ShowWholeTile(_isObservableByAll ? spriteIndex : DominoFactoryController::BACK_INDEX);
+        const auto index = _isObservableByAll ? spriteIndex : DominoFactoryController::BACK_INDEX;
+        if (index != _shownSprite) {
+            ShowWholeTile(index);
+        }
     } else if (_isObservableByAll) {
         UpdateUI();
     } else {
         ShowBackSprite();
     }
-    if (!_flying) {
+    if (!_flying && !SortingOrderIsCurrent()) {
         RefreshSortingOrder();
     }
-    SyncPartLayers();
+    if (!_usePrevRender) {
+        SyncPartLayers();
+    }
 }
 
-// Each frame asks; the order is worked out again only when the tile moved, was raised or lowered, or
-// someone else set another order since.
-void DominoController::RefreshSortingOrder() {
-    const bool raised = _isSelect || _isHighLight;
-    const auto version = GetTransform()->WorldVersion();
-    if (_sorted && _sorted->worldVersion == version && _sorted->raised == raised &&
-        _sorted->order == AppliedSortingOrder()) {
-        return;
+// The order is worked out again only when the tile moved, was raised or lowered, or someone else set
+// another order since.
+bool DominoController::SortingOrderIsCurrent() const {
+    if (!_sorted.valid || _sorted.worldVersion != GetTransform()->WorldVersion() ||
+        _sorted.raised != (_isSelect || _isHighLight)) {
+        return false;
     }
+    if (_sorting != nullptr) {
+        return _sorting->sortingOrder() == _sorted.order;
+    }
+    return _spriteRenderer != nullptr && _spriteRenderer->sortingOrder() == _sorted.order;
+}
+
+void DominoController::RefreshSortingOrder() {
     const auto order = SortingOrder();
     ApplySortingOrder(order);
-    _sorted = SortedFor{version, raised, order};
+    _sorted = SortedFor{true, GetTransform()->WorldVersion(), _isSelect || _isHighLight, order};
 }
 
 void DominoController::ShowWholeTile(std::int32_t index) {
@@ -284,16 +295,6 @@ std::int32_t DominoController::SortingOrder() const {
     }
     const auto position = GetTransform()->Position();
     return RoundHalfEven(position.x * -10.0F) + RoundHalfEven(position.y * -100.0F);
-}
-
-std::optional<std::int32_t> DominoController::AppliedSortingOrder() const {
-    if (_sorting != nullptr) {
-        return _sorting->sortingOrder();
-    }
-    if (_spriteRenderer != nullptr) {
-        return _spriteRenderer->sortingOrder();
-    }
-    return std::nullopt;
 }
 
 void DominoController::ApplySortingOrder(std::int32_t order) {
