@@ -14,10 +14,10 @@ using Engine2D::PurchaseFailureReason;
 using Native::PurchaseOutcome;
 
 // Longer than any store a player would wait for; beyond it a value is surely a slip.
-constexpr double LONGEST_LATENCY = 600.0;
+constexpr double LONGEST_STORE_LATENCY = 600.0;
 constexpr std::string_view FAIL_PREFIX = "fail:";
 
-constexpr std::array<std::pair<std::string_view, PurchaseOutcome>, 5> OUTCOMES{{
+constexpr std::array<std::pair<std::string_view, PurchaseOutcome>, 5> STORE_OUTCOMES{{
     {"player", PurchaseOutcome::Player},
     {"approve", PurchaseOutcome::Approve},
     {"decline", PurchaseOutcome::Decline},
@@ -44,7 +44,7 @@ bool StoreSettings::ApplyOutcome(std::string_view value, Native::DesktopStoreSet
         }
         return false;
     }
-    for (const auto& [name, outcome] : OUTCOMES) {
+    for (const auto& [name, outcome] : STORE_OUTCOMES) {
         if (name == value) {
             into.outcome = outcome;
             return true;
@@ -55,7 +55,7 @@ bool StoreSettings::ApplyOutcome(std::string_view value, Native::DesktopStoreSet
 
 Native::DesktopStoreSettings StoreSettings::For(const Dominoes::BuildSettings& settings) {
     Native::DesktopStoreSettings result;
-    if (const auto latency = SettingNumber(settings, "store_latency", 0.0, LONGEST_LATENCY)) {
+    if (const auto latency = SettingNumber(settings, "store_latency", 0.0, LONGEST_STORE_LATENCY)) {
         result.latency = *latency;
     }
     if (settings.Has("store_initialize")) {

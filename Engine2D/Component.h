@@ -68,6 +68,8 @@ private:
 
     GameObject* _gameObject = nullptr;
     std::int64_t _createdFrame = 0;
+    // Where this component sits in the graph's behaviour list.
+    std::size_t _slot = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

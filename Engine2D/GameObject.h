@@ -112,6 +112,8 @@ private:
     bool _activeInHierarchy = true;
     bool _destroying = false;
     bool _survivesLoad = false;
+    // Where this object sits in the graph's creation order.
+    std::size_t _orderSlot = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::shared_ptr<const void> _alive = std::make_shared<char>(0);

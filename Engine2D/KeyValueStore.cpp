@@ -21,7 +21,7 @@ T ReadAs(const std::optional<KeyValueStore::Value>& raw, std::string_view key, T
     return defaultValue;
 }
 
-std::mutex& CurrentMutex() {
+std::mutex& CurrentStoreMutex() {
     static std::mutex mutex;
     return mutex;
 }
@@ -50,12 +50,12 @@ KeyValueStore& KeyValueStore::Current() {
 }
 
 std::shared_ptr<KeyValueStore> KeyValueStore::CurrentShared() {
-    std::lock_guard lock(CurrentMutex());
+    std::lock_guard lock(CurrentStoreMutex());
     return CurrentStore();
 }
 
 void KeyValueStore::SetCurrent(std::shared_ptr<KeyValueStore> store) {
-    std::lock_guard lock(CurrentMutex());
+    std::lock_guard lock(CurrentStoreMutex());
     CurrentStore() = store ? std::move(store) : std::make_shared<MemoryKeyValueStore>();
 }
 

@@ -18,7 +18,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-std::mutex& CurrentMutex() {
+std::mutex& CurrentOpenerMutex() {
     static std::mutex mutex;
     return mutex;
 }
@@ -48,12 +48,12 @@ bool LinkOpener::Open(std::string_view url) {
 }
 
 std::shared_ptr<LinkOpener> LinkOpener::CurrentShared() {
-    std::lock_guard lock(CurrentMutex());
+    std::lock_guard lock(CurrentOpenerMutex());
     return CurrentOpener();
 }
 
 void LinkOpener::SetCurrent(std::shared_ptr<LinkOpener> opener) {
-    std::lock_guard lock(CurrentMutex());
+    std::lock_guard lock(CurrentOpenerMutex());
     CurrentOpener() = opener ? std::move(opener) : std::make_shared<XdgLinkOpener>();
 }
 

@@ -39,6 +39,7 @@ GameObject* SceneGraph::CreateObject(std::string name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* raw = object.get();
     _objects.emplace(raw, std::move(object));
+    raw->_orderSlot = _creationOrder.size();
     _creationOrder.push_back(raw);
     _roots.push_back(&raw->_transform);
     if (parent != nullptr) {
@@ -48,6 +49,7 @@ GameObject* SceneGraph::CreateObject(std::string name, Transform* parent) {
 }
 
 void SceneGraph::Register(Component& component) {
+    component._slot = _components.size();
     _components.push_back(&component);
     RefreshComponent(component);
 }
@@ -187,6 +189,12 @@ void SceneGraph::DestroyPending() {
     if (_compactPending) {
         std::erase(_components, nullptr);
         std::erase(_creationOrder, nullptr);
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            _components[i]->_slot = i;
+        }
+        for (std::size_t i = 0; i < _creationOrder.size(); ++i) {
+            _creationOrder[i]->_orderSlot = i;
+        }
         _compactPending = false;
     }
 }
@@ -210,6 +218,7 @@ void SceneGraph::CollectSubtree(GameObject& object, std::vector<GameObject*>& ou
 void SceneGraph::DestroyNow(GameObject& object) {
     std::erase(object._transform.Siblings(), &object._transform);
     object._transform._parent = nullptr;
+    object._transform.InvalidateWorld();
     std::vector<GameObject*> subtree;
     // Parents hear first, while their children still exist. OnDestroy may add children or components
     // to a dying object: they go with it, and hear too in another pass.
@@ -248,10 +257,9 @@ void SceneGraph::Release(GameObject& object) {
     for (const auto& component : object._components) {
         _scheduler->StopAll(component.get());
         _scheduler->Delayed().CancelAll(component.get());
-        std::replace(_components.begin(), _components.end(), component.get(),
-                     static_cast<Component*>(nullptr));
+        _components[component->_slot] = nullptr;
     }
-    std::replace(_creationOrder.begin(), _creationOrder.end(), &object, static_cast<GameObject*>(nullptr));
+    _creationOrder[object._orderSlot] = nullptr;
     _compactPending = true;
     _objects.erase(&object);
 }

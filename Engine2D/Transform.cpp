@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <stdexcept>
@@ -67,23 +68,49 @@ struct Affine {
     }
 };
 
-Affine WorldOf(const Transform& t) {
-    const Affine local = Affine::Local(t.LocalPosition(), t.LocalEulerAngles().z, t.LocalScale());
-    return t.Parent() != nullptr ? WorldOf(*t.Parent()).Then(local) : local;
-}
-
 float SafeDivide(float value, float by) {
     return by != 0.0F ? value / by : value;
 }
 
 } // namespace
 
+void Transform::Assign(Vector3& field, Vector3 value) {
+    if (std::memcmp(&field, &value, sizeof(Vector3)) != 0) {
+        field = value;
+        InvalidateWorld();
+    }
+}
+
+void Transform::InvalidateWorld() {
+    if (_worldStale) {
+        return;
+    }
+    _worldStale = true;
+    for (Transform* child : _children) {
+        child->InvalidateWorld();
+    }
+}
+
+void Transform::RefreshWorld() const {
+    if (!_worldStale) {
+        return;
+    }
+    Affine world = Affine::Local(_localPosition, _localEulerAngles.z, _localScale);
+    if (_parent != nullptr) {
+        _parent->RefreshWorld();
+        world = std::bit_cast<Affine>(_parent->_world).Then(world);
+    }
+    _world = std::bit_cast<std::array<float, 8>>(world);
+    _worldStale = false;
+}
+
 Vector3 Transform::Position() const {
-    return WorldOf(*this).Apply({});
+    RefreshWorld();
+    return std::bit_cast<Affine>(_world).Apply({});
 }
 
 void Transform::SetPosition(Vector3 position) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -91,7 +118,7 @@ Vector3 Transform::EulerAngles() const {
 }
 
 void Transform::SetEulerAngles(Vector3 angles) {
-    _localEulerAngles = _parent != nullptr ? angles - _parent->EulerAngles() : angles;
+    SetLocalEulerAngles(_parent != nullptr ? angles - _parent->EulerAngles() : angles);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -103,11 +130,13 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return WorldOf(*this).Apply(local);
+    RefreshWorld();
+    return std::bit_cast<Affine>(_world).Apply(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return WorldOf(*this).Invert(world);
+    RefreshWorld();
+    return std::bit_cast<Affine>(_world).Invert(world);
 }
 
 Transform* Transform::Root() {
@@ -144,11 +173,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(Siblings(), this);
     _parent = parent;
     Siblings().push_back(this);
+    InvalidateWorld();
     if (worldPositionStays) {
         SetPosition(position);
         SetEulerAngles(angles);
         const Vector3 p = parent != nullptr ? parent->LossyScale() : Vector3::One();
-        _localScale = {SafeDivide(scale.x, p.x), SafeDivide(scale.y, p.y), SafeDivide(scale.z, p.z)};
+        SetLocalScale({SafeDivide(scale.x, p.x), SafeDivide(scale.y, p.y), SafeDivide(scale.z, p.z)});
     }
     _owner->Graph().RefreshActivity(*_owner);
 }

@@ -4,6 +4,7 @@
 #include "Engine2D/Vector2.h"
 #include "Engine2D/Vector3.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -19,12 +20,12 @@ public:
     GameObject* GetGameObject() const { return _owner; }
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) { Assign(_localPosition, position); }
     // Euler angles in degrees; a 2D scene rotates about z only, x and y are kept for callers that set them.
     Vector3 LocalEulerAngles() const { return _localEulerAngles; }
-    void SetLocalEulerAngles(Vector3 angles) { _localEulerAngles = angles; }
+    void SetLocalEulerAngles(Vector3 angles) { Assign(_localEulerAngles, angles); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) { Assign(_localScale, scale); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -63,6 +64,11 @@ private:
     friend class SceneGraph;
     explicit Transform(GameObject& owner) : _owner(&owner) {}
     std::vector<Transform*>& Siblings() const;
+    // Sets a local value; the world map of this subtree goes stale only when the value really changes.
+    void Assign(Vector3& field, Vector3 value);
+    // A stale transform has only stale descendants, so marking stops at the first one already stale.
+    void InvalidateWorld();
+    void RefreshWorld() const;
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -70,6 +76,9 @@ private:
     Vector3 _localPosition;
     Vector3 _localEulerAngles;
     Vector3 _localScale = Vector3::One();
+    // The map to world space, kept while neither this transform nor an ancestor changes.
+    mutable std::array<float, 8> _world{};
+    mutable bool _worldStale = true;
 };
 
 } // namespace Engine2D

@@ -60,11 +60,11 @@ std::uint64_t LargestFormatNumber(std::string_view text) {
     return largest;
 }
 
-using Table = std::map<std::string, std::string, std::less<>>;
+using Texts = std::map<std::string, std::string, std::less<>>;
 
 // Fills `table` from a table's JSON text; why the whole text cannot serve, or nothing. Entries that are not
 // texts, or that ask for a huge width, are left out (with a warning each when `warn`).
-std::optional<std::string> ParseTable(const std::string& language, std::string_view json, Table& table,
+std::optional<std::string> ParseTable(const std::string& language, std::string_view json, Texts& table,
                                       bool warn = true) {
     std::string problem;
     const auto document = BoundedJson::Parse<nlohmann::json>(json, &problem);
@@ -116,7 +116,7 @@ std::optional<std::string> Translator::ReadResourceTable(const std::string& lang
     }
     try {
         return resources.LoadText(TablePath(language), [&](const std::string& text) {
-            Table scratch;
+            Texts scratch;
             return ParseTable(language, text, scratch, false);
         });
     } catch (const std::runtime_error&) {
@@ -136,7 +136,7 @@ std::string Translator::Language() const {
 
 bool Translator::LoadTable(const std::string& language, std::string_view json) {
     std::lock_guard lock(_mutex);
-    Table& table = _tables[language];
+    Texts& table = _tables[language];
     table.clear();
     if (const auto problem = ParseTable(language, json, table)) {
         Log::Error(fmt::format(
@@ -178,7 +178,7 @@ bool Translator::HasKey(const std::string& key) {
 
 std::string Translator::Translate(const std::string& key, const std::vector<std::string>& args) {
     std::lock_guard lock(_mutex);
-    const Table& table = CurrentTable();
+    const Texts& table = CurrentTable();
     const auto found = table.find(key);
     if (found == table.end()) {
         WarnOnce(key, fmt::format("Missing translation of \"{}\" in \"{}\"", key, _language));

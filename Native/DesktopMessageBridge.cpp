@@ -2,8 +2,8 @@
 #include "Native/DesktopMessageBridge.h"
 
 #include "Engine2D/Log.h"
+#include "Native/FileDigests.h"
 #include "Native/ReachabilityProbe.h"
-#include "Native/Sha1.h"
 #include "Runtime/Bridge/JsonReply.h"
 #include "Runtime/Bridge/JsonWriter.h"
 
@@ -150,7 +150,7 @@ std::shared_ptr<DesktopMessageBridge::Digest> DesktopMessageBridge::StartDigest(
     auto digest = std::make_shared<Digest>();
     // Detached: the program may end before the file is read through.
     std::thread([digest, path] {
-        auto hex = Sha1::HexOfFile(path);
+        auto hex = FileDigests::HexOf(path);
         {
             std::lock_guard lock(digest->lock);
             digest->hex = std::move(hex);
@@ -173,7 +173,7 @@ void DesktopMessageBridge::AddPlatformAnswers() {
                 early->ready.wait(lock, [&] { return early->done; });
                 digest = early->hex;
             } else {
-                digest = Sha1::HexOfFile(programPath);
+                digest = FileDigests::HexOf(programPath);
             }
             if (digest) {
                 signatures.push_back(*digest);

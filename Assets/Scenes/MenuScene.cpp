@@ -35,10 +35,10 @@ constexpr float CHIP_TEXT_SHIFT = 0.0F;
 constexpr Vector2 ROUND_BUTTON{76.0F, 76.0F};
 constexpr Vector2 SETTINGS_POSITION{-52.0F, -52.0F};
 constexpr Vector2 SHOP_POSITION{-140.0F, -52.0F};
-constexpr const char* GAME_NAME = "Dominoes";
-constexpr std::int32_t NAME_FONT = 72;
-constexpr Vector2 NAME_SIZE{500.0F, 100.0F};
-constexpr float NAME_Y = 330.0F;
+constexpr const char* MENU_GAME_NAME = "Dominoes";
+constexpr std::int32_t MENU_NAME_FONT = 72;
+constexpr Vector2 MENU_NAME_SIZE{500.0F, 100.0F};
+constexpr float MENU_NAME_Y = 330.0F;
 constexpr const char* TILE_PICTURE = "Images/Dominoes/Domino/bones_sprite_0";
 constexpr Vector3 TILE_POSITION{0.0F, 1.25F, 0.0F};
 constexpr float TILE_TILT = -18.0F;
@@ -120,8 +120,9 @@ void MenuScene::Build(SceneGraph& scene) {
     menu->GetGameObject()->AddComponent<Dominoes::UI::AppOpenAdOnReturn>();
     menu->canvas = canvas.GetComponent<Canvas>();
     BuildDecorativeTile(scene, *menu);
-    CanvasParts::AddText(scene, canvas, "GameName", {0.0F, NAME_Y}, NAME_SIZE, NAME_FONT, CanvasParts::Gold)
-        ->SetText(GAME_NAME);
+    CanvasParts::AddText(scene, canvas, "GameName", {0.0F, MENU_NAME_Y}, MENU_NAME_SIZE, MENU_NAME_FONT,
+                         CanvasParts::Gold)
+        ->SetText(MENU_GAME_NAME);
     BuildTopBar(*menu, canvas);
     BuildModeButtons(*menu, canvas);
     auto& quick = AddPictureButton(

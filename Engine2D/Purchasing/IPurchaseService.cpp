@@ -29,7 +29,7 @@ private:
     PurchaseServiceEvents _events;
 };
 
-std::mutex& CurrentMutex() {
+std::mutex& CurrentServiceMutex() {
     static std::mutex mutex;
     return mutex;
 }
@@ -42,12 +42,12 @@ std::shared_ptr<IPurchaseService>& CurrentService() {
 } // namespace
 
 std::shared_ptr<IPurchaseService> IPurchaseService::Current() {
-    std::lock_guard lock(CurrentMutex());
+    std::lock_guard lock(CurrentServiceMutex());
     return CurrentService();
 }
 
 void IPurchaseService::SetCurrent(std::shared_ptr<IPurchaseService> service) {
-    std::lock_guard lock(CurrentMutex());
+    std::lock_guard lock(CurrentServiceMutex());
     CurrentService() = service ? std::move(service) : std::make_shared<NoPurchaseService>();
 }
 

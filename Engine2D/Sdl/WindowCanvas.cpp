@@ -11,7 +11,7 @@ namespace Engine2D {
 
 namespace {
 
-Uint8 Channel(float value) {
+Uint8 ColourChannel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
 }
 
@@ -59,8 +59,8 @@ std::optional<Rect> WindowCanvas::Begin(Color background, const std::optional<Re
     const SDL_Rect pixels{x0, y0, static_cast<int>(std::ceil(paint.x + paint.width)) - x0,
                           static_cast<int>(std::ceil(paint.y + paint.height)) - y0};
     SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b),
-                           255);
+    SDL_SetRenderDrawColor(renderer, ColourChannel(background.r), ColourChannel(background.g),
+                           ColourChannel(background.b), 255);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, &pixels);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -12,7 +12,7 @@ using Ovra::Internal::JsonWriter;
 
 namespace {
 
-std::string Bool(bool value) {
+std::string BoolText(bool value) {
     return value ? "true" : "false";
 }
 
@@ -72,7 +72,7 @@ std::vector<PlacedBanner> DesktopAdNetworks::Banners() const {
 void DesktopAdNetworks::AnswerConnectionTests(bool reachable) {
     const std::weak_ptr<SimulatedAdNetwork> weak = _networks.at("AdMob");
     _networks.at("AdMob")->Answer("Platform_testConnection", [weak, reachable](const std::string& body) {
-        weak.lock()->ReplyLater(body, 0.0, [reachable](const std::string&) { return Bool(reachable); });
+        weak.lock()->ReplyLater(body, 0.0, [reachable](const std::string&) { return BoolText(reachable); });
         return std::string();
     });
 }
@@ -94,9 +94,9 @@ void DesktopAdNetworks::InstallIronSource() {
     });
     AdUnitCatalogue::InstallCreation(network, "IronSourceBridge");
     network->Answer("IronSourceBridgeHasInterstitialAd",
-                    [weak](const std::string&) { return Bool(weak.lock()->IsReady("interstitial")); });
+                    [weak](const std::string&) { return BoolText(weak.lock()->IsReady("interstitial")); });
     network->Answer("IronSourceBridgeHasRewardedAd",
-                    [weak](const std::string&) { return Bool(weak.lock()->IsReady("rewarded")); });
+                    [weak](const std::string&) { return BoolText(weak.lock()->IsReady("rewarded")); });
     network->Answer("IronSourceBridgeLoadInterstitialAd", [weak](const std::string&) {
         weak.lock()->Load("interstitial", [weak](bool filled) {
             weak.lock()->Send(filled ? "IronSourceBridgeOnInterstitialAdLoaded"
@@ -124,7 +124,7 @@ void DesktopAdNetworks::InstallIronSource() {
                            },
                            [weak] { weak.lock()->Send("IronSourceBridgeOnRewardedAdClicked", ""); },
                            [weak](bool watched) {
-                               weak.lock()->Send("IronSourceBridgeOnRewardedAdClosed", Bool(watched));
+                               weak.lock()->Send("IronSourceBridgeOnRewardedAdClosed", BoolText(watched));
                                KeepRewardedLoaded(weak);
                            }});
         return std::string();
@@ -138,7 +138,7 @@ void DesktopAdNetworks::InstallUnityAds() {
                     [weak](const std::string& body) { return weak.lock()->StartReply(body); });
     AdUnitCatalogue::InstallCreation(network, "UnityAdsBridge");
     network->Answer("UnityAdsBridgeHasRewardedAd",
-                    [weak](const std::string& adId) { return Bool(weak.lock()->IsReady(adId)); });
+                    [weak](const std::string& adId) { return BoolText(weak.lock()->IsReady(adId)); });
     network->Answer("UnityAdsBridgeLoadRewardedAd", [weak](const std::string& body) {
         const auto self = weak.lock();
         std::string callbackTag;
@@ -152,7 +152,7 @@ void DesktopAdNetworks::InstallUnityAds() {
         }
         self->Load(adId, [weak, callbackTag, adId](bool filled) {
             const auto network = weak.lock();
-            network->Send(callbackTag, Bool(filled));
+            network->Send(callbackTag, BoolText(filled));
             if (filled) {
                 network->Send("UnityAdsBridgeOnLoaded", adId);
             }

@@ -18,8 +18,8 @@ constexpr float SHEET_MARGIN = 10.0F;
 constexpr Vector2 BUTTON_SIZE{200.0F, 70.0F};
 constexpr float BUTTON_X = 110.0F;
 constexpr float BUTTON_Y = -130.0F;
-constexpr float CURTAIN_ALPHA = 0.7F;
-constexpr const char* STORE_NAME = "Desktop Store";
+constexpr float SHEET_CURTAIN_ALPHA = 0.7F;
+constexpr const char* SHEET_STORE_NAME = "Desktop Store";
 constexpr const char* BUY_PICTURE = "Images/NewImage/Button/btn_green";
 constexpr const char* CANCEL_PICTURE = "Images/NewImage/Button/btn_orange";
 
@@ -36,14 +36,14 @@ void StoreSheetOverlay::Awake() {
 }
 
 void StoreSheetOverlay::Build() {
-    _curtain = &Curtain(*GetGameObject(), "StoreCurtain", CURTAIN_ALPHA);
+    _curtain = &Curtain(*GetGameObject(), "StoreCurtain", SHEET_CURTAIN_ALPHA);
 
     Engine2D::GameObject& panel = Element(*_curtain, "StoreSheet", {}, SHEET_SIZE);
     auto& rect = Engine2D::RectTransform::Of(panel);
     rect.SetAnchors({0.5F, 0.0F}, {0.5F, 0.0F});
     rect.SetAnchoredPosition({0.0F, SHEET_MARGIN + SHEET_SIZE.y * 0.5F});
     panel.AddComponent<Engine2D::Image>(FRAME_PICTURE);
-    AddText(Element(panel, "StoreName", {0.0F, 150.0F}, {440.0F, 36.0F}), 24, INK, STORE_NAME);
+    AddText(Element(panel, "StoreName", {0.0F, 150.0F}, {440.0F, 36.0F}), 24, INK, SHEET_STORE_NAME);
     _title = &AddText(Element(panel, "StoreProduct", {0.0F, 95.0F}, {440.0F, 50.0F}), 34, TITLE_INK);
     _description = &AddText(Element(panel, "StoreDescription", {0.0F, 35.0F}, {440.0F, 60.0F}), 22, INK);
     _description->SetWrap(true);

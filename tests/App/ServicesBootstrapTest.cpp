@@ -28,7 +28,7 @@ using TestSupport::ScratchFolder;
 
 constexpr const char* DEV_KEY = "wiringTestKey00000001";
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -83,7 +83,7 @@ TEST_P(HeadlessRunWithServices, TheFirstRunReportsTheAppOnceAndEveryRunExitsClea
         EXPECT_EQ(log->Count(Engine2D::LogLevel::Error), 0U) << "run " << run;
         EXPECT_FALSE(log->Contains("still starting at exit"));
         EXPECT_FALSE(log->Contains(DEV_KEY));
-        EXPECT_EQ(ReadFile(folder / "dominoes.log").find(DEV_KEY), std::string::npos);
+        EXPECT_EQ(ReadWholeFile(folder / "dominoes.log").find(DEV_KEY), std::string::npos);
 
         const auto events = AppInfoEvents(folder.Path());
         ASSERT_EQ(events.size(), 1U) << "run " << run << ": only the first open is reported";

@@ -15,13 +15,13 @@ namespace {
 
 using TestSupport::ScratchFolder;
 
-struct RunResult {
+struct SimulationRun {
     int status;
     std::string out;
     std::string err;
 };
 
-RunResult RunIn(const ScratchFolder& home, const std::vector<std::string>& arguments) {
+SimulationRun RunIn(const ScratchFolder& home, const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     Engine2D::ScopedLogCapture quiet;

@@ -22,12 +22,13 @@ struct FrameProbe {
     ~FrameProbe() { *released = true; }
 };
 
-class Host : public Component {};
+class RoutineHost : public Component {};
 
 class RoutineTest : public ::testing::Test {
 protected:
     Headless headless;
-    Host* host = headless.GetEngine().GetSceneGraph().CreateObject("host")->AddComponent<Host>();
+    RoutineHost* host =
+        headless.GetEngine().GetSceneGraph().CreateObject("host")->AddComponent<RoutineHost>();
     Time& time = headless.GetEngine().GetTime();
 };
 
@@ -159,7 +160,7 @@ Routine Probed(bool& released, bool& resumed) {
 TEST_F(RoutineTest, EndsWithItsObjectWhetherDestroyedOrDeactivatedAndReleasesItsFrame) {
     for (const bool destroy : {true, false}) {
         GameObject* object = headless.GetEngine().GetSceneGraph().CreateObject("owner");
-        auto* owner = object->AddComponent<Host>();
+        auto* owner = object->AddComponent<RoutineHost>();
         bool released = false;
         bool resumed = false;
         owner->StartRoutine(Probed(released, resumed));
@@ -179,7 +180,7 @@ TEST_F(RoutineTest, EndsWithItsObjectWhetherDestroyedOrDeactivatedAndReleasesIts
     }
 }
 
-Routine StopsItself(Host& host, RoutineHandle& self, bool& released, bool& continued) {
+Routine StopsItself(RoutineHost& host, RoutineHandle& self, bool& released, bool& continued) {
     FrameProbe probe{&released};
     co_await NextFrame();
     host.StopRoutine(self);
@@ -199,7 +200,7 @@ TEST_F(RoutineTest, StopRequestedFromInsideTheRoutineEndsItSafely) {
 }
 
 TEST_F(RoutineTest, StopAllEndsEveryRoutineOfTheComponentOnly) {
-    auto* other = headless.GetEngine().GetSceneGraph().CreateObject("other")->AddComponent<Host>();
+    auto* other = headless.GetEngine().GetSceneGraph().CreateObject("other")->AddComponent<RoutineHost>();
     bool a = false;
     bool b = false;
     bool c = false;
@@ -218,7 +219,7 @@ TEST_F(RoutineTest, PendingRoutinesAreReleasedWhenTheEngineGoes) {
     bool resumed = false;
     {
         Headless local;
-        auto* owner = local.GetEngine().GetSceneGraph().CreateObject("o")->AddComponent<Host>();
+        auto* owner = local.GetEngine().GetSceneGraph().CreateObject("o")->AddComponent<RoutineHost>();
         owner->StartRoutine(Probed(released, resumed));
         local.Step();
     }

@@ -41,6 +41,31 @@ TEST_F(TransformTest, WorldPositionFollowsTheParentsMoveRotationAndScale) {
     ExpectNear(table.InverseTransformPoint(table.TransformPoint({3.0F, -4.0F, 2.0F})), {3.0F, -4.0F, 2.0F});
 }
 
+// World placement is remembered between reads; every change above a transform must reach it.
+TEST_F(TransformTest, WorldPlacementReadEarlierFollowsLaterChangesAbove) {
+    Transform& table = Make("table");
+    Transform& hand = Make("hand", &table);
+    Transform& tile = Make("tile", &hand);
+    tile.SetLocalPosition({1.0F, 0.0F, 0.0F});
+    ExpectNear(tile.Position(), {1.0F, 0.0F, 0.0F});
+
+    table.SetLocalPosition({10.0F, 0.0F, 0.0F});
+    ExpectNear(tile.Position(), {11.0F, 0.0F, 0.0F});
+    hand.SetLocalEulerAngles({0.0F, 0.0F, 90.0F});
+    ExpectNear(tile.Position(), {10.0F, 1.0F, 0.0F});
+    table.SetLocalScale({3.0F, 3.0F, 1.0F});
+    ExpectNear(tile.TransformPoint({1.0F, 0.0F, 0.0F}), {10.0F, 6.0F, 0.0F});
+
+    Transform& board = Make("board");
+    board.SetLocalPosition({-5.0F, 0.0F, 0.0F});
+    ExpectNear(tile.Position(), {10.0F, 3.0F, 0.0F});
+    hand.SetParent(&board, false);
+    ExpectNear(tile.Position(), {-5.0F, 1.0F, 0.0F});
+    board.SetPosition({0.0F, 2.0F, 0.0F});
+    ExpectNear(tile.Position(), {0.0F, 3.0F, 0.0F});
+    ExpectNear(hand.InverseTransformPoint(tile.Position()), {1.0F, 0.0F, 0.0F});
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValuesAsAsked) {
     Transform& board = Make("board");
     board.SetLocalPosition({100.0F, 0.0F, 0.0F});

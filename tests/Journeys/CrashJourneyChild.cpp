@@ -18,6 +18,7 @@
 #include "UI/Items/ShopItemV2.h"
 #include "support/CrashJournal.h"
 #include "support/JourneyDriver.h"
+#include "support/JourneyStakes.h"
 #include "support/JourneyTable.h"
 
 #include <cstdlib>
@@ -26,6 +27,10 @@
 #include <unistd.h>
 
 namespace {
+
+using TestSupport::Journey::PACK;
+using TestSupport::Journey::PACK_CHIPS;
+using TestSupport::Journey::STAKE;
 
 using namespace TestSupport::CrashJournal;
 using TestSupport::JourneyDriver;
@@ -82,10 +87,6 @@ private:
     std::int64_t _writes = 0;
 };
 
-constexpr std::int32_t STAKE = 50;
-// The shop's second pack: 550 chips.
-constexpr std::size_t PACK = 1;
-constexpr std::int32_t PACK_CHIPS = 550;
 // Below this the player buys a pack before playing.
 constexpr std::int32_t PACK_BELOW = 600;
 constexpr GameConfigs::GameMode UNLOCKED = GameConfigs::GameMode::Block;

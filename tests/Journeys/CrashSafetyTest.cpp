@@ -12,6 +12,7 @@
 #include "UI/Items/LuckyDrawItem.h"
 #include "support/ChildProcess.h"
 #include "support/CrashJournal.h"
+#include "support/JourneyStakes.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include <thread>
 
 namespace {
+
+using TestSupport::Journey::PACK_CHIPS;
 
 using namespace TestSupport::CrashJournal;
 using TestSupport::ChildProcess;
@@ -48,7 +51,6 @@ constexpr int GAMES_PER_RUN = 1;
 // about as many, so the kills fall on starts, on the first session's gifts and purchases and, as the
 // saved game moves on from run to run, on every part of a game to its result and the next stake.
 constexpr std::int32_t KILL_WITHIN = 70;
-constexpr std::int32_t PACK_CHIPS = 550;
 // The child's end of its pipe, past the standard three.
 constexpr int PIPE_END = 9;
 // A child that says nothing for this long is stuck (its own waits give up well before).

@@ -17,6 +17,7 @@
 #include "UI/Items/ShopItemV2.h"
 #include "UI/MenuSceneController.h"
 #include "support/JourneyDriver.h"
+#include "support/JourneyStakes.h"
 #include "support/JourneyTable.h"
 
 #include <algorithm>
@@ -24,14 +25,14 @@
 
 namespace {
 
+using TestSupport::Journey::PACK;
+using TestSupport::Journey::PACK_CHIPS;
+using TestSupport::Journey::STAKE;
+
 using GameMode = GameConfigs::GameMode;
 using TestSupport::JourneyDriver;
 using TestSupport::JourneyTable;
 
-constexpr std::int32_t STAKE = 50;
-// The shop's second pack, as its card says: 550 chips.
-constexpr std::size_t PACK = 1;
-constexpr std::int32_t PACK_CHIPS = 550;
 // Longer than the result's count-up to a total past the win score.
 constexpr double RESULT_COUNT_UP = 8.0;
 // Games the player may lose before the one it wins.

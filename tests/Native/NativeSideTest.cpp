@@ -1,4 +1,5 @@
 // The desktop native side through the package: its worker thread, platform answers and the silent host.
+#include "Native/FileDigests.h"
 #include "Native/ReachabilityProbe.h"
 #include "Native/Sha1.h"
 #include "Runtime/Core/Platform.h"
@@ -72,6 +73,25 @@ TEST(Sha1Test, PiecesAndFilesGiveTheDigestOfTheWhole) {
     std::ofstream(path, std::ios::binary) << million;
     EXPECT_EQ(Native::Sha1::HexOfFile(path.string()), digest);
     std::filesystem::remove(path);
+}
+
+// Kept digests answer for the file as it is now: a file rewritten in place, replaced or removed is read
+// again.
+TEST(FileDigestsTest, AKeptDigestFollowsTheFile) {
+    const auto path = std::filesystem::temp_directory_path() / ("file-digests-" + std::to_string(::getpid()));
+    const auto write = [&](const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
+    const auto digest = [&] { return Native::FileDigests::HexOf(path.string()); };
+    write("abc");
+    EXPECT_EQ(digest(), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(digest(), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    write("abcd");
+    EXPECT_EQ(digest(), Native::Sha1::Hex("abcd")) << "rewritten in place, longer";
+    const auto other = path.string() + ".new";
+    std::ofstream(other, std::ios::binary) << "abce";
+    std::filesystem::rename(other, path);
+    EXPECT_EQ(digest(), Native::Sha1::Hex("abce")) << "replaced by a file of the same size";
+    std::filesystem::remove(path);
+    EXPECT_EQ(digest(), std::nullopt);
 }
 
 TEST(NativeSideTest, TheSettingNamesTheNativeSide) {

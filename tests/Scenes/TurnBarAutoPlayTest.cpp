@@ -9,7 +9,7 @@ namespace {
 
 using TestSupport::TablePlaythrough;
 
-constexpr double patience = 120.0;
+constexpr double autoPlayPatience = 120.0;
 constexpr double barRunsOut = GameConfigs::TIME_PER_TURN + 1.0;
 
 class TurnBarAutoPlayTest : public testing::Test {
@@ -23,7 +23,7 @@ protected:
     // Plays on (the human automatically) until the human's turn offers him a move on a laid line.
     bool RunToHumanMove() {
         for (int turn = 0; turn < 40; ++turn) {
-            if (!table.headless.RunUntil([&] { return HumanToAct(); }, patience)) {
+            if (!table.headless.RunUntil([&] { return HumanToAct(); }, autoPlayPatience)) {
                 return false;
             }
             table.headless.RunFor(2.0); // the draw board slides in, the last tile lands

@@ -21,7 +21,7 @@ constexpr Vector2 CALENDAR_PANEL{500.0F, 640.0F};
 constexpr Vector2 DAY{136.0F, 170.0F};
 constexpr float DAY_GAP_X = 150.0F;
 constexpr float DAY_GAP_Y = 186.0F;
-constexpr float FIRST_ROW_Y = 125.0F;
+constexpr float COIN_FIRST_ROW_Y = 125.0F;
 constexpr std::int32_t DAYS_PER_ROW = 3;
 constexpr Engine2D::Color DAY_BACK{0.55F, 0.36F, 0.16F, 0.25F};
 constexpr Vector2 TICK_SIZE{64.0F, 64.0F};
@@ -32,7 +32,7 @@ constexpr std::int32_t AMOUNT_FONT = 40;
 // One day: its label, a coin and its amount, pressable; the tick covers it once claimed.
 DailyGiftItem& Day(DailyGiftsDialog& dialog, GameObject& panel, std::int32_t index) {
     const float x = (static_cast<float>(index % DAYS_PER_ROW) - 1.0F) * DAY_GAP_X;
-    const float y = FIRST_ROW_Y - static_cast<float>(index / DAYS_PER_ROW) * DAY_GAP_Y;
+    const float y = COIN_FIRST_ROW_Y - static_cast<float>(index / DAYS_PER_ROW) * DAY_GAP_Y;
     GameObject& object = DialogKit::Element(panel, "Day" + std::to_string(index + 1), {x, y}, DAY);
     auto* back = object.AddComponent<Engine2D::Image>();
     back->SetColor(DAY_BACK);

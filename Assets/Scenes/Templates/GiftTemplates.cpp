@@ -18,17 +18,18 @@ namespace {
 
 constexpr Vector2 GIFT_PANEL{480.0F, 480.0F};
 constexpr Vector2 BODY_TEXT{400.0F, 80.0F};
-constexpr float COUNTER_Y = 125.0F;
+constexpr float GIFT_COUNTER_Y = 125.0F;
 constexpr float BODY_Y = 35.0F;
 constexpr Vector2 GIFT_PICTURE{130.0F, 130.0F};
 constexpr float BUTTON_ROW_Y = -160.0F;
 constexpr float BUTTON_X = 110.0F;
-constexpr std::int32_t AMOUNT_FONT = 40;
+constexpr std::int32_t GIFT_AMOUNT_FONT = 40;
 
 // "+N" beside a chip: what a button pays, drawn above it.
 void Reward(GameObject& panel, Vector2 at, std::int32_t chips) {
     Picture(panel, "RewardChip", CHIP, at + Vector2{-40.0F, 0.0F}, {ICON, ICON});
-    Number(panel, "Reward", at + Vector2{40.0F, 0.0F}, {130.0F, 50.0F}, AMOUNT_FONT, DialogKit::TITLE_INK)
+    Number(panel, "Reward", at + Vector2{40.0F, 0.0F}, {130.0F, 50.0F}, GIFT_AMOUNT_FONT,
+           DialogKit::TITLE_INK)
         .SetText("+" + std::to_string(chips));
 }
 
@@ -43,7 +44,7 @@ struct GiftHead {
 GiftHead BuildHead(Dialog& dialog, const std::string& titleKey, const std::string& textKey) {
     DialogKit::Backdrop(dialog);
     GameObject& panel = DialogKit::Panel(dialog, GIFT_PANEL);
-    return {&panel, &DialogKit::Title(panel, titleKey), DialogKit::Counter(panel, {0.0F, COUNTER_Y}),
+    return {&panel, &DialogKit::Title(panel, titleKey), DialogKit::Counter(panel, {0.0F, GIFT_COUNTER_Y}),
             &DialogKit::Label(panel, textKey, {0.0F, BODY_Y}, BODY_TEXT)};
 }
 
@@ -78,7 +79,7 @@ GameObject* BuildWelcomeGift(Engine2D::SceneGraph& scene) {
                                           DialogKit::Handler(dialog, &WelcomGiftDialogV2::OnWatchAdsClicked));
     Picture(panel, "DoubleChip", CHIP, {BUTTON_X - 30.0F, BUTTON_ROW_Y + 70.0F}, {ICON, ICON});
     dialog.WatchAdsText = &Number(panel, "Double", {BUTTON_X + 30.0F, BUTTON_ROW_Y + 70.0F}, {100.0F, 50.0F},
-                                  AMOUNT_FONT, DialogKit::TITLE_INK);
+                                  GIFT_AMOUNT_FONT, DialogKit::TITLE_INK);
     dialog.listCollectEffectPosition = {ok.GetGameObject(), watch.GetGameObject()};
     return dialog.GetGameObject();
 }

@@ -20,19 +20,19 @@ constexpr Vector2 PANEL{520.0F, 840.0F};
 constexpr Vector2 CARD{112.0F, 150.0F};
 constexpr float CARD_GAP_X = 130.0F;
 constexpr float CARD_GAP_Y = 160.0F;
-constexpr float FIRST_ROW_Y = 142.0F;
+constexpr float LUCKY_FIRST_ROW_Y = 142.0F;
 constexpr std::size_t CARDS_PER_ROW = 3;
 constexpr float TITLE_DROP = 14.0F;
-constexpr float COUNTER_Y = 300.0F;
+constexpr float LUCKY_COUNTER_Y = 300.0F;
 constexpr float DRAWS_Y = 248.0F;
-constexpr float BUTTON_ROW_Y = -305.0F;
-constexpr float BUTTON_X = 110.0F;
+constexpr float LUCKY_BUTTON_ROW_Y = -305.0F;
+constexpr float LUCKY_BUTTON_X = 110.0F;
 constexpr std::int32_t CARD_AMOUNT_FONT = 34;
 
 // A card: the back with its "draw" label, and the face (chip and amount) hidden until it turns.
 LuckyDrawItem& Card(LuckyDrawDialog& dialog, GameObject& panel, std::size_t index) {
     const float x = (static_cast<float>(index % CARDS_PER_ROW) - 1.0F) * CARD_GAP_X;
-    const float y = FIRST_ROW_Y - static_cast<float>(index / CARDS_PER_ROW) * CARD_GAP_Y;
+    const float y = LUCKY_FIRST_ROW_Y - static_cast<float>(index / CARDS_PER_ROW) * CARD_GAP_Y;
     GameObject& object = DialogKit::Element(panel, "Card" + std::to_string(index), {x, y}, CARD);
     auto* hit = object.AddComponent<Engine2D::Image>();
     hit->SetColor(Engine2D::Color::White().WithAlpha(0.0F));
@@ -65,20 +65,21 @@ GameObject* BuildLuckyDraw(Engine2D::SceneGraph& scene) {
     auto& title = Engine2D::RectTransform::Of(*dialog.textTitle->GetGameObject());
     title.SetAnchoredPosition(title.anchoredPosition() - Vector2{0.0F, TITLE_DROP});
     title.SetSizeDelta(title.sizeDelta() + Vector2{2.0F * DialogKit::CLOSE_SIZE.x, 0.0F});
-    dialog.chipText = DialogKit::Counter(panel, {0.0F, COUNTER_Y}).value;
+    dialog.chipText = DialogKit::Counter(panel, {0.0F, LUCKY_COUNTER_Y}).value;
     dialog.drawText =
         &Number(panel, "Draws", {0.0F, DRAWS_Y}, {300.0F, 36.0F}, DialogKit::BODY_FONT, DialogKit::INK);
     for (std::size_t i = 0; i < LuckyDrawDialog::LuckyDrawItemTypes.size(); ++i) {
         Card(dialog, panel, i);
     }
-    dialog.watchAdsButtonActive = VideoButton(panel, "dialog_luckydraw_more", {-BUTTON_X, BUTTON_ROW_Y},
-                                              DialogKit::Handler(dialog, &LuckyDrawDialog::OnWatchAdsClicked))
-                                      .GetGameObject();
+    dialog.watchAdsButtonActive =
+        VideoButton(panel, "dialog_luckydraw_more", {-LUCKY_BUTTON_X, LUCKY_BUTTON_ROW_Y},
+                    DialogKit::Handler(dialog, &LuckyDrawDialog::OnWatchAdsClicked))
+            .GetGameObject();
     dialog.watchAdsButtonDeActive =
-        &SpentVideoButton(panel, "dialog_luckydraw_more", {-BUTTON_X, BUTTON_ROW_Y});
+        &SpentVideoButton(panel, "dialog_luckydraw_more", {-LUCKY_BUTTON_X, LUCKY_BUTTON_ROW_Y});
     dialog.watchAdsButtonDeActive->SetActive(false);
     Engine2D::Button& next = DialogKit::ActionButton(
-        panel, "dialog_luckydraw_continue", {BUTTON_X, BUTTON_ROW_Y},
+        panel, "dialog_luckydraw_continue", {LUCKY_BUTTON_X, LUCKY_BUTTON_ROW_Y},
         DialogKit::Handler(dialog, &LuckyDrawDialog::OnContinueClicked), DialogKit::ButtonStyle::Secondary);
     dialog.continueText = next.GetGameObject()->GetComponentInChildren<MultilingualText>();
     return dialog.GetGameObject();

@@ -20,7 +20,7 @@ using Engine2D::Vector2;
 
 namespace {
 
-constexpr const char* CHIP_PICTURE = "Images/NewImage/Button/chip";
+constexpr const char* MATCH_CHIP_PICTURE = "Images/NewImage/Button/chip";
 constexpr const char* BAR_PICTURE = "Images/NewImage/Frame/bar";
 constexpr std::int32_t NUMBER_FONT = 36;
 constexpr Engine2D::Color LOSS_TINT{0.55F, 0.55F, 0.55F, 1.0F};
@@ -31,7 +31,7 @@ constexpr float NAME_COLUMN = -130.0F;
 constexpr std::array<float, 2> SEAT_COLUMNS{30.0F, 150.0F};
 constexpr Vector2 CELL{120.0F, 50.0F};
 constexpr Vector2 NAME_CELL{150.0F, 50.0F};
-constexpr float ROW_GAP = 58.0F;
+constexpr float MATCH_ROW_GAP = 58.0F;
 // The deal number: small print between the totals and the way on.
 constexpr std::int32_t DEAL_FONT = 20;
 constexpr Vector2 DEAL_AT{0.0F, -100.0F};
@@ -63,8 +63,8 @@ ScoreTable BuildScoreTable(GameObject& panel, float top) {
     ScoreTable table;
     table.you = &DialogKit::Label(panel, "", {SEAT_COLUMNS[0], top}, CELL, DialogKit::BODY_FONT);
     table.bot = &DialogKit::Label(panel, "", {SEAT_COLUMNS[1], top}, CELL, DialogKit::BODY_FONT);
-    const float roundY = top - ROW_GAP;
-    const float totalY = roundY - ROW_GAP;
+    const float roundY = top - MATCH_ROW_GAP;
+    const float totalY = roundY - MATCH_ROW_GAP;
     table.roundText.push_back(&DialogKit::Label(panel, "", {NAME_COLUMN, roundY}, NAME_CELL));
     table.totalText.push_back(&DialogKit::Label(panel, "", {NAME_COLUMN, totalY}, NAME_CELL));
     for (std::size_t seat = 0; seat < SEAT_COLUMNS.size(); ++seat) {
@@ -134,7 +134,7 @@ GameObject* BuildReRound(Engine2D::SceneGraph& scene) {
                                                DialogKit::Handler(dialog, &ReRoundDialog::OnChipClicked)),
                        "ChipButton");
     GameObject& chipLayer = *chip.GetGameObject();
-    Picture(chipLayer, "Chip", CHIP_PICTURE, {-60.0F, 0.0F}, {44.0F, 44.0F});
+    Picture(chipLayer, "Chip", MATCH_CHIP_PICTURE, {-60.0F, 0.0F}, {44.0F, 44.0F});
     dialog.chipBetValue = &Number(chipLayer, {20.0F, 0.0F}, {110.0F, 50.0F}, DialogKit::BUTTON_FONT);
     dialog.chipBetValue->SetColor(DialogKit::BUTTON_INK);
     dialog.chipLayer = &chipLayer;
@@ -163,14 +163,14 @@ void BuildWinButtons(ResultDialog& dialog, GameObject& panel) {
               "CollectButton");
     dialog.rewaredText =
         &Number(*collect.GetGameObject(), {20.0F, 0.0F}, {110.0F, 50.0F}, DialogKit::BUTTON_FONT);
-    Picture(*collect.GetGameObject(), "Chip", CHIP_PICTURE, {-55.0F, 0.0F}, {40.0F, 40.0F});
+    Picture(*collect.GetGameObject(), "Chip", MATCH_CHIP_PICTURE, {-55.0F, 0.0F}, {40.0F, 40.0F});
     auto& watch = Named(DialogKit::ActionButton(group, "", {110.0F, 0.0F},
                                                 DialogKit::Handler(dialog, &ResultDialog::OnWatchAdsClicked),
                                                 DialogKit::ButtonStyle::Secondary),
                         "WatchAdsButton");
     dialog.rewaredTextWatchAds =
         &Number(*watch.GetGameObject(), {20.0F, 0.0F}, {110.0F, 50.0F}, DialogKit::BUTTON_FONT);
-    Picture(*watch.GetGameObject(), "Chip", CHIP_PICTURE, {-55.0F, 0.0F}, {40.0F, 40.0F});
+    Picture(*watch.GetGameObject(), "Chip", MATCH_CHIP_PICTURE, {-55.0F, 0.0F}, {40.0F, 40.0F});
     DialogKit::Label(group, "dialog_endmatch_watch", {110.0F, 55.0F}, {200.0F, 30.0F}, 20);
     for (auto* text : {dialog.rewaredText, dialog.rewaredTextWatchAds}) {
         text->SetColor(DialogKit::BUTTON_INK);
@@ -202,8 +202,8 @@ GameObject* BuildResult(Engine2D::SceneGraph& scene) {
     DialogKit::CloseButton(dialog, panel);
     dialog.title = &DialogKit::Title(panel, "");
     dialog.chipWin =
-        Picture(panel, "ChipWin", CHIP_PICTURE, {-40.0F, 160.0F}, {70.0F, 70.0F}).GetGameObject();
-    auto& lose = Picture(panel, "ChipLose", CHIP_PICTURE, {-40.0F, 160.0F}, {70.0F, 70.0F});
+        Picture(panel, "ChipWin", MATCH_CHIP_PICTURE, {-40.0F, 160.0F}, {70.0F, 70.0F}).GetGameObject();
+    auto& lose = Picture(panel, "ChipLose", MATCH_CHIP_PICTURE, {-40.0F, 160.0F}, {70.0F, 70.0F});
     lose.SetColor(LOSS_TINT);
     dialog.chipLose = lose.GetGameObject();
     dialog.betValue = &Number(panel, {50.0F, 160.0F}, {120.0F, 60.0F});

@@ -16,7 +16,7 @@ namespace {
 using Engine2D::GameObject;
 using Engine2D::Vector2;
 
-constexpr Vector2 PANEL_SIZE{500.0F, 880.0F};
+constexpr Vector2 SHOP_PANEL_SIZE{500.0F, 880.0F};
 constexpr Vector2 COUNTER_AT{0.0F, 296.0F};
 constexpr Vector2 COMBO_AT{0.0F, 152.0F};
 constexpr Vector2 COMBO_SIZE{460.0F, 170.0F};
@@ -35,15 +35,15 @@ constexpr Vector2 COMBO_PICTURE_AT{-150.0F, 0.0F};
 constexpr Vector2 COMBO_AMOUNT_AT{-10.0F, -18.0F};
 constexpr Vector2 COMBO_BUTTON_AT{128.0F, -18.0F};
 constexpr Vector2 COMBO_BUTTON_SIZE{150.0F, 60.0F};
-constexpr std::int32_t AMOUNT_FONT = 32;
+constexpr std::int32_t SHOP_AMOUNT_FONT = 32;
 constexpr std::int32_t SLOT_BUTTON_FONT = 26;
 // The panel is tall, so its frame's top rail is thicker than a small dialog's: the title sits lower.
-constexpr float TITLE_DROP = 26.0F;
+constexpr float SHOP_TITLE_DROP = 26.0F;
 // A chip beside each amount, left of its number.
 constexpr Vector2 AMOUNT_CHIP_SIZE{34.0F, 34.0F};
 constexpr float AMOUNT_CHIP_X = -66.0F;
 constexpr const char* CARD_PICTURE = "Images/NewImage/Frame/card";
-constexpr const char* CHIP_PICTURE = "Images/NewImage/Button/chip";
+constexpr const char* SHOP_CHIP_PICTURE = "Images/NewImage/Button/chip";
 constexpr const char* WATCH_KEY = "dialog_shop_watch_ads";
 
 Engine2D::Image& Picture(GameObject& parent, Vector2 position, std::string_view picture) {
@@ -57,11 +57,11 @@ Engine2D::Image& Picture(GameObject& parent, Vector2 position, std::string_view 
 Engine2D::Text& Amount(GameObject& parent, Vector2 position) {
     GameObject& amount = DialogKit::Element(parent, "Amount", position, AMOUNT_SIZE);
     auto* text = amount.AddComponent<Engine2D::Text>();
-    text->SetFontSize(AMOUNT_FONT);
+    text->SetFontSize(SHOP_AMOUNT_FONT);
     text->SetColor(DialogKit::TITLE_INK);
     text->SetRaycastTarget(false);
     auto* chip = DialogKit::Element(amount, "Chip", {AMOUNT_CHIP_X, 0.0F}, AMOUNT_CHIP_SIZE)
-                     .AddComponent<Engine2D::Image>(CHIP_PICTURE);
+                     .AddComponent<Engine2D::Image>(SHOP_CHIP_PICTURE);
     chip->SetPreserveAspect(true);
     chip->SetRaycastTarget(false);
     return *text;
@@ -114,10 +114,10 @@ ShopItemV2& Slot(GameObject& panel, std::size_t index) {
 GameObject* ShopTemplate::Build(Engine2D::SceneGraph& scene) {
     auto& shop = DialogKit::Root<ShopDialogV2>(scene, NAME);
     DialogKit::Backdrop(shop);
-    GameObject& panel = DialogKit::Panel(shop, PANEL_SIZE);
+    GameObject& panel = DialogKit::Panel(shop, SHOP_PANEL_SIZE);
     shop.textTitle = &DialogKit::Title(panel, std::string());
     auto& title = Engine2D::RectTransform::Of(*shop.textTitle->GetGameObject());
-    title.SetAnchoredPosition(title.anchoredPosition() - Vector2{0.0F, TITLE_DROP});
+    title.SetAnchoredPosition(title.anchoredPosition() - Vector2{0.0F, SHOP_TITLE_DROP});
     shop.chipText = DialogKit::Counter(panel, COUNTER_AT).value;
     for (std::size_t k = 0; k < SLOT_AT.size(); ++k) {
         shop.coinPacks.push_back(&Slot(panel, k));

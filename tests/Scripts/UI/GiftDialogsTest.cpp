@@ -32,7 +32,7 @@ enum class Gift {
 
 // A video answer for one gift's video button and what the player is left with: the chips gained and the
 // notice shown, if any.
-struct VideoCase {
+struct GiftVideoCase {
     const char* name;
     Gift gift;
     AdResult answer;
@@ -42,7 +42,7 @@ struct VideoCase {
 };
 
 // Each gift meets a watched video, a missing one and one cut short, each failure with another answer.
-const std::vector<VideoCase> VIDEO_CASES{
+const std::vector<GiftVideoCase> VIDEO_CASES{
     {"Watched", Gift::GetMoney, AdResult::Completed, "ad_done", 50, ""},
     {"NoVideo", Gift::GetMoney, AdResult::NotLoaded, "ad_not_loaded", 0, "no_ad"},
     {"Closed", Gift::GetMoney, AdResult::Canceled, "ad_cancel", 0, "watch_ad_fail"},
@@ -54,10 +54,10 @@ const std::vector<VideoCase> VIDEO_CASES{
     {"Closed", Gift::ThankYou, AdResult::Capped, "ad_capped", 50, "watch_ad_fail"},
 };
 
-std::vector<VideoCase> VideoCasesOf(Gift gift) {
-    std::vector<VideoCase> cases;
+std::vector<GiftVideoCase> VideoCasesOf(Gift gift) {
+    std::vector<GiftVideoCase> cases;
     std::copy_if(VIDEO_CASES.begin(), VIDEO_CASES.end(), std::back_inserter(cases),
-                 [gift](const VideoCase& c) { return c.gift == gift; });
+                 [gift](const GiftVideoCase& c) { return c.gift == gift; });
     return cases;
 }
 
@@ -71,7 +71,7 @@ std::vector<std::string> ChipReports(const std::string& dialog, const std::strin
 }
 
 // The ad's start and its answer, then the chip reports.
-std::vector<std::string> VideoReports(const std::string& dialog, const VideoCase& c, std::int32_t amount,
+std::vector<std::string> VideoReports(const std::string& dialog, const GiftVideoCase& c, std::int32_t amount,
                                       const std::string& reason) {
     std::vector<std::string> sent{"track_ad " + dialog + " rewarded ad_start",
                                   "track_ad " + dialog + " rewarded " + c.adEvent};
@@ -96,11 +96,11 @@ std::size_t ChipsInFlight(EconomyTestScene& scene) {
     return chips;
 }
 
-std::string CaseName(const testing::TestParamInfo<VideoCase>& info) {
+std::string CaseName(const testing::TestParamInfo<GiftVideoCase>& info) {
     return info.param.name;
 }
 
-class GetMoneyTest : public testing::TestWithParam<VideoCase> {
+class GetMoneyTest : public testing::TestWithParam<GiftVideoCase> {
 protected:
     GetMoneyVideoDialog& OpenOffer() {
         return scene.Open(GetMoneyVideoDialog::Create(nullptr, nullptr, scene.menu));
@@ -110,7 +110,7 @@ protected:
 };
 
 TEST_P(GetMoneyTest, AVideoPaysFiftyOnlyWhenWatched) {
-    const VideoCase& c = GetParam();
+    const GiftVideoCase& c = GetParam();
     scene.ads->result = c.answer;
     GetMoneyVideoDialog& offer = OpenOffer();
     scene.PressNamed(offer, "dialog_watch_video");
@@ -205,10 +205,10 @@ TEST_F(WelcomeGiftTest, OkAndTheBackdropEachLeaveExactlyFiftyMoreAndReportIt) {
     }
 }
 
-class WelcomeVideoTest : public WelcomeGiftTest, public testing::WithParamInterface<VideoCase> {};
+class WelcomeVideoTest : public WelcomeGiftTest, public testing::WithParamInterface<GiftVideoCase> {};
 
 TEST_P(WelcomeVideoTest, AWatchedVideoDoublesTheGiftAndAnyOtherAnswerKeepsTheFirstFifty) {
-    const VideoCase& c = GetParam();
+    const GiftVideoCase& c = GetParam();
     scene.ads->result = c.answer;
     WelcomGiftDialogV2& gift = OpenGift();
     scene.PressNamed(gift, "dialog_welcom_double");
@@ -272,10 +272,10 @@ TEST_F(ThankYouTest, AClaimPaysFiftyFreesTheTableAndClosesASecondLaterThroughThe
                           "get_hard_currency_countdown_ends"));
 }
 
-class ThankYouVideoTest : public ThankYouTest, public testing::WithParamInterface<VideoCase> {};
+class ThankYouVideoTest : public ThankYouTest, public testing::WithParamInterface<GiftVideoCase> {};
 
 TEST_P(ThankYouVideoTest, AWatchedVideoPaysTwoHundredAnyOtherAnswerFiftyAndOneRewardInAll) {
-    const VideoCase& c = GetParam();
+    const GiftVideoCase& c = GetParam();
     scene.ads->result = c.answer;
     ThankYouDialog& thanks = OpenThanks();
     scene.RunFor(1.1);

@@ -48,7 +48,7 @@ TEST(Launcher, WithNoWaitTheMenuIsAskedForInTheFrameTheServicesAreReady) {
     EXPECT_TRUE(host.RunUntilIn(Configs::SCENE_MENU, 3.0));
 }
 
-struct WaitCase {
+struct LaunchWaitCase {
     const char* name;
     double timeLoadingAds;
     // When the rewarded video becomes ready, seconds after the services; never when negative.
@@ -56,10 +56,10 @@ struct WaitCase {
     double menuAfter;
 };
 
-class LauncherWait : public testing::TestWithParam<WaitCase> {};
+class LauncherWait : public testing::TestWithParam<LaunchWaitCase> {};
 
 TEST_P(LauncherWait, EndsWhenAVideoIsReadyOrTheTimeRunsOut) {
-    const WaitCase& c = GetParam();
+    const LaunchWaitCase& c = GetParam();
     ShellHost host;
     host.remote->values["time_loading_ads"] = c.timeLoadingAds;
     host.Load(Dominoes::Scenes::LauncherScene::Name);
@@ -76,11 +76,12 @@ TEST_P(LauncherWait, EndsWhenAVideoIsReadyOrTheTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LauncherWait,
-    testing::Values(WaitCase{"NoWait", 0.0, -1.0, 0.0}, WaitCase{"VideoReadyEarly", 3.0, 0.5, 0.5},
-                    WaitCase{"VideoReadyAtOnce", 3.0, 0.0, 0.02}, WaitCase{"NoVideo", 2.0, -1.0, 2.0},
-                    WaitCase{"Negative", -4.0, -1.0, 0.0},
-                    WaitCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), -1.0, 0.0},
-                    WaitCase{"Huge", 1e9, -1.0, 30.0}),
+    testing::Values(LaunchWaitCase{"NoWait", 0.0, -1.0, 0.0},
+                    LaunchWaitCase{"VideoReadyEarly", 3.0, 0.5, 0.5},
+                    LaunchWaitCase{"VideoReadyAtOnce", 3.0, 0.0, 0.02},
+                    LaunchWaitCase{"NoVideo", 2.0, -1.0, 2.0}, LaunchWaitCase{"Negative", -4.0, -1.0, 0.0},
+                    LaunchWaitCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), -1.0, 0.0},
+                    LaunchWaitCase{"Huge", 1e9, -1.0, 30.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Launcher, ARemoteWaitOfAnotherTypeIsLoggedAndNotWaitedFor) {

@@ -46,13 +46,13 @@ TEST(LuckyDrawWeightsTest, OnceTheFirstGradeIsTakenTheNextOneTakesItsPlaceAndIts
     EXPECT_EQ(grades.size(), 7U);
 }
 
-struct StakeCase {
+struct LuckyStakeCase {
     std::int32_t bet;
     std::int32_t lowest;
     std::int32_t highest;
 };
 
-class LuckyDrawAmountsTest : public testing::TestWithParam<StakeCase> {};
+class LuckyDrawAmountsTest : public testing::TestWithParam<LuckyStakeCase> {};
 
 // The listed stakes pay their own list; any other pays the list of the largest listed stake below it.
 TEST_P(LuckyDrawAmountsTest, EachStakePaysItsListOrTheOneBelowIt) {
@@ -62,10 +62,10 @@ TEST_P(LuckyDrawAmountsTest, EachStakePaysItsListOrTheOneBelowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stakes, LuckyDrawAmountsTest,
-                         testing::Values(StakeCase{0, 0, 8}, StakeCase{50, 1, 9}, StakeCase{500, 10, 90},
-                                         StakeCase{2500, 100, 900}, StakeCase{100, 1, 9},
-                                         StakeCase{-20, 0, 8}, StakeCase{49, 0, 8},
-                                         StakeCase{100000, 100, 900}));
+                         testing::Values(LuckyStakeCase{0, 0, 8}, LuckyStakeCase{50, 1, 9},
+                                         LuckyStakeCase{500, 10, 90}, LuckyStakeCase{2500, 100, 900},
+                                         LuckyStakeCase{100, 1, 9}, LuckyStakeCase{-20, 0, 8},
+                                         LuckyStakeCase{49, 0, 8}, LuckyStakeCase{100000, 100, 900}));
 
 class LuckyDrawTest : public testing::Test {
 protected:

@@ -22,7 +22,7 @@ using namespace Dominoes::UI::MatchDialogParts;
 
 namespace {
 
-void SetActive(Engine2D::GameObject* object, bool active) {
+void ShowOrHide(Engine2D::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
@@ -73,19 +73,19 @@ void ResultDialog::FillTexts() {
 }
 
 void ResultDialog::ShowOutcome() {
-    FirebaseAnalyticsAgent::instance().TrackPlay(
-        Track::Category::dialog_win_lose,
-        _won ? Track::PlayResult::play_win_match : Track::PlayResult::play_lose_match);
+    FirebaseAnalyticsAgent::instance().TrackPlay(Track::Category::dialog_win_lose,
+                                                 _won ? Track::PlayResult::play_win_match
+                                                      : Track::PlayResult::play_lose_match);
     SetKey(title, _won ? "dialog_endmatch_title_win" : "dialog_endmatch_title_lose");
-    SetActive(winButton, _won);
-    SetActive(chipWin, _won);
-    SetActive(loseButton, !_won);
-    SetActive(chipLose, !_won);
+    ShowOrHide(winButton, _won);
+    ShowOrHide(chipWin, _won);
+    ShowOrHide(loseButton, !_won);
+    ShowOrHide(chipLose, !_won);
     if (_won && _stake == 0) {
-        SetActive(watchAdsButton, false);
+        ShowOrHide(watchAdsButton, false);
     }
     if (!_won && Prefs::GetInt(Prefs::user_chip) < _stake) {
-        SetActive(newButton, false);
+        ShowOrHide(newButton, false);
     }
 }
 
@@ -162,7 +162,8 @@ void ResultDialog::OnWatchAdsClicked() {
 void ResultDialog::ReportDoubleCollect(bool watched) const {
     auto& agent = FirebaseAnalyticsAgent::instance();
     const std::string id = Dominoes::TransactionId::Create();
-    agent.TrackChipPair(Track::Category::dialog_win_lose, watched ? Track::Result::success : Track::Result::fail,
+    agent.TrackChipPair(Track::Category::dialog_win_lose,
+                        watched ? Track::Result::success : Track::Result::fail,
                         Track::SinkType::sink_video_reward, 1, Track::SourceType::source_chip, _stake,
                         Track::ReasonSoftCurrency::complete_level_x2_hard_currency_by_ads, id);
     agent.TrackChipPair(Track::Category::dialog_win_lose, Track::Result::success,

@@ -32,7 +32,7 @@ void ReportClaim() {
         Track::ReasonSoftCurrency::get_hard_currency_countdown_ends, Dominoes::TransactionId::Create());
 }
 
-void ReportVideo(Track::Result result) {
+void ReportThankYouVideo(Track::Result result) {
     FirebaseAnalyticsAgent::instance().TrackChipPair(
         Category::dialog_thank_you, result, Track::SinkType::sink_video_reward, 1,
         Track::SourceType::source_chip, ThankYouDialog::VIDEO_EXTRA_CHIPS,
@@ -119,7 +119,7 @@ void ThankYouDialog::OnWatchAdsClicked() {
     }
     Engine2D::WeakRef<ThankYouDialog> self(this);
     const auto unpaid = [self](bool noVideo) {
-        ReportVideo(Track::Result::fail);
+        ReportThankYouVideo(Track::Result::fail);
         ReportClaim();
         if (auto* dialog = self.Get()) {
             Dominoes::UI::DialogOpening::ShowVideoNotice(noVideo, dialog->canvas);
@@ -131,7 +131,7 @@ void ThankYouDialog::OnWatchAdsClicked() {
     Dominoes::MultiAdsController::GetInstance()->ShowRewardedAd(
         Category::dialog_thank_you, [unpaid] { unpaid(true); },
         [self] {
-            ReportVideo(Track::Result::success);
+            ReportThankYouVideo(Track::Result::success);
             ReportClaim();
             FirebaseAnalyticsAgent::instance().TrackReward(Category::dialog_thank_you, VIDEO_CHIPS);
             if (auto* dialog = self.Get()) {

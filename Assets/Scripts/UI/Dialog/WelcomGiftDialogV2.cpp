@@ -35,7 +35,7 @@ void ReportGift() {
         Dominoes::TransactionId::Create());
 }
 
-void ReportVideo(Track::Result result) {
+void ReportWelcomeVideo(Track::Result result) {
     FirebaseAnalyticsAgent::instance().TrackChipPair(
         Category::dialog_welcom, result, Track::SinkType::sink_video_reward, 1,
         Track::SourceType::source_chip, Configs::FIRST_CHIP, Track::ReasonSoftCurrency::x2_FTUE_by_ads,
@@ -44,7 +44,7 @@ void ReportVideo(Track::Result result) {
 
 // The menu's counter and a notice after a video that did not pay; the first 50 chips stay granted.
 void AfterUnpaidVideo(const Engine2D::WeakRef<MenuSceneView>& menu, bool noVideo) {
-    ReportVideo(Track::Result::fail);
+    ReportWelcomeVideo(Track::Result::fail);
     if (auto* shown = menu.Get()) {
         Dominoes::UI::DialogOpening::ShowVideoNotice(noVideo, shown->MenuCanvas());
         shown->SetChip(Dominoes::ChipWallet::Balance());
@@ -143,7 +143,7 @@ void WelcomGiftDialogV2::OnWatchAdsClicked() {
     Dominoes::MultiAdsController::GetInstance()->ShowRewardedAd(
         Category::dialog_welcom, [menu] { AfterUnpaidVideo(menu, true); },
         [menu, from] {
-            ReportVideo(Track::Result::success);
+            ReportWelcomeVideo(Track::Result::success);
             ReportGift();
             const std::int32_t chip = Dominoes::ChipWallet::Grant(Configs::FIRST_CHIP, "welcome gift video");
             if (auto* shown = menu.Get()) {

@@ -20,8 +20,8 @@ using Mode = GameConfigs::GameMode;
 constexpr std::int64_t kVisitTime = 1'700'000'000;
 
 // A table visit: the records of its two seats and the top bar's texts.
-struct Table {
-    explicit Table(Mode mode, std::int64_t now = kVisitTime) : records(mode, [now] { return now; }) {
+struct RecordsTable {
+    explicit RecordsTable(Mode mode, std::int64_t now = kVisitTime) : records(mode, [now] { return now; }) {
         records.SetSeatCount(2);
         records.SetTopBar({[this](const std::string& text) { yourPoint = text; },
                            [this](const std::string& text) { botPoint = text; },
@@ -56,7 +56,7 @@ struct Table {
 TEST(MatchRecords, ALeftDrawGameResumesWithItsTotalsAndNextHand) {
     ScopedMemoryStore store;
     {
-        Table first(Mode::Draw);
+        RecordsTable first(Mode::Draw);
         first.Start(false);
         EXPECT_EQ(first.round, "1");
         first.EndHand(23, 0);
@@ -66,7 +66,7 @@ TEST(MatchRecords, ALeftDrawGameResumesWithItsTotalsAndNextHand) {
     EXPECT_EQ(store->GetInt("round_draw_count", -1), 1);
     EXPECT_EQ(store->GetInt("time_draw", 0), kVisitTime);
 
-    Table resumed(Mode::Draw, kVisitTime + 60);
+    RecordsTable resumed(Mode::Draw, kVisitTime + 60);
     resumed.Start(true);
     EXPECT_EQ(resumed.userTotal(), 23);
     EXPECT_EQ(resumed.botTotal(), 0);
@@ -84,7 +84,7 @@ TEST(MatchRecords, ANewGameClearsTheSavedTotalsHandsAndReRounds) {
     store->SetInt("round_block_count", 6);
     store->SetInt("user_block_reround_count", 2);
 
-    Table table(Mode::Block);
+    RecordsTable table(Mode::Block);
     table.Start(false);
     EXPECT_EQ(table.userTotal(), 0);
     EXPECT_EQ(table.botTotal(), 0);
@@ -103,17 +103,17 @@ TEST(MatchRecords, EachModeKeepsItsOwnRecords) {
         ScopedMemoryStore store;
         for (Mode other : modes) {
             if (other != played) {
-                Table earlier(other);
+                RecordsTable earlier(other);
                 earlier.Start(false);
                 earlier.EndHand(12, 7);
             }
         }
-        Table table(played);
+        RecordsTable table(played);
         table.Start(false);
         table.EndHand(30, 5);
         table.EndHand(0, 11);
         for (Mode other : modes) {
-            Table look(other);
+            RecordsTable look(other);
             look.Start(true);
             const bool same = other == played;
             EXPECT_EQ(look.userTotal(), same ? 30 : 12)
@@ -188,7 +188,7 @@ TEST(MatchRecords, ASavedGameAtTheLimitsStaysThereInsteadOfWrappingRound) {
     store->SetInt("user_draw_total_score", kMax - 5);
     store->SetInt("bot_draw_total_score", kMin + 5);
     store->SetInt("round_draw_count", kMax);
-    Table table(Mode::Draw);
+    RecordsTable table(Mode::Draw);
     table.Start(true);
     table.EndHand(20, -20);
     EXPECT_EQ(table.userTotal(), kMax);

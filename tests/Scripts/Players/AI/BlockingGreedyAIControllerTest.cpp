@@ -159,12 +159,12 @@ TEST(BlockingGreedyAIControllerTest, BlockModeWithAStockStillNeverDraws) {
     EXPECT_EQ(t.table.tiles->GetStock().DrawableCount(), Dominoes::Rules::NUMTILE);
 }
 
-struct OpeningCase {
+struct BlockingOpeningCase {
     std::vector<std::pair<int, int>> hand;
     std::pair<int, int> played;
 };
 
-class BlockingOpeningTest : public ::testing::TestWithParam<OpeningCase> {};
+class BlockingOpeningTest : public ::testing::TestWithParam<BlockingOpeningCase> {};
 
 TEST_P(BlockingOpeningTest, LeadsANewGameAtOnceWithTheHighestDouble) {
     const auto& c = GetParam();
@@ -183,7 +183,7 @@ TEST_P(BlockingOpeningTest, LeadsANewGameAtOnceWithTheHighestDouble) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, BlockingOpeningTest,
-                         ::testing::Values(OpeningCase{{{6, 4}, {3, 3}, {1, 1}}, {3, 3}},
-                                           OpeningCase{{{6, 4}, {3, 2}}, {4, 6}}));
+                         ::testing::Values(BlockingOpeningCase{{{6, 4}, {3, 3}, {1, 1}}, {3, 3}},
+                                           BlockingOpeningCase{{{6, 4}, {3, 2}}, {4, 6}}));
 
 } // namespace

@@ -89,14 +89,14 @@ TEST_P(LateMoveTest, ALostMoveIsAvoidedOnlyFromNineteenTiles) {
 
 INSTANTIATE_TEST_SUITE_P(TilesDown, LateMoveTest, ::testing::Values(18, 19));
 
-struct RewardCase {
+struct LearnedRewardCase {
     // Both seats' points at the last reward step, then when the seat next takes a tile.
     std::pair<int, int> before;
     std::pair<int, int> after;
     Model::WinLoseStatusModel record;
 };
 
-class LearnedRewardTest : public ::testing::TestWithParam<RewardCase> {};
+class LearnedRewardTest : public ::testing::TestWithParam<LearnedRewardCase> {};
 
 TEST_P(LearnedRewardTest, TheNextTileTakenRewardsTheRecordedMove) {
     const auto& c = GetParam();
@@ -120,18 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LearnedRewardTest,
     ::testing::Values(
         // Draw and Block score only at a hand's end: a draw in the hand, or the next deal, is a win.
-        RewardCase{{0, 0}, {0, 0}, {2, 1}},
+        LearnedRewardCase{{0, 0}, {0, 0}, {2, 1}},
         // The opponent scored 5 in All Fives, this seat nothing.
-        RewardCase{{0, 0}, {0, 5}, {1, 2}}, RewardCase{{5, 0}, {15, 10}, {2, 1}},
+        LearnedRewardCase{{0, 0}, {0, 5}, {1, 2}}, LearnedRewardCase{{5, 0}, {15, 10}, {2, 1}},
         // A new hand reset the points the last step saw: the move is dropped unrewarded.
-        RewardCase{{12, 0}, {0, 0}, {1, 1}}));
+        LearnedRewardCase{{12, 0}, {0, 0}, {1, 1}}));
 
-struct StuckCase {
+struct LearnedStuckCase {
     GameMode mode;
     bool draws;
 };
 
-class LearnedStuckTest : public ::testing::TestWithParam<StuckCase> {};
+class LearnedStuckTest : public ::testing::TestWithParam<LearnedStuckCase> {};
 
 // No tile fits and the stock is full.
 TEST_P(LearnedStuckTest, DrawsOnlyWhereTheModeAllowsIt) {
@@ -146,7 +146,8 @@ TEST_P(LearnedStuckTest, DrawsOnlyWhereTheModeAllowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LearnedStuckTest,
-                         ::testing::Values(StuckCase{GameMode::Block, false}, StuckCase{GameMode::Draw, true},
-                                           StuckCase{GameMode::AllFives, true}));
+                         ::testing::Values(LearnedStuckCase{GameMode::Block, false},
+                                           LearnedStuckCase{GameMode::Draw, true},
+                                           LearnedStuckCase{GameMode::AllFives, true}));
 
 } // namespace
