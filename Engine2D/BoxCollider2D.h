@@ -6,7 +6,7 @@
 
 namespace Engine2D {
 
-class BoxCollider2D : public Component {
+class BoxCollider2D final : public Component {
 public:
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vector2 size, Vector2 offset = {}) : _size(size), _offset(offset) {}

@@ -13,7 +13,7 @@ namespace Engine2D {
 
 class SceneGraph;
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
     static constexpr std::uint32_t Everything = 0xFFFFFFFFU;

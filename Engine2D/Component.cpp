@@ -7,10 +7,6 @@
 
 namespace Engine2D {
 
-Transform* Component::GetTransform() const {
-    return _gameObject != nullptr ? &_gameObject->GetTransform() : nullptr;
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

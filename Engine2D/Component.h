@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Engine2D {
 
@@ -68,8 +70,15 @@ private:
 
     GameObject* _gameObject = nullptr;
     std::int64_t _createdFrame = 0;
-    // Where this component sits in the graph's behaviour list.
+    // Where this component sits in the graph's behaviour list, and in its per-frame lists (NotListed
+    // when it is on none).
+    static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
     std::size_t _slot = 0;
+    std::size_t _updateSlot = NotListed;
+    std::size_t _lateUpdateSlot = NotListed;
+    // Whether the class overrides Update / LateUpdate: the frame loop calls only those that do.
+    bool _definesUpdate = true;
+    bool _definesLateUpdate = true;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -77,7 +86,18 @@ private:
     bool _destroyNotified = false;
 };
 
+// `component` as a T, or null. A final T is told by its exact type, a few instructions, where
+// dynamic_cast walks the class tree of every component it is asked about.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return component != nullptr && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 } // namespace Engine2D
 
-// Component::GetComponent needs the whole GameObject; its definition lives there.
+// Component::GetComponent and GetTransform need the whole GameObject; their definitions live there.
 #include "Engine2D/GameObject.h"

@@ -6,6 +6,7 @@
 #include "Engine2D/Transform.h"
 #include "Engine2D/WeakRef.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,13 +57,15 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Engine2D::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->_definesUpdate = !InheritsUpdate<T>();
+        raw->_definesLateUpdate = !InheritsLateUpdate<T>();
         Attach(std::move(component));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = ComponentAs<T>(component.get())) {
                 return found;
             }
         }
@@ -72,7 +75,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentAs<T>(component.get())) {
                 found.push_back(match);
             }
         }
@@ -103,6 +106,20 @@ private:
     friend class SceneGraph;
     GameObject(SceneGraph& graph, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // `&T::Update` still names Component's own member exactly when no class between overrides it (an
+    // override, public or not, makes the name mean another member or one this friend cannot reach).
+    template <class T>
+    static constexpr bool InheritsUpdate() {
+        return requires {
+            { &T::Update } -> std::same_as<void (Component::*)()>;
+        };
+    }
+    template <class T>
+    static constexpr bool InheritsLateUpdate() {
+        return requires {
+            { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+        };
+    }
 
     SceneGraph* _graph;
     std::string _name;
@@ -118,6 +135,10 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::shared_ptr<const void> _alive = std::make_shared<char>(0);
 };
+
+inline Transform* Component::GetTransform() const {
+    return _gameObject != nullptr ? &_gameObject->GetTransform() : nullptr;
+}
 
 template <class T>
 T* Component::GetComponent() const {

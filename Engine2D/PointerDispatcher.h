@@ -14,7 +14,7 @@ namespace Engine2D {
 class BoxCollider2D;
 class Camera;
 
-class PointerDispatcher : public Component {
+class PointerDispatcher final : public Component {
 public:
     // The dispatcher of the current engine's scene, made (as the object "EventSystem") when missing.
     static PointerDispatcher& Ensure();

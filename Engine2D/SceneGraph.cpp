@@ -8,15 +8,44 @@
 
 namespace Engine2D {
 
+namespace {
+
+void LogFailure(const Component& component, const char* what, const char* why) {
+    Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() + "' failed: " + why);
+}
+
+} // namespace
+
 template <class Call>
 void SceneGraph::Guard(Component& component, const char* what, Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() + "' failed: " + e.what());
+        LogFailure(component, what, e.what());
     } catch (...) {
-        Log::Error(std::string(what) + " of '" + component.GetGameObject()->Name() +
-                   "' failed: unknown exception");
+        LogFailure(component, what, "unknown exception");
+    }
+}
+
+// Calls `call` on each behaviour listed when the pass starts. One guard spans the pass rather than one
+// per call; a call that throws is logged and the pass goes on with the next behaviour.
+template <class Call>
+void SceneGraph::GuardEach(const std::vector<Component*>& list, const char* what, Call&& call) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* current = nullptr;
+        try {
+            for (; i < count; ++i) {
+                current = list[i];
+                if (current != nullptr) {
+                    call(*current, i);
+                }
+            }
+        } catch (const std::exception& e) {
+            LogFailure(*current, what, e.what());
+        } catch (...) {
+            LogFailure(*current, what, "unknown exception");
+        }
     }
 }
 
@@ -51,7 +80,22 @@ GameObject* SceneGraph::CreateObject(std::string name, Transform* parent) {
 void SceneGraph::Register(Component& component) {
     component._slot = _components.size();
     _components.push_back(&component);
+    component._updateSlot = _updating.size();
+    _updating.push_back(&component);
+    _waitingStart.push_back(&component);
+    if (component._definesLateUpdate) {
+        component._lateUpdateSlot = _lateUpdating.size();
+        _lateUpdating.push_back(&component);
+    }
     RefreshComponent(component);
+}
+
+void SceneGraph::Unlist(std::vector<Component*>& list, std::size_t& slot) {
+    if (slot != Component::NotListed) {
+        list[slot] = nullptr;
+        slot = Component::NotListed;
+        _compactPending = true;
+    }
 }
 
 void SceneGraph::RefreshActivity(GameObject& object) {
@@ -139,42 +183,49 @@ std::vector<GameObject*> SceneGraph::FindGameObjectsWithTag(std::string_view tag
 
 void SceneGraph::RunUpdate() {
     const std::int64_t frame = _time->FrameCount();
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+    bool started = false;
+    GuardEach(_updating, "Update", [&](Component& component, std::size_t i) {
         // _enableNotified is "enabled and active" kept on the component, so no hop to its object.
-        if (component == nullptr || !component->_enableNotified) {
-            continue;
+        if (!component._enableNotified) {
+            return;
         }
-        if (!component->_started) {
-            if (component->_createdFrame >= frame) {
-                continue;
+        if (!component._started) {
+            if (component._createdFrame >= frame) {
+                return;
             }
-            component->_started = true;
-            Guard(*component, "Start", [&] { component->Start(); });
-            // Start may have disabled or destroyed it.
-            if (_components[i] == nullptr || !component->_enableNotified) {
-                continue;
+            component._started = true;
+            started = true;
+            Guard(component, "Start", [&] { component.Start(); });
+            // Start may have destroyed it, and one without Update has nothing left here.
+            if (_updating[i] == nullptr) {
+                return;
+            }
+            if (!component._definesUpdate) {
+                Unlist(_updating, component._updateSlot);
+                return;
+            }
+            if (!component._enableNotified) {
+                return;
             }
         }
-        Guard(*component, "Update", [&] { component->Update(); });
+        component.Update();
+    });
+    if (started) {
+        std::erase_if(_waitingStart, [](const Component* c) { return c->_started; });
     }
 }
 
 void SceneGraph::RunLateUpdate() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_started && component->_enableNotified) {
-            Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    GuardEach(_lateUpdating, "LateUpdate", [](Component& component, std::size_t) {
+        if (component._started && component._enableNotified) {
+            component.LateUpdate();
         }
-    }
+    });
 }
 
 bool SceneGraph::HasPendingStart() const {
-    return std::any_of(_components.begin(), _components.end(), [](const Component* c) {
-        return c != nullptr && !c->_started && c->IsActiveAndEnabled();
-    });
+    return std::any_of(_waitingStart.begin(), _waitingStart.end(),
+                       [](const Component* c) { return !c->_started && c->IsActiveAndEnabled(); });
 }
 
 void SceneGraph::DestroyPending() {
@@ -187,16 +238,28 @@ void SceneGraph::DestroyPending() {
         }
     }
     if (_compactPending) {
-        std::erase(_components, nullptr);
-        std::erase(_creationOrder, nullptr);
-        for (std::size_t i = 0; i < _components.size(); ++i) {
-            _components[i]->_slot = i;
-        }
-        for (std::size_t i = 0; i < _creationOrder.size(); ++i) {
-            _creationOrder[i]->_orderSlot = i;
-        }
-        _compactPending = false;
+        Compact();
     }
+}
+
+void SceneGraph::Compact() {
+    std::erase(_components, nullptr);
+    std::erase(_updating, nullptr);
+    std::erase(_lateUpdating, nullptr);
+    std::erase(_creationOrder, nullptr);
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        _components[i]->_slot = i;
+    }
+    for (std::size_t i = 0; i < _updating.size(); ++i) {
+        _updating[i]->_updateSlot = i;
+    }
+    for (std::size_t i = 0; i < _lateUpdating.size(); ++i) {
+        _lateUpdating[i]->_lateUpdateSlot = i;
+    }
+    for (std::size_t i = 0; i < _creationOrder.size(); ++i) {
+        _creationOrder[i]->_orderSlot = i;
+    }
+    _compactPending = false;
 }
 
 void SceneGraph::DestroyAllButSurvivors() {
@@ -258,6 +321,11 @@ void SceneGraph::Release(GameObject& object) {
         _scheduler->StopAll(component.get());
         _scheduler->Delayed().CancelAll(component.get());
         _components[component->_slot] = nullptr;
+        if (!component->_started) {
+            std::erase(_waitingStart, component.get());
+        }
+        Unlist(_updating, component->_updateSlot);
+        Unlist(_lateUpdating, component->_lateUpdateSlot);
     }
     _creationOrder[object._orderSlot] = nullptr;
     _compactPending = true;

@@ -39,7 +39,7 @@ public:
                 (!includeInactive && !component->GetGameObject()->ActiveInHierarchy())) {
                 continue;
             }
-            if (auto* found = dynamic_cast<T*>(component)) {
+            if (auto* found = ComponentAs<T>(component)) {
                 return found;
             }
         }
@@ -51,7 +51,7 @@ public:
         for (Component* component : _components) {
             if (component != nullptr &&
                 (includeInactive || component->GetGameObject()->ActiveInHierarchy())) {
-                if (auto* match = dynamic_cast<T*>(component)) {
+                if (auto* match = ComponentAs<T>(component)) {
                     found.push_back(match);
                 }
             }
@@ -87,8 +87,12 @@ private:
     bool NotifyDestroy(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Release(GameObject& object);
+    void Unlist(std::vector<Component*>& list, std::size_t& slot);
+    void Compact();
     template <class Call>
     void Guard(Component& component, const char* what, Call&& call);
+    template <class Call>
+    void GuardEach(const std::vector<Component*>& list, const char* what, Call&& call);
 
     const Time* _time;
     Scheduler* _scheduler;
@@ -97,6 +101,12 @@ private:
     std::vector<Transform*> _roots;
     // Behaviours in creation order; destroyed ones leave a null until the next compaction.
     std::vector<Component*> _components;
+    // The same order, cut to what each frame step calls: those that define Update or still wait for
+    // their Start, and those that define LateUpdate. Most behaviours define neither.
+    std::vector<Component*> _updating;
+    std::vector<Component*> _lateUpdating;
+    // Those not started yet, for the jump-ahead's question whether the next frame must run.
+    std::vector<Component*> _waitingStart;
     std::vector<ObjectHandle> _pendingDestroy;
     bool _compactPending = false;
 };

@@ -9,7 +9,7 @@
 
 namespace Engine2D {
 
-class SortingGroup : public Component {
+class SortingGroup final : public Component {
 public:
     const std::string& sortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }

@@ -10,7 +10,7 @@
 
 namespace Engine2D {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     static constexpr float DefaultPixelsPerUnit = 100.0F;
 

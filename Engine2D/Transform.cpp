@@ -86,6 +86,7 @@ void Transform::InvalidateWorld() {
         return;
     }
     _worldStale = true;
+    ++_worldVersion;
     for (Transform* child : _children) {
         child->InvalidateWorld();
     }

@@ -5,6 +5,7 @@
 #include "Engine2D/Vector3.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     void SetEulerAngles(Vector3 angles);
     // World scale, ignoring the skew a rotated parent with unequal scale would add.
     Vector3 LossyScale() const;
+
+    // Changes whenever this transform's world placement may have changed since it was last read, so a
+    // reader that keeps something derived from it can tell when to derive it again.
+    std::uint32_t WorldVersion() const { return _worldVersion; }
 
     // Maps a point between this transform's local space and the world.
     Vector3 TransformPoint(Vector3 local) const;
@@ -79,6 +84,9 @@ private:
     // The map to world space, kept while neither this transform nor an ancestor changes.
     mutable std::array<float, 8> _world{};
     mutable bool _worldStale = true;
+    // Counts the turns from fresh to stale: a fresh transform has fresh ancestors, so every change
+    // that reaches one it made fresh makes such a turn.
+    std::uint32_t _worldVersion = 0;
 };
 
 } // namespace Engine2D

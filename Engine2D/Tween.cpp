@@ -269,6 +269,10 @@ std::optional<double> Tween::NextEventInPlay(double playTime) const {
     const auto due = [&](double time) {
         return time > playTime + kTimeEpsilon || (!_started && time >= playTime);
     };
+    // Most tweens play once with no event inside: their end is the only one left.
+    if (_loops == 1 && events.empty()) {
+        return due(_duration) ? std::optional(_duration) : std::nullopt;
+    }
     // Loops repeat with a period of two (yoyo), so three loops without an event mean none until the end.
     const int first = LoopAt(std::max(0.0, playTime));
     const int last = IsFinite() ? std::min(_loops - 1, first + 2) : first + 2;

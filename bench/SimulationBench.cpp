@@ -1,7 +1,8 @@
-// Speed of the simulation: whole games through the match controller per mode (goal: at least 200 games per
-// second on one core), and one decision of each computer kind at a seat (goal: under 10 µs).
+// Speed of the simulation: whole games and hands through the match controller per mode (goal: at least 200
+// games per second on one core), and one decision of each computer kind at a seat (goal: under 10 µs).
 #include "App/SimulationTable.h"
 #include "Engine/Controller/GameController.h"
+#include "Engine/Controller/MatchTraceEvents.h"
 #include "Players/AI/BlockingGreedyAIController.h"
 #include "Players/AI/GreedyChooser.h"
 #include "Players/AI/ReinforcementAIController.h"
@@ -17,21 +18,40 @@ using Dominoes::Rules::GameMode;
 
 constexpr std::int32_t gamesPerRun = 20;
 
+// Counts the hands the table plays, for a per-hand rate beside the per-game one.
+class HandCounter : public Dominoes::IMatchTraceListener {
+public:
+    void OnDeal(const Dominoes::TraceDeal&) override {}
+    void OnDraw(const Dominoes::TraceDraw&) override {}
+    void OnPlay(const Dominoes::TracePlay&) override {}
+    void OnPass(const Dominoes::TracePass&) override {}
+    void OnHandEnd(const Dominoes::TraceHandEnd&) override { ++hands; }
+    void OnGameEnd(const Dominoes::TraceGameEnd&) override {}
+    std::int64_t hands = 0;
+};
+
+// Whole games of the real match flow, as `--simulate` plays them: the seats of its default line-up.
 void BM_SimulatedGames(benchmark::State& state) {
     const auto mode = static_cast<GameMode>(state.range(0));
+    const SeatKinds seats{static_cast<SeatKind>(state.range(1)), static_cast<SeatKind>(state.range(2))};
     ScopedMemoryStore store;
+    HandCounter counter;
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        SimulationTable table(mode, seed++, {SeatKind::Greedy, SeatKind::Blocking});
+        SimulationTable table(mode, seed++, seats);
+        table.AddListener(counter);
         benchmark::DoNotOptimize(table.PlayGames(gamesPerRun));
     }
     state.SetItemsProcessed(state.iterations() * gamesPerRun);
-    state.SetLabel("items = complete games");
+    state.counters["hands"] =
+        benchmark::Counter(static_cast<double>(counter.hands), benchmark::Counter::kIsRate);
+    state.SetLabel("items = complete games; hands per second");
 }
 BENCHMARK(BM_SimulatedGames)
-    ->Arg(static_cast<int>(GameMode::Draw))
-    ->Arg(static_cast<int>(GameMode::Block))
-    ->Arg(static_cast<int>(GameMode::AllFives))
+    ->ArgsProduct({{static_cast<int>(GameMode::Draw), static_cast<int>(GameMode::Block),
+                    static_cast<int>(GameMode::AllFives)},
+                   {static_cast<int>(SeatKind::Greedy)},
+                   {static_cast<int>(SeatKind::Greedy), static_cast<int>(SeatKind::Blocking)}})
     ->Unit(benchmark::kMillisecond);
 
 // A seat holding every tile not on a chain of `tiles` laid tiles: many ways to weigh.

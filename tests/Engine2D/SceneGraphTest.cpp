@@ -224,4 +224,68 @@ TEST_F(SceneGraphTest, OnDestroyMayDestroyOthersInTheSamePass) {
     EXPECT_EQ(scene.ObjectCount(), 0U);
 }
 
+// Behaviours that log only the per-frame calls their class defines; the rest stay Component's own.
+class Logged : public Component {
+public:
+    Logged(std::vector<std::string>& log, std::string name) : _log(&log), _name(std::move(name)) {}
+
+protected:
+    void Record(const char* call) { _log->push_back(_name + "." + call); }
+
+private:
+    std::vector<std::string>* _log;
+    std::string _name;
+};
+class StartsOnly : public Logged {
+    using Logged::Logged;
+    void Start() override { Record("Start"); }
+};
+class UpdatesOnly : public Logged {
+    using Logged::Logged;
+    void Update() override { Record("Update"); }
+};
+class UpdatesThroughItsBase : public UpdatesOnly {
+    using UpdatesOnly::UpdatesOnly;
+};
+class LateUpdatesOnly : public Logged {
+public:
+    using Logged::Logged;
+    void LateUpdate() override { Record("LateUpdate"); }
+};
+
+// The frame loop skips what a behaviour does not define, and must still call everything else in
+// creation order, Start interleaved with Update, through creation, disabling and destruction.
+TEST_F(SceneGraphTest, EachFrameCallsWhatTheBehavioursDefineInCreationOrder) {
+    auto add = [&]<class T>(const char* name) {
+        return scene.CreateObject(name)->AddComponent<T>(log, name);
+    };
+    add.operator()<StartsOnly>("s");
+    auto* updates = add.operator()<UpdatesOnly>("u");
+    add.operator()<Logged>("plain");
+    add.operator()<LateUpdatesOnly>("l");
+    auto* inherited = add.operator()<UpdatesThroughItsBase>("i");
+    headless.Step();
+    EXPECT_EQ(log, (Calls{"s.Start", "u.Update", "i.Update", "l.LateUpdate"}));
+
+    log.clear();
+    scene.Destroy(updates->GetGameObject());
+    add.operator()<StartsOnly>("s2");
+    add.operator()<UpdatesOnly>("u2");
+    headless.Step();
+    EXPECT_EQ(log, (Calls{"u.Update", "i.Update", "s2.Start", "u2.Update", "l.LateUpdate"}))
+        << "destroyed at the frame's end";
+    log.clear();
+    headless.Step();
+    EXPECT_EQ(log, (Calls{"i.Update", "u2.Update", "l.LateUpdate"}));
+
+    log.clear();
+    inherited->SetEnabled(false);
+    headless.Step();
+    EXPECT_EQ(log, (Calls{"u2.Update", "l.LateUpdate"}));
+    log.clear();
+    inherited->SetEnabled(true);
+    headless.Step();
+    EXPECT_EQ(log, (Calls{"i.Update", "u2.Update", "l.LateUpdate"}));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "Engine2D/GameObject.h"
 #include "Engine2D/Headless/Headless.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -64,6 +65,45 @@ TEST_F(TransformTest, WorldPlacementReadEarlierFollowsLaterChangesAbove) {
     board.SetPosition({0.0F, 2.0F, 0.0F});
     ExpectNear(tile.Position(), {0.0F, 3.0F, 0.0F});
     ExpectNear(hand.InverseTransformPoint(tile.Position()), {1.0F, 0.0F, 0.0F});
+}
+
+// A reader keeping something derived from a world placement relies on the version moving on every change
+// that reaches it, and on nothing else.
+TEST_F(TransformTest, WorldVersionMovesOnEveryChangeThatReachesTheTransform) {
+    Transform& table = Make("table");
+    Transform& hand = Make("hand", &table);
+    Transform& tile = Make("tile", &hand);
+    Transform& other = Make("other");
+    const std::function<void()> changes[] = {
+        [&] {
+            table.SetLocalPosition({1.0F, 0.0F, 0.0F});
+        },
+        [&] {
+            hand.SetLocalEulerAngles({0.0F, 0.0F, 90.0F});
+        },
+        [&] {
+            table.SetLocalScale({2.0F, 2.0F, 1.0F});
+        },
+        [&] {
+            tile.SetPosition({0.0F, 5.0F, 0.0F});
+        },
+        [&] { hand.SetParent(&other, true); },
+        [&] {
+            other.SetLocalPosition({0.0F, 3.0F, 0.0F});
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        (void)tile.Position();
+        const auto before = tile.WorldVersion();
+        changes[i]();
+        (void)tile.Position();
+        EXPECT_NE(tile.WorldVersion(), before) << "change " << i;
+    }
+    const auto settled = tile.WorldVersion();
+    table.SetLocalPosition({9.0F, 0.0F, 0.0F});
+    other.SetLocalPosition(other.LocalPosition());
+    (void)tile.Position();
+    EXPECT_EQ(tile.WorldVersion(), settled) << "the table is no longer above it; same values change nothing";
 }
 
 TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValuesAsAsked) {

@@ -21,9 +21,9 @@ class SortingGroup;
 class SpriteRenderer;
 } // namespace Engine2D
 
-class DominoController : public Engine2D::Component,
-                         private Dominoes::Rules::Tile,
-                         public Engine2D::ColliderPointerHandler {
+class DominoController final : public Engine2D::Component,
+                               private Dominoes::Rules::Tile,
+                               public Engine2D::ColliderPointerHandler {
 public:
     using Direction = Dominoes::Rules::Direction;
     using GameRole = Dominoes::Rules::Ownership;
@@ -174,6 +174,8 @@ private:
     void TurnAboutScreenAxis(float degrees);
     void ApplyColors();
     void ApplySortingOrder(std::int32_t order);
+    bool SortingOrderIsCurrent() const;
+    void RefreshSortingOrder();
     void ApplyFlightOrder(bool inFlight);
     void ShowWholeTile(std::int32_t index);
     void ShowComposed(bool vertical, std::int32_t first, std::int32_t second);
@@ -213,4 +215,12 @@ private:
     std::int32_t _shownSprite = -1;
     bool _flying = false;
     std::optional<Engine2D::Color> _tint;
+    // What the sorting order was last worked out from, and the order it gave.
+    struct SortedFor {
+        bool valid = false;
+        std::uint32_t worldVersion = 0;
+        bool raised = false;
+        std::int32_t order = 0;
+    };
+    SortedFor _sorted;
 };

@@ -43,8 +43,10 @@ SpriteRenderer* AddPicture(GameObject& parent, const char* name, Engine2D::Vecto
 
 template <class Visit>
 void ForEachPicture(GameObject& object, const Visit& visit) {
-    for (auto* picture : object.GetComponents<SpriteRenderer>()) {
-        visit(*picture);
+    for (const auto& component : object.Components()) {
+        if (auto* picture = Engine2D::ComponentAs<SpriteRenderer>(component.get())) {
+            visit(*picture);
+        }
     }
     for (auto* child : object.GetTransform().Children()) {
         ForEachPicture(*child->GetGameObject(), visit);
@@ -107,18 +109,43 @@ void DominoController::UseComposedStyle() {
     Update();
 }
 
+// Every tile runs this each frame, and most have nothing to change: the checks that say so come first.
 void DominoController::Update() {
     if (_usePrevRender) {
-        ShowWholeTile(_isObservableByAll ? spriteIndex : DominoFactoryController::BACK_INDEX);
+        const auto index = _isObservableByAll ? spriteIndex : DominoFactoryController::BACK_INDEX;
+        if (index != _shownSprite) {
+            ShowWholeTile(index);
+        }
     } else if (_isObservableByAll) {
         UpdateUI();
     } else {
         ShowBackSprite();
     }
-    if (!_flying) {
-        ApplySortingOrder(SortingOrder());
+    if (!_flying && !SortingOrderIsCurrent()) {
+        RefreshSortingOrder();
     }
-    SyncPartLayers();
+    if (!_usePrevRender) {
+        SyncPartLayers();
+    }
+}
+
+// The order is worked out again only when the tile moved, was raised or lowered, or someone else set
+// another order since.
+bool DominoController::SortingOrderIsCurrent() const {
+    if (!_sorted.valid || _sorted.worldVersion != GetTransform()->WorldVersion() ||
+        _sorted.raised != (_isSelect || _isHighLight)) {
+        return false;
+    }
+    if (_sorting != nullptr) {
+        return _sorting->sortingOrder() == _sorted.order;
+    }
+    return _spriteRenderer != nullptr && _spriteRenderer->sortingOrder() == _sorted.order;
+}
+
+void DominoController::RefreshSortingOrder() {
+    const auto order = SortingOrder();
+    ApplySortingOrder(order);
+    _sorted = SortedFor{true, GetTransform()->WorldVersion(), _isSelect || _isHighLight, order};
 }
 
 void DominoController::ShowWholeTile(std::int32_t index) {

@@ -91,10 +91,14 @@ void TileController::BuildObjects() {
     ShowTile();
 }
 
+// Every draw resyncs the whole set; only the stock's own SetTile turns a parked tile, so one that already
+// holds its entry is already turned to match it.
 void TileController::SyncEntries() {
     const auto entries = _stock.Entries();
     for (std::size_t k = 0; k < dominoes.size() && k < entries.size(); ++k) {
-        dominoes[k]->SetTile(entries[k]);
+        if (!(dominoes[k]->GetTile() == entries[k])) {
+            dominoes[k]->SetTile(entries[k]);
+        }
     }
 }
 

@@ -16,11 +16,18 @@ DrawStepResult TakeDrawStep(PlayerController& seat, Dominoes::Rules::GameMode mo
     }
     Dominoes::Rules::Line scratch;
     const auto& line = LineInMode(seat.history()->GetLine(), mode, scratch);
+    result.placesToPlay = PlacesToPlay(HandValues(seat.dominoControllers()).Items(), line);
+    // A hand with a way to play is what the decision answers Play to; only one without asks it, and
+    // only a draw changes the hand.
+    if (!result.placesToPlay.empty()) {
+        result.plays = true;
+        return result;
+    }
     const bool drawable = seat.tileController() != nullptr && seat.tileController()->IsDrawable();
     switch (DecideDrawStep(HandValues(seat.dominoControllers()).Items(), line, mode, drawable)) {
     case DrawOutcome::Play:
         result.plays = true;
-        break;
+        return result;
     case DrawOutcome::Draw:
         // The seat's plain routine: a seat that slows its drawing down for the human draws elsewhere.
         seat.PlayerController::DrawDomino();
@@ -29,7 +36,7 @@ DrawStepResult TakeDrawStep(PlayerController& seat, Dominoes::Rules::GameMode mo
         return result;
     }
     result.placesToPlay = PlacesToPlay(HandValues(seat.dominoControllers()).Items(), line);
-    result.plays = result.plays || !result.placesToPlay.empty();
+    result.plays = !result.placesToPlay.empty();
     return result;
 }
 

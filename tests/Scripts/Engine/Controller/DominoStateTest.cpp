@@ -125,6 +125,30 @@ TEST_F(TileState, SortingOrderRoundsHalvesToEvenAndLiftsSelectedAndHighlightedTi
     EXPECT_EQ(tile->SortingOrder(), 4);
 }
 
+// The order is kept between frames; whatever moves the tile, or sets another order, must still reach it.
+TEST_F(TileState, SortingOrderFollowsEveryMoveAndWinsOverAnotherOrder) {
+    auto* board = Graph().CreateObject("Board");
+    auto* tile = NewTile(false);
+    tile->GetTransform()->SetParent(&board->GetTransform(), false);
+    tile->GetTransform()->SetLocalPosition({1.0F, -2.0F, 0.0F});
+    headless.Step();
+    ASSERT_EQ(tile->sorting()->sortingOrder(), 190);
+
+    board->GetTransform().SetLocalPosition({0.0F, 1.0F, 0.0F});
+    headless.Step();
+    EXPECT_EQ(tile->sorting()->sortingOrder(), 90) << "the board moved under it";
+    board->GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 180.0F});
+    headless.Step();
+    EXPECT_EQ(tile->sorting()->sortingOrder(), -290) << "the board turned";
+    tile->GetTransform()->SetParent(nullptr, false);
+    headless.Step();
+    EXPECT_EQ(tile->sorting()->sortingOrder(), 190) << "taken off the board";
+
+    tile->sorting()->SetSortingOrder(7);
+    headless.Step();
+    EXPECT_EQ(tile->sorting()->sortingOrder(), 190) << "another order lasts one frame";
+}
+
 TEST_F(TileState, FlightSortsAtZeroAndLandsOnTheOrderOfItsStyle) {
     for (const bool composed : {false, true}) {
         auto* tile = NewTile(composed);

@@ -3,7 +3,9 @@
 
 #include "Engine2D/Random.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace AI {
@@ -24,12 +26,37 @@ CompactWay WayOf(const SearchMove& move, const Dominoes::Rules::CompactLine& lin
     return {move.tile, move.end ? line.EndAt(*move.end).tile : Dominoes::Rules::NoTileId};
 }
 
+// Orders deals by their hidden tiles, the stock's order included.
+bool WorldBefore(const SampledWorld& a, const SampledWorld& b) {
+    if (a.opponent != b.opponent) {
+        return a.opponent < b.opponent;
+    }
+    return std::lexicographical_compare(a.stock.begin(), a.stock.begin() + a.stockCount, b.stock.begin(),
+                                        b.stock.begin() + b.stockCount);
+}
+
+// Each deal once, with how many times it was drawn: a deal's search gives the same values every time, so a
+// deal drawn again is counted again rather than searched again.
+std::vector<std::pair<SampledWorld, std::int32_t>> Distinct(std::vector<SampledWorld> worlds) {
+    std::sort(worlds.begin(), worlds.end(), WorldBefore);
+    std::vector<std::pair<SampledWorld, std::int32_t>> distinct;
+    for (const auto& world : worlds) {
+        if (!distinct.empty() && !WorldBefore(distinct.back().first, world)) {
+            ++distinct.back().second;
+        } else {
+            distinct.emplace_back(world, 1);
+        }
+    }
+    return distinct;
+}
+
 } // namespace
 
 ExpertBudget ExpertBudget::ForMode(Dominoes::Rules::GameMode mode) {
-    // Twice the deals, a ply shallower: the average over more deals weighs more than depth in each, and
-    // the heaviest decision costs less.
-    constexpr ExpertBudget allFives{256, 3, 600'000, 8};
+    // One ply, then both seats play out by the points rule: a reply searched in a deal knows this hand and
+    // the stock, and plays against them as the other seat never can, so every ply searched past the first
+    // made the choice worse. The steps go to four times the deals instead.
+    constexpr ExpertBudget allFives{1024, 1, 600'000, 8};
     return mode == Dominoes::Rules::GameMode::AllFives ? allFives : ExpertBudget{};
 }
 
@@ -108,14 +135,17 @@ std::size_t ExpertChooser::BestMove(const ExpertObservation& seen, const SearchM
     const HandSearchSetup setup{seen.mode, seen.seat, seen.totals, seen.winScore};
     std::vector<double> sums(moves.size(), 0.0);
     std::vector<double> values(moves.size(), 0.0);
-    const auto worlds = Worlds(seen, random);
-    const auto stepsPerWorld = std::max<std::int64_t>(
-        1, _budget.steps / std::max<std::int64_t>(1, static_cast<std::int64_t>(worlds.size())));
-    for (const auto& world : worlds) {
+    const auto worlds = Distinct(Worlds(seen, random));
+    std::int64_t drawn = 0;
+    for (const auto& entry : worlds) {
+        drawn += entry.second;
+    }
+    const auto stepsPerWorld = std::max<std::int64_t>(1, _budget.steps / std::max<std::int64_t>(1, drawn));
+    for (const auto& [world, draws] : worlds) {
         HandSearch search(setup, world);
         search.ValueMoves(seen.line, seen.HandMask(), moves.Items(), _budget.depth, stepsPerWorld, values);
         for (std::size_t i = 0; i < moves.size(); ++i) {
-            sums[i] += values[i];
+            sums[i] += values[i] * static_cast<double>(draws);
         }
     }
     std::size_t best = 0;
