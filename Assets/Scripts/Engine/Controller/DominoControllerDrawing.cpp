@@ -109,6 +109,19 @@ void DominoController::UseComposedStyle() {
     Update();
 }
 
+// The order is worked out again only when the tile moved, was raised or lowered, or someone else set
+// another order since.
+inline bool DominoController::SortingOrderIsCurrent() const {
+    if (!_sorted.valid || _sorted.worldVersion != GetTransform()->WorldVersion() ||
+        _sorted.raised != (_isSelect || _isHighLight)) {
+        return false;
+    }
+    if (_sorting != nullptr) {
+        return _sorting->sortingOrder() == _sorted.order;
+    }
+    return _spriteRenderer != nullptr && _spriteRenderer->sortingOrder() == _sorted.order;
+}
+
 // Every tile runs this each frame, and most have nothing to change: the checks that say so come first.
 void DominoController::Update() {
     if (_usePrevRender) {
@@ -127,19 +140,6 @@ void DominoController::Update() {
     if (!_usePrevRender) {
         SyncPartLayers();
     }
-}
-
-// The order is worked out again only when the tile moved, was raised or lowered, or someone else set
-// another order since.
-bool DominoController::SortingOrderIsCurrent() const {
-    if (!_sorted.valid || _sorted.worldVersion != GetTransform()->WorldVersion() ||
-        _sorted.raised != (_isSelect || _isHighLight)) {
-        return false;
-    }
-    if (_sorting != nullptr) {
-        return _sorting->sortingOrder() == _sorted.order;
-    }
-    return _spriteRenderer != nullptr && _spriteRenderer->sortingOrder() == _sorted.order;
 }
 
 void DominoController::RefreshSortingOrder() {
