@@ -72,9 +72,17 @@ PlaceList ListOfValidPlaces(const Line& line, const Tile& playing) {
         candidates.push_back(line.Vertical().front());
         candidates.push_back(line.Vertical().back());
     }
+    // Each end's tile is looked up once rather than once per candidate: the seats ask this for every tile
+    // of a hand on every turn.
+    std::array<LineIndex, allEnds.size()> endTiles{};
+    for (std::size_t i = 0; i < allEnds.size(); ++i) {
+        const bool arm = allEnds[i] == PositionInHistory::Upper || allEnds[i] == PositionInHistory::Lower;
+        endTiles[i] = withArms || !arm ? line.EndTile(allEnds[i]) : NoTile;
+    }
     for (const auto candidate : candidates) {
-        for (const auto end : EndsOf(line, candidate, withArms)) {
-            if (playing.Has(Line::GetOutsideNumber(line.At(candidate), end))) {
+        for (std::size_t i = 0; i < allEnds.size(); ++i) {
+            if (endTiles[i] == candidate &&
+                playing.Has(Line::GetOutsideNumber(line.At(candidate), allEnds[i]))) {
                 result.push_back(candidate);
             }
         }

@@ -69,7 +69,8 @@ void GreedyAIController::DrawStep() {
 
 void GreedyAIController::PlayStep() {
     Dominoes::Rules::Line scratch;
-    const auto choice = _chooser.Choose(Hand(), Line(scratch), gameController()->mode());
+    // The places the draw step listed for this hand: nothing has been laid or drawn since.
+    const auto choice = _chooser.Choose(Hand(), Line(scratch), gameController()->mode(), placesToPlay);
     if (!choice || choice->chosenDomino >= dominoControllers().size()) {
         ReportBlocked();
         return;

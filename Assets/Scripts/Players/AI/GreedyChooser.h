@@ -5,6 +5,7 @@
 #include "Engine/Rules/Line.h"
 #include "Engine/Rules/Tile.h"
 #include "Players/AI/ChosenWayToPlay.h"
+#include "Players/AI/WaysToPlay.h"
 
 #include <optional>
 #include <span>
@@ -17,6 +18,10 @@ public:
     std::optional<ChosenWayToPlay> Choose(std::span<const Dominoes::Rules::Tile> hand,
                                           const Dominoes::Rules::Line& line,
                                           Dominoes::Rules::GameMode mode) const;
+    // The same choice from `places`, the places of `hand` on the line in `mode` the seat has already listed.
+    std::optional<ChosenWayToPlay> Choose(std::span<const Dominoes::Rules::Tile> hand,
+                                          const Dominoes::Rules::Line& line, Dominoes::Rules::GameMode mode,
+                                          const PlacesToPlayMap& places) const;
 };
 
 } // namespace AI
