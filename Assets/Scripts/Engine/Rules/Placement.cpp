@@ -10,13 +10,26 @@ namespace {
 constexpr std::array<PositionInHistory, 4> allEnds{PositionInHistory::Left, PositionInHistory::Right,
                                                    PositionInHistory::Upper, PositionInHistory::Lower};
 
+// Each end's tile, in the order the seats try the ends; NoTile for an arm when arms do not count.
+std::array<LineIndex, allEnds.size()> EndTiles(const Line& line, bool withArms) {
+    std::array<LineIndex, allEnds.size()> tiles{};
+    for (std::size_t i = 0; i < allEnds.size(); ++i) {
+        const bool arm = allEnds[i] == PositionInHistory::Upper || allEnds[i] == PositionInHistory::Lower;
+        tiles[i] = withArms || !arm ? line.EndTile(allEnds[i]) : NoTile;
+    }
+    return tiles;
+}
+
 // The ends whose end tile is `place`, in the order the seats try them.
 FixedList<PositionInHistory, 4> EndsOf(const Line& line, LineIndex place, bool withArms) {
     FixedList<PositionInHistory, 4> ends;
-    for (const auto end : allEnds) {
-        const bool arm = end == PositionInHistory::Upper || end == PositionInHistory::Lower;
-        if ((withArms || !arm) && line.EndTile(end) == place) {
-            ends.push_back(end);
+    if (place == NoTile) {
+        return ends;
+    }
+    const auto tiles = EndTiles(line, withArms);
+    for (std::size_t i = 0; i < allEnds.size(); ++i) {
+        if (tiles[i] == place) {
+            ends.push_back(allEnds[i]);
         }
     }
     return ends;
@@ -74,11 +87,7 @@ PlaceList ListOfValidPlaces(const Line& line, const Tile& playing) {
     }
     // Each end's tile is looked up once rather than once per candidate: the seats ask this for every tile
     // of a hand on every turn.
-    std::array<LineIndex, allEnds.size()> endTiles{};
-    for (std::size_t i = 0; i < allEnds.size(); ++i) {
-        const bool arm = allEnds[i] == PositionInHistory::Upper || allEnds[i] == PositionInHistory::Lower;
-        endTiles[i] = withArms || !arm ? line.EndTile(allEnds[i]) : NoTile;
-    }
+    const auto endTiles = EndTiles(line, withArms);
     for (const auto candidate : candidates) {
         for (std::size_t i = 0; i < allEnds.size(); ++i) {
             if (endTiles[i] == candidate &&
